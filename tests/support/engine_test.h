@@ -1,0 +1,48 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+
+// Base of tests that run the engine. Every test has a process of its own, so process-wide state starts fresh.
+// Time is simulated, the random source is seeded, and an error in the log that the test does not take fails it.
+class EngineTest : public testing::Test {
+ protected:
+  EngineTest();
+  ~EngineTest() override;
+
+  void RunFrames(int count = 1);  // of 1/60 s each
+  void RunSeconds(double seconds);
+
+  // Adds a file, such as "Enemies/blob.json", to the test's own resource folder. Write them all before loading any.
+  void WriteAsset(const std::string& file, std::string_view content);
+  // Puts a folder of the checkout, such as "assets", under the test's own.
+  void UseAssets(const std::string& folder);
+  // Clones a template written in place.
+  Ref<Node> Spawn(std::string_view templateJson, Ref<Node> parent = nullptr);
+
+  // The errors and exceptions logged since the last call.
+  std::vector<std::string> TakeErrors();
+  // Every line logged so far, of any kind.
+  std::vector<std::string> Logged();
+
+  static std::filesystem::path Checkout();
+  const std::filesystem::path& Scratch() const { return scratch; }  // an empty folder, removed after the test
+
+ private:
+  void Remount();
+
+  std::filesystem::path scratch;
+  std::vector<std::string> assetFolders;
+  std::mutex logMutex;
+  std::vector<std::string> errors;
+  std::vector<std::string> lines;
+  Log::ListenerId listener;
+  int spawned = 0;
+};

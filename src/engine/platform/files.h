@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/bytes.h"
+
+// Whole files. Every operation sees the effect of the writes asked for before it, and waits for them if it must.
+// Main thread only.
+namespace Files {
+
+void SetFolders(std::string data, std::string cache);
+// Without a closing slash. They throw while no home is open.
+const std::string& DataFolder();
+const std::string& CacheFolder();
+
+struct [[nodiscard]] Outcome {
+  explicit operator bool() const { return error.empty(); }
+
+  std::string error;  // names the file and the reason
+};
+
+enum class ReadStatus { Read, Missing, Unreadable };
+
+struct Contents {
+  explicit operator bool() const { return status == ReadStatus::Read; }
+
+  ReadStatus status = ReadStatus::Missing;
+  ByteArray bytes;
+  std::string error;  // why it is unreadable
+};
+
+Contents Read(const std::string& path);
+bool Exists(const std::string& path);
+
+// Atomic and durable: whatever fails and whenever the process dies, the file holds all of its old or all of its new
+// content. The folder must exist.
+Outcome Write(const std::string& path, ByteSpan bytes);
+// The same on the writer thread, in order. `done` runs on the main thread, at the start of a later frame or in Flush.
+void WriteInBackground(std::string path, ByteArray bytes, std::function<void(const Outcome&)> done = {});
+
+Outcome Remove(const std::string& path);                         // a missing file is no failure
+Outcome Rename(const std::string& from, const std::string& to);  // fails rather than replace a file
+Outcome CreateFolder(const std::string& path);                   // with its parents; does not wait for writes
+// Removes the folder's files, then its sub-folders, skipping what cannot be removed. A link goes; its target stays.
+void ClearFolder(const std::string& path);
+
+// Waits for the background writes and runs their `done`.
+void Flush();
+// Runs the `done` of those that have finished.
+void DeliverResults();
+
+// Immediate is for runs that must be fast and repeat exactly: a background write is made inside the call, and nothing
+// is synced to the disk. Its `done` still comes later.
+enum class WriteMode { Durable, Immediate };
+void SetWriteMode(WriteMode mode);
+
+// The steps of a write, in order.
+enum class WriteStep { Create, Fill, Sync, Close, Rename, SyncFolder };
+// Asked before each step, on the thread that writes: 0 lets it go ahead, an errno value fails it with that error.
+void SetWriteGate(std::function<int(WriteStep step, const std::string& path)> gate);
+
+}  // namespace Files

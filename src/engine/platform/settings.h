@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The key-value store. A key holds one value of one type; asked for as another type, it gives the fallback.
+// Changes are saved at the end of the frame. Main thread only.
+namespace Settings {
+
+// Replaces the values by those of the file, one flat JSON object, and saves there from now on. Until then they live in
+// memory. A damaged file is logged and counts as empty; so does an unreadable one, which is then never written over.
+void Open(std::string path);
+
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);  // one that is not finite is logged and refused
+void SetString(std::string_view key, std::string_view value);
+
+bool Has(std::string_view key);
+void Delete(std::string_view key);
+void DeleteAll();
+
+// Starts the write now, if anything changed.
+void Save();
+
+}  // namespace Settings

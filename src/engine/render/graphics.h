@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/shared.h"
+#include "engine/render/bitmap.h"
+
+class Material;
+class Mesh;
+class Painter;
+struct SDL_Window;
+
+// What is drawn after the cameras, in this order.
+enum class DrawPass { Interface, ImmediateGui, Last };
+
+// Drawing reads the scene and changes nothing in it: a game plays out the same whether its frames are drawn or not.
+namespace Graphics {
+
+// Without a window, frames are drawn into memory at the size given to Display::SetWindowSize; that needs no set-up.
+// With one, Display follows the window's size in pixels. Throws when the window cannot be drawn to.
+void AttachWindow(SDL_Window* window);
+void DetachWindow();  // before the window is destroyed
+// Call it when the window's size changed, so that the next frame is laid out for it.
+void SyncWindowSize();
+// Call it when the graphics device has lost its textures.
+void ResetDevice();
+
+// Draws the scene as it stands and shows it. It does not wait for the display.
+void DrawFrame();
+// These draw a frame of the whole window. The second writes a PNG, and throws when it cannot.
+Bitmap Capture();
+void Screenshot(const std::string& file);
+// Does all the work of a frame but the rasterising, for benchmarks.
+void DrawFrameDry();
+
+Event<Painter&>& OnPass(DrawPass pass);
+
+// Inside a pass: draws the mesh at once, over everything so far, as the main camera sees it.
+void DrawMeshNow(const Mesh& mesh, const Mat4& world, const Material& material);
+
+// A line in the world, over all that the main camera draws, for this frame and `seconds` of scaled time more.
+// Ignored unless debug lines are shown.
+void DebugLine(Vec2 from, Vec2 to, Color color = Color::White(), float seconds = 0);
+void ShowDebugLines(bool show);
+
+// Of the last frame drawn.
+struct Stats {
+  int drawCalls = 0;
+  int triangles = 0;
+  int renderers = 0;        // that were in view
+  int rasterised = 0;       // drawings
+  size_t pictureBytes = 0;  // textures and rasters together
+};
+const Stats& LastFrame();
+
+}  // namespace Graphics

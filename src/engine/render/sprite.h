@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/assets/asset.h"
+#include "engine/core/math.h"
+#include "engine/render/picture.h"
+
+// The margins of a nine-slice drawing that keep their size, in its own pixels.
+struct Borders {
+  bool Any() const { return left > 0 || top > 0 || right > 0 || bottom > 0; }
+
+  float left = 0;
+  float top = 0;
+  float right = 0;
+  float bottom = 0;
+};
+
+// An ".svg" drawing. Its root may carry data-pivot="x y" (from the top left) and data-slice="left top right bottom".
+class Sprite final : public FileAsset {
+ public:
+  static constexpr float kPixelsPerUnit = 64;
+
+  Sprite();
+  ~Sprite() override;
+
+  void Decode(std::string bytes) override;
+
+  Vec2 Size() const { return size; }  // in its own pixels
+  Vec2 WorldSize() const { return size / kPixelsPerUnit; }
+  Vec2 Pivot() const { return pivot; }  // from (0, 0) at the bottom left to (1, 1)
+  const Borders& Slice() const { return slice; }
+
+  // Rasterised afresh, at its own size or another.
+  Bitmap Pixels() const;
+  Bitmap Pixels(int width, int height) const;
+
+  // `scale` is screen pixels to one of its own. Use the answer at once: rasters that are not drawn are let go.
+  // This one is at least that fine, and comes from a short ladder of sizes, so an animated scale makes few of them.
+  const Picture& PictureFor(float scale) const;
+  // Pixel for pixel at that scale; null while the scale is changing from frame to frame.
+  const Picture* ExactPictureFor(float scale) const;
+
+ private:
+  struct Source;
+
+  std::unique_ptr<Source> source;
+  Vec2 size{1, 1};
+  Vec2 pivot{0.5f, 0.5f};
+  Borders slice;
+};

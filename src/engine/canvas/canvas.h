@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/canvas/layout_rect.h"
+#include "engine/render/affine.h"
+
+class Camera;
+class Painter;
+
+// The root of a tree of UI objects. An overlay canvas covers the screen and scales so that the reference size always
+// fits; a world canvas is a rectangle in the scene, seen through a camera and drawn under every overlay. A canvas
+// inside another only lifts its objects to its own place in the order.
+class Canvas final : public UiComponent {
+ public:
+  enum class Mode { Overlay, World };
+
+  static constexpr Vec2 kReferenceSize{720, 1280};
+
+  void Describe(Fields& fields) override;
+
+  bool IsOverlay() const;
+  int Order() const { return order; }  // higher is on top
+  void SetOrder(int value) { order = value; }
+  // A world canvas without one is seen through the main camera.
+  Ref<Camera> GetCamera() const;
+  void SetCamera(Ref<Camera> value);
+
+  // Screen pixels for each layout unit of an overlay.
+  static float ScaleFactor();
+
+  // The enabled canvases, from the bottom up.
+  static std::vector<Canvas*> All();
+  // From the world space that `node` is in to screen pixels.
+  static Affine WorldToScreen(const Node& node);
+
+  // For whoever runs the frames: settles the layouts and rebuilds the graphics that asked for it.
+  static void LayOutAll();
+  static void DrawAll(Painter& painter);
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  const Canvas& Root() const;
+  void FitScreen();
+
+  Mode mode = Mode::Overlay;
+  int order = 0;
+  Ref<Camera> camera;
+};

@@ -4,19 +4,11 @@
 #include <optional>
 
 #include "engine/assets/field_types.h"
+#include "engine/core/anchor.h"
 #include "engine/core/event.h"
 #include "engine/scene/node.h"
 
 enum class Axis { Horizontal, Vertical };
-
-// Nine places in a box, in reading order.
-enum class Anchor { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
-
-// As fractions of the box, from its bottom left.
-constexpr Vec2 FractionOf(Anchor anchor) {
-  const int index = static_cast<int>(anchor);
-  return {static_cast<float>(index % 3) / 2, 1 - static_cast<float>(index / 3) / 2};
-}
 
 // Room kept free inside the edges of a box. Written as one number, [horizontal, vertical], [left, bottom, right, top],
 // or by side: {"top": 20}.

@@ -20,7 +20,7 @@ class EngineTest : public testing::Test {
   void RunFrames(int count = 1);  // of 1/60 s each
   void RunSeconds(double seconds);
 
-  // Adds a file, such as "Enemies/blob.json", to the test's own resource folder. Write them all before loading any.
+  // Adds a file, such as "Enemies/blob.json", to the test's own resource folder.
   void WriteAsset(const std::string& file, std::string_view content);
   // Puts a folder of the checkout, such as "assets", under the test's own.
   void UseAssets(const std::string& folder);
@@ -36,6 +36,7 @@ class EngineTest : public testing::Test {
   const std::filesystem::path& Scratch() const { return scratch; }  // an empty folder, removed after the test
 
  private:
+  std::filesystem::path OwnAssets() const;
   void Remount();
 
   std::filesystem::path scratch;

@@ -13,6 +13,7 @@
 class Component;
 class Node;
 struct BoundCall;
+struct Field;
 struct FieldType;
 
 // Reads JSON into fields, and knows where in which file it is. A codec reports a wrong value by throwing a JsonError.
@@ -50,6 +51,7 @@ class FieldReader {
   Node* node = nullptr;
 
  private:
+  void ReadField(const Field& field, const Json* value);
   std::string Place() const;
   Node& Resolve(std::string_view path) const;
   BoundCall ReadCall(const Json& json) const;

@@ -40,12 +40,13 @@ struct FieldType {
 
   template <class T>
   static constexpr FieldType Make() {
-    FieldType type{
-        [](void* value, const Json& json, FieldReader& reader) { Codec<T>::Read(*static_cast<T*>(value), json, reader); },
-        [](const void* value) { return Codec<T>::Write(*static_cast<const T*>(value)); },
-        [](void* to, const void* from, const CloneMap& map) {
-          Copy(*static_cast<T*>(to), *static_cast<const T*>(from), map);
-        }};
+    FieldType type{[](void* value, const Json& json, FieldReader& reader) {
+                     Codec<T>::Read(*static_cast<T*>(value), json, reader);
+                   },
+                   [](const void* value) { return Codec<T>::Write(*static_cast<const T*>(value)); },
+                   [](void* to, const void* from, const CloneMap& map) {
+                     Copy(*static_cast<T*>(to), *static_cast<const T*>(from), map);
+                   }};
     if constexpr (requires { &Codec<T>::Empty; }) {
       type.empty = [](const void* value) { return Codec<T>::Empty(*static_cast<const T*>(value)); };
     }
@@ -77,7 +78,7 @@ struct FieldType {
 namespace FieldDetail {
 
 int64_t ReadInteger(const Json& json, int64_t min, uint64_t max);
-int64_t ReadEnum(const Json& json, const EnumTable& names, const FieldReader& reader);
+int64_t ReadEnum(const Json& json, const EnumTable& names);
 const Json::Array& ReadItems(const Json& json, size_t exactCount);
 Json WriteFields(const FieldReader::Describer& describe);
 void CopyFields(const FieldReader::Describer& to, const FieldReader::Describer& from, const CloneMap& map);
@@ -135,7 +136,8 @@ struct Codec<std::string> {
 template <class T>
 requires(std::integral<T> && !std::same_as<T, bool>) struct Codec<T> {
   static void Read(T& value, const Json& json, FieldReader&) {
-    value = static_cast<T>(FieldDetail::ReadInteger(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+    value =
+        static_cast<T>(FieldDetail::ReadInteger(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
   }
   static Json Write(T value) { return value; }
 };
@@ -143,8 +145,8 @@ requires(std::integral<T> && !std::same_as<T, bool>) struct Codec<T> {
 // A name, or for flags a list of names.
 template <Enumeration T>
 struct Codec<T> {
-  static void Read(T& value, const Json& json, FieldReader& reader) {
-    value = static_cast<T>(FieldDetail::ReadEnum(json, EnumTable::Of<T>(), reader));
+  static void Read(T& value, const Json& json, FieldReader&) {
+    value = static_cast<T>(FieldDetail::ReadEnum(json, EnumTable::Of<T>()));
   }
   static Json Write(T value) { return static_cast<int64_t>(value); }
 };

@@ -181,7 +181,10 @@ class Node final : public Tracked {
   void Unlink();
   void Notify(void (Component::*notice)());
   void NotifyDown(void (Component::*notice)());
+  void SetWorldPlacement(Vec3 position, Quat rotation, Vec3 scale);
   void Moved();
+  void MarkStale();
+  void TellMoved();
   void RefreshWorld() const;
 
   mutable Mat4 world{1};

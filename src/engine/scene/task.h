@@ -28,7 +28,6 @@ class State {
   void RethrowFailure();
   void ResumeWhenDone(std::coroutine_handle<> waiter);
 
-  // Only after a wait that ends this way does a task go on.
   static void ResumeAfter(std::coroutine_handle<> waiter, Wait wait);
 
  private:

@@ -1,0 +1,99 @@
+#include "engine/runtime/application.h"
+
+#include "engine/assets/types.h"
+#include "engine/scene/fiber.h"
+#include "engine/scene/layer_table.h"
+#include "engine/scene/life_cycle.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/step_lists.h"
+
+namespace Application {
+namespace {
+
+struct State {
+  bool paused = false;
+  bool quitRequested = false;
+  bool ended = false;
+};
+
+constinit State state;
+
+void RunPhase(std::span<const StartHook> hooks, StartPhase phase) {
+  for (const StartHook& hook : hooks) {
+    if (hook.phase == phase) Guarded(hook.run);
+  }
+}
+
+void RunStep(Step step) {
+  LifeCycle::StartPending();
+  StepLists::Run(step);
+}
+
+void RunPhysicsSteps() {
+  while (Time::BeginPhysicsStep()) {
+    RunStep(Step::Physics);
+    // physics: simulate, then the contact callbacks
+    Time::EndPhysicsStep();
+  }
+  // physics: interpolate
+}
+
+}  // namespace
+
+void RegisterEngineTypes() {
+  Types::RegisterFile<TextAsset>(".txt");
+  Types::Register<LayerTable>();
+}
+
+void Start(std::span<const StartHook> hooks, std::string_view scene) {
+  RunPhase(hooks, StartPhase::CodeLoaded);
+  RunPhase(hooks, StartPhase::BeforeSplash);
+  RunPhase(hooks, StartPhase::BeforeFirstScene);
+  Scene::Load(scene);
+  RunPhase(hooks, StartPhase::AfterFirstScene);
+}
+
+void RunFrame(double elapsed) {
+  if (state.ended) return;
+  Time::BeginFrame(elapsed);
+  // platform: messages, finished writes and web answers
+
+  LifeCycle::StartPending();
+  RunPhysicsSteps();
+
+  // canvas: pointer events
+
+  RunStep(Step::Update);
+  Fiber::RunDue(/*endOfFrame=*/false);
+  RunStep(Step::LateUpdate);
+  LifeCycle::StartPending();
+
+  // animation
+
+  // canvas: layout
+
+  // render: particles and trails
+
+  // audio
+
+  Fiber::RunDue(/*endOfFrame=*/true);
+  LifeCycle::DestroyDue();
+}
+
+void SetPaused(bool paused) {
+  if (state.ended || std::exchange(state.paused, paused) == paused) return;
+  LifeCycle::TellPaused(paused);
+}
+
+bool Paused() { return state.paused; }
+
+void RequestQuit() { state.quitRequested = true; }
+bool QuitRequested() { return state.quitRequested; }
+void CancelQuitRequest() { state.quitRequested = false; }
+
+void Quit() {
+  if (std::exchange(state.ended, true)) return;
+  LifeCycle::TellQuit();
+}
+
+}  // namespace Application

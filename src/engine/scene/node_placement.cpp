@@ -1,0 +1,80 @@
+#include "engine/scene/node.h"
+
+namespace {
+
+// A rotation as it looks through a parent's mirroring. Applying it twice gives the rotation back.
+Quat Mirrored(Quat rotation, Vec3 scale) {
+  const Vec3 sign{Math::Sign(scale.x), Math::Sign(scale.y), Math::Sign(scale.z)};
+  return {rotation.w, rotation.x * sign.y * sign.z, rotation.y * sign.x * sign.z, rotation.z * sign.x * sign.y};
+}
+
+Vec3 DivideOrZero(Vec3 value, Vec3 divisor) {
+  for (int axis = 0; axis < 3; ++axis) value[axis] = divisor[axis] == 0 ? 0 : value[axis] / divisor[axis];
+  return value;
+}
+
+}  // namespace
+
+void Node::SetLocalPosition(Vec3 position) {
+  if (std::exchange(localPosition, position) != position) Moved();
+}
+
+void Node::SetLocalRotation(Quat rotation) {
+  if (std::exchange(localRotation, rotation) != rotation) Moved();
+}
+
+void Node::SetLocalScale(Vec3 scale) {
+  if (std::exchange(localScale, scale) != scale) Moved();
+}
+
+Quat Node::Rotation() const {
+  return parent ? parent->Rotation() * Mirrored(localRotation, parent->WorldScale()) : localRotation;
+}
+
+Vec3 Node::WorldScale() const { return parent ? parent->WorldScale() * localScale : localScale; }
+
+void Node::SetPosition(Vec3 position) { SetLocalPosition(parent ? parent->ToLocal(position) : position); }
+
+void Node::SetRotation(Quat rotation) {
+  SetLocalRotation(parent ? Mirrored(glm::conjugate(parent->Rotation()) * rotation, parent->WorldScale()) : rotation);
+}
+
+void Node::SetWorldPlacement(Vec3 position, Quat rotation, Vec3 scale) {
+  SetLocalScale(parent ? DivideOrZero(scale, parent->WorldScale()) : scale);
+  SetRotation(rotation);
+  SetPosition(position);
+}
+
+Vec3 Node::ToLocal(Vec3 worldPoint) const {
+  Vec3 point = (parent ? parent->ToLocal(worldPoint) : worldPoint) - localPosition;
+  if (localRotation != Math::kNoRotation) point = glm::conjugate(localRotation) * point;
+  return localScale == Vec3(1) ? point : DivideOrZero(point, localScale);
+}
+
+// The whole subtree is stale before any watcher hears of it, so a watcher may read placements.
+void Node::Moved() {
+  MarkStale();
+  TellMoved();
+}
+
+void Node::MarkStale() {
+  if (std::exchange(worldStale, true)) return;  // then so is everything below
+  for (Node* child : children) child->MarkStale();
+}
+
+void Node::TellMoved() {
+  if (placementWatched) {
+    for (size_t i = 0; i < components.size(); ++i) {
+      if (components[i]->watchesPlacement) components[i]->OnMoved();
+    }
+  }
+  for (Node* child : children) child->TellMoved();
+}
+
+void Node::RefreshWorld() const {
+  const glm::mat3 turn = localRotation == Math::kNoRotation ? glm::mat3(1) : glm::mat3_cast(localRotation);
+  const Mat4 local{Vec4(turn[0] * localScale.x, 0), Vec4(turn[1] * localScale.y, 0), Vec4(turn[2] * localScale.z, 0),
+                   Vec4(localPosition, 1)};
+  world = parent ? parent->WorldMatrix() * local : local;
+  worldStale = false;
+}

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-// A regular expression in Perl's syntax over UTF-8, where \w, \b, \s and letter case know all of Unicode.
-// Copies share the compiled form. A search that runs away throws std::runtime_error.
+// A regular expression in Perl's syntax over UTF-8, where \w, \b, \s and letter case know all of Unicode, and
+// ^ and $ match at every line. Copies share the compiled form. A search that runs away throws std::runtime_error.
 class Pattern {
  public:
   enum class Case { Exact, Ignore };

@@ -22,7 +22,9 @@ bool Has(std::string_view key);
 void Delete(std::string_view key);
 void DeleteAll();
 
-// Starts the write now, if anything changed.
+// Starts the write now, if anything changed or the last write failed.
 void Save();
+// For the end of each frame, where trying a failed write again would flood the log.
+void SaveChanges();
 
 }  // namespace Settings

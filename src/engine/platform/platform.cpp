@@ -1,0 +1,35 @@
+#include "engine/platform/platform.h"
+
+#include <stdexcept>
+
+#include "engine/platform/bridge.h"
+#include "engine/platform/files.h"
+#include "engine/platform/settings.h"
+
+namespace Platform {
+
+void OpenHome(const std::string& folder) {
+  if (folder.empty()) throw std::runtime_error("The home folder needs a name");
+  const std::string data = folder + "/data";
+  const std::string cache = folder + "/cache";
+  for (const std::string& each : {data, cache}) {
+    const Files::Outcome made = Files::CreateFolder(each);
+    if (!made) throw std::runtime_error("Can't use the home folder: " + made.error);
+  }
+  Files::SetFolders(data, cache);
+  Settings::Open(folder + "/settings.json");
+}
+
+void BeginFrame() {
+  Files::DeliverResults();
+  Bridge::DeliverMessages();
+}
+
+void EndFrame() { Settings::SaveChanges(); }
+
+void Flush() {
+  Settings::Save();
+  Files::Flush();
+}
+
+}  // namespace Platform

@@ -35,8 +35,8 @@ struct Pattern::Compiled {
 };
 
 Pattern::Pattern(std::string_view expression, Case letterCase) {
-  const uint32_t options =
-      PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF | PCRE2_MULTILINE | (letterCase == Case::Ignore ? PCRE2_CASELESS : 0);
+  const uint32_t options = PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF | PCRE2_MULTILINE |
+                           (letterCase == Case::Ignore ? PCRE2_CASELESS : 0);
   int error = 0;
   PCRE2_SIZE offset = 0;
   pcre2_code* code = pcre2_compile(Units(expression), expression.size(), options, &error, &offset, nullptr);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/date_time.h"
+#include "engine/scene/component.h"
+
+namespace Quorvel {
+
+// Countdowns that survive restarts. Nothing ticks: each is a start on the device's local clock and a duration, so a
+// change of clock or time zone shifts them all. The component reads them back, and saves on pause, resume and quit.
+class Timer final : public Component {
+ public:
+  static void InitializeTimer();
+
+  static DateTime CurrentTime();
+  static int64_t CurrentSeconds();  // since the year 1 began
+
+  // Starts or restarts a timer, and saves. A `startTime` of 0 is now.
+  static void Set(int id, float duration, int64_t startTime = 0);
+  // Negative once it has run out. A missing timer is first set to `duration`.
+  static int GetRemainSeconds(int id, float duration);
+  static bool Exist(int id);
+  // These reach the disk with the next save.
+  static void Remove(int id);
+  static void RemoveAll();
+
+  static void Load();  // throws for a damaged file, and then keeps the timers it had
+  static void Save();
+  // For the rest of the run nothing is written, so that the timers on disk stay true to the profile on disk.
+  static void StopSaving();
+
+  // Runs the timers on a server's time from now on.
+  static void SyncTimer(int64_t unixTime);
+  static DateTime UnixTimeToLocalTime(int64_t unixTime);  // the local now for one out of range
+
+ private:
+  void OnCreate() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+};
+
+}  // namespace Quorvel

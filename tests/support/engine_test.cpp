@@ -6,6 +6,7 @@
 
 #include "engine/core/random.h"
 #include "engine/runtime/application.h"
+#include "support/fake_phone.h"
 
 namespace fs = std::filesystem;
 
@@ -29,6 +30,7 @@ EngineTest::EngineTest() : scratch(MakeScratchFolder()) {
   });
   Random::Seed(1);
   Time::SetRealClock(Time::UnscaledNow);
+  phone = FakePhone::Install(Home());
   Application::RegisterEngineTypes();
 }
 
@@ -38,6 +40,7 @@ EngineTest::~EngineTest() {
   std::error_code ignored;
   fs::remove_all(scratch, ignored);
   fs::remove_all(OwnAssets(), ignored);
+  fs::remove_all(Home(), ignored);
 }
 
 void EngineTest::RunFrames(int count) {
@@ -75,6 +78,8 @@ std::vector<std::string> EngineTest::Logged() {
 
 // The test programs lie in a build folder at the top of the checkout.
 fs::path EngineTest::Checkout() { return fs::canonical("/proc/self/exe").parent_path().parent_path(); }
+
+fs::path EngineTest::Home() const { return scratch.string() + "-home"; }
 
 fs::path EngineTest::OwnAssets() const { return scratch.string() + "-assets"; }
 

@@ -10,6 +10,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 
+class FakePhone;
+
 // Base of tests that run the engine. Every test has a process of its own, so process-wide state starts fresh.
 // Time is simulated, the random source is seeded, and an error in the log that the test does not take fails it.
 class EngineTest : public testing::Test {
@@ -34,12 +36,15 @@ class EngineTest : public testing::Test {
 
   static std::filesystem::path Checkout();
   const std::filesystem::path& Scratch() const { return scratch; }  // an empty folder, removed after the test
+  std::filesystem::path Home() const;    // the game's, already open: "data/", "cache/" and "settings.json"
+  FakePhone& Phone() { return *phone; }  // include "support/fake_phone.h" to use it
 
  private:
   std::filesystem::path OwnAssets() const;
   void Remount();
 
   std::filesystem::path scratch;
+  std::shared_ptr<FakePhone> phone;
   std::vector<std::string> assetFolders;
   std::mutex logMutex;
   std::vector<std::string> errors;

@@ -1,6 +1,7 @@
 #include "engine/runtime/application.h"
 
 #include "engine/assets/types.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/fiber.h"
 #include "engine/scene/layer_table.h"
 #include "engine/scene/life_cycle.h"
@@ -56,7 +57,7 @@ void Start(std::span<const StartHook> hooks, std::string_view scene) {
 void RunFrame(double elapsed) {
   if (state.ended) return;
   Time::BeginFrame(elapsed);
-  // platform: messages, finished writes and web answers
+  Platform::BeginFrame();
 
   LifeCycle::StartPending();
   RunPhysicsSteps();
@@ -78,11 +79,13 @@ void RunFrame(double elapsed) {
 
   Fiber::RunDue(/*endOfFrame=*/true);
   LifeCycle::DestroyDue();
+  Platform::EndFrame();
 }
 
 void SetPaused(bool paused) {
   if (state.ended || std::exchange(state.paused, paused) == paused) return;
   LifeCycle::TellPaused(paused);
+  if (paused) Platform::Flush();
 }
 
 bool Paused() { return state.paused; }
@@ -94,6 +97,7 @@ void CancelQuitRequest() { state.quitRequested = false; }
 void Quit() {
   if (std::exchange(state.ended, true)) return;
   LifeCycle::TellQuit();
+  Platform::Flush();
 }
 
 }  // namespace Application

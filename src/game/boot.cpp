@@ -2,12 +2,32 @@
 
 #include <vector>
 
-namespace Boot {
+#include "game/framework/runtime/loader.h"
+#include "game/framework/storage/types.h"
 
-void RegisterTypes() { Application::RegisterEngineTypes(); }
+namespace Boot {
+namespace {
+
+// In the order that "help" lists them. Of two commands with the same words, the first answers.
+void AddConsoleCommands() {}
+
+}  // namespace
+
+void RegisterTypes() {
+  Application::RegisterEngineTypes();
+  RegisterStorageTypes();
+}
 
 std::span<const StartHook> Hooks() {
-  static const std::vector<StartHook> hooks{};
+  using enum StartPhase;
+  using namespace Quorvel;
+  static const std::vector<StartHook> hooks{
+      {CodeLoaded, AddConsoleCommands},
+
+      {BeforeSplash, Loader::LogVersion},
+
+      {AfterFirstScene, Loader::Create},
+  };
   return hooks;
 }
 

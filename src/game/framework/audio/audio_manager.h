@@ -9,7 +9,7 @@
 class AudioSource;
 
 // A playlist that runs by itself, and a plain source for sounds. Both play outside the mixer, so no switch of the
-// settings mutes them. The tracks are the tagged assets directly in "Musics".
+// settings mutes them. Its tracks are the clips of the tagged sound assets directly in "Musics".
 namespace Quorvel::AudioManager {
 
 struct MusicSource {

@@ -57,6 +57,8 @@ class AudioPlayer final : public Component {
   void OnStart() override;
   void CreateChannel(Channel channel);
   static Ref<AudioSource> SourceOf(Channel channel);
+
+  RoutineHandle musicFadeIn;
 };
 
 }  // namespace Quorvel::Audio

@@ -27,6 +27,7 @@ class PlaySound : public Component {
  protected:
   void OnStart() override;
   bool RequireProfile(const Shared<AudioPlayerProfile>& profile) const;  // logs a missing one
+  void Prepare(AudioSource& source, const AudioPlayerProfile& profile, AudioChannel channel) const;
 
   Ref<AudioSource> audioSource;
 };
@@ -39,6 +40,9 @@ class PlayMusic final : public PlaySound {
 
   float fadeInTime = 0.5f;  // seconds of scaled time
   float fadeOutTime = 0.5f;
+
+ private:
+  RoutineHandle fadeIn;
 };
 
 }  // namespace Quorvel::Audio

@@ -2,6 +2,7 @@
 
 #include "engine/assets/types.h"
 #include "engine/platform/platform.h"
+#include "engine/audio/audio.h"
 #include "engine/scene/fiber.h"
 #include "engine/scene/layer_table.h"
 #include "engine/scene/life_cycle.h"
@@ -44,6 +45,7 @@ void RunPhysicsSteps() {
 void RegisterEngineTypes() {
   Types::RegisterFile<TextAsset>(".txt");
   Types::Register<LayerTable>();
+  Audio::RegisterTypes();
 }
 
 void Start(std::span<const StartHook> hooks, std::string_view scene) {
@@ -75,15 +77,15 @@ void RunFrame(double elapsed) {
 
   // render: particles and trails
 
-  // audio
-
   Fiber::RunDue(/*endOfFrame=*/true);
   LifeCycle::DestroyDue();
   Platform::EndFrame();
+  Audio::Update();
 }
 
 void SetPaused(bool paused) {
   if (state.ended || std::exchange(state.paused, paused) == paused) return;
+  Audio::SetSuspended(paused);
   LifeCycle::TellPaused(paused);
   if (paused) Platform::Flush();
 }

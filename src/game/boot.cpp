@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "game/framework/audio/audio_manager.h"
+#include "game/framework/audio/audio_player.h"
+#include "game/framework/audio/types.h"
 #include "game/framework/runtime/loader.h"
 #include "game/framework/storage/types.h"
 
@@ -16,6 +19,7 @@ void AddConsoleCommands() {}
 void RegisterTypes() {
   Application::RegisterEngineTypes();
   RegisterStorageTypes();
+  RegisterAudioTypes();
 }
 
 std::span<const StartHook> Hooks() {
@@ -27,6 +31,8 @@ std::span<const StartHook> Hooks() {
       {BeforeSplash, Loader::LogVersion},
 
       {AfterFirstScene, Loader::Create},
+      {AfterFirstScene, Quorvel::Audio::AudioPlayer::OnInitialize},
+      {AfterFirstScene, AudioManager::OnInitialize},
   };
   return hooks;
 }

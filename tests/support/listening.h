@@ -15,9 +15,9 @@ struct Recording {
   enum Side { kLeft, kRight };
 
   float Peak() const;
-  float Loudness() const;                              // root mean square
+  float Loudness() const;                                // root mean square
   float Strength(float hertz, Side side = kLeft) const;  // the amplitude of that frequency
-  float LargestStep() const;                           // between neighbouring samples: a click makes it large
+  float LargestStep() const;                             // between neighbouring samples: a click makes it large
 
   std::vector<float> samples;  // left and right in turn
 };

@@ -45,7 +45,8 @@ bool Voices::MakeRoom(const AudioSource& source, const Shared<AudioClip>& clip, 
         return false;
       }
     }
-    if (std::ranges::count_if(voices, isCopy) >= Audio::kMaxVoicesPerClip) victim = std::ranges::find_if(voices, isCopy);
+    if (std::ranges::count_if(voices, isCopy) >= Audio::kMaxVoicesPerClip)
+      victim = std::ranges::find_if(voices, isCopy);
   }
   if (victim == voices.end() && Count() >= Audio::kMaxVoices) {
     // The one-shot with least left to say goes first, so hits never push out a jingle or the music.

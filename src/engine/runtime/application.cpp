@@ -1,8 +1,8 @@
 #include "engine/runtime/application.h"
 
 #include "engine/assets/types.h"
-#include "engine/platform/platform.h"
 #include "engine/audio/audio.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/fiber.h"
 #include "engine/scene/layer_table.h"
 #include "engine/scene/life_cycle.h"

@@ -54,6 +54,10 @@ struct Timing {
   float pitch;
 };
 
+void PrintTo(const Timing& timing, std::ostream* out) {
+  *out << (timing.device ? "heard_" : "silent_") << timing.length << "s";
+}
+
 class TimingTest : public AudioTest, public testing::WithParamInterface<Timing> {};
 
 TEST_P(TimingTest, ASoundLastsItsLengthOverItsPitchWhateverTheTimeScaleAndWaitsOutAPause) {
@@ -87,8 +91,7 @@ TEST_P(TimingTest, ASoundLastsItsLengthOverItsPitchWhateverTheTimeScaleAndWaitsO
 
 INSTANTIATE_TEST_SUITE_P(Audio, TimingTest,
                          testing::Values(Timing{false, 1, 1}, Timing{false, 3, 2}, Timing{true, 1, 0.5f},
-                                         Timing{true, 3, 2}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                                         Timing{true, 3, 2}));
 
 TEST_F(AudioTest, AMissingClipOrDeviceIsSilence) {
   setenv("ALSOFT_DRIVERS", "none", 1);

@@ -52,7 +52,8 @@ Shared<AudioClip> NextTrack(const std::string& tag) {
   const std::string counterKey = "AudioManager.MusicIndex." + tag;
   const int counter = Settings::GetInt(counterKey);
   Settings::SetInt(counterKey, counter < std::numeric_limits<int>::max() ? counter + 1 : 0);
-  const auto track = Assets::Load<Audio::AudioPlayerProfile>(paths[Math::Modulo(counter, static_cast<int>(paths.size()))]);
+  const auto track =
+      Assets::Load<Audio::AudioPlayerProfile>(paths[Math::Modulo(counter, static_cast<int>(paths.size()))]);
   return track ? track->clip : nullptr;
 }
 

@@ -12,7 +12,11 @@ void AudioTransition::Expose(Methods& methods) {
   methods("TransitionToImmediate", [this](const std::string& snapshot) { TransitionToImmediate(snapshot); });
 }
 
-void AudioTransition::TransitionTo(const std::string& snapshot) const { AudioPlayer::TransitionTo(snapshot, timeToReach); }
-void AudioTransition::TransitionToImmediate(const std::string& snapshot) const { AudioPlayer::TransitionTo(snapshot, 0); }
+void AudioTransition::TransitionTo(const std::string& snapshot) const {
+  AudioPlayer::TransitionTo(snapshot, timeToReach);
+}
+void AudioTransition::TransitionToImmediate(const std::string& snapshot) const {
+  AudioPlayer::TransitionTo(snapshot, 0);
+}
 
 }  // namespace Quorvel::Audio

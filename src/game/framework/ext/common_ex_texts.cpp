@@ -45,7 +45,9 @@ bool ContainsAll(MaybeText text, const std::vector<std::string>& items) {
   return std::ranges::all_of(items, [&](const auto& item) { return Strings::Contains(text, item); });
 }
 
-int CountOf(MaybeText text, char32_t character) { return static_cast<int>(std::ranges::count(Utf8::Decode(text), character)); }
+int CountOf(MaybeText text, char32_t character) {
+  return static_cast<int>(std::ranges::count(Utf8::Decode(text), character));
+}
 
 int FindDigit(MaybeText text, int startIndex) {
   const std::u32string characters = Utf8::Decode(text);

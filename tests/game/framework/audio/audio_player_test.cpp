@@ -192,7 +192,6 @@ TEST_F(AudioPlayerTest, AHundredHitsAFrameStayCloseToTheBattleMusic) {
     for (int hit = 0; hit < 100; ++hit) AudioPlayer::PlayRandom(din);
     for (const float sample : Listen(1 / 60.0).samples) battle.samples.push_back(sample);
   }
-  printf("MEASURE %f %f %f\n", music, battle.Loudness(), battle.Peak());
   EXPECT_LT(battle.Peak(), 0.9f);
   EXPECT_GT(battle.Loudness(), music * 1.1f);
   EXPECT_LT(battle.Loudness(), music * 2);

@@ -34,7 +34,8 @@ TEST_F(CommonExTest, ParsingFallsBackOnAnythingAmiss) {
   EXPECT_EQ(ToFloat("x", 1.5f), 1.5f);
   EXPECT_EQ(ToFloat("0.25", 1.5f), 0.25f);
   EXPECT_TRUE(ToBoolean("TRUE") && !ToBoolean("1"));
-  for (const auto& [text, side] : {std::pair("rIGHT", Side::Right), {"1", Side::Left}, {"3", Side::Up}, {"", Side::Up}}) {
+  for (const auto& [text, side] :
+       {std::pair("rIGHT", Side::Right), {"1", Side::Left}, {"3", Side::Up}, {"", Side::Up}}) {
     EXPECT_EQ(ToEnum(text, Side::Up), side) << text;
   }
   EXPECT_THAT((std::vector{ToInt(2.5f), ToInt(3.5f), ToInt(-1.5f), ToInt(INFINITY)}), ElementsAre(2, 4, -2, INT32_MIN));

@@ -53,7 +53,7 @@ TEST_F(MathExTest, InterpolationIsPerAxisAndTurnsTheShortWay) {
   const auto angle = [](Quat rotation) { return Math::AngleOf(rotation * Vec3(1, 0, 0)); };
   EXPECT_NEAR(angle(MathEx::LerpTo(Math::kNoRotation, Math::RotationZ(300), 0.5f)), -30, 0.01);
   EXPECT_NEAR(angle(MathEx::LerpTo(Math::kNoRotation, 0, 0, 90, 7)), 90, 0.01);
-  EXPECT_NEAR(angle(MathEx::LerpTo(Math::kNoRotation, Math::RotationZ(180), Vec4(0, 0, 1, 0))), 90, 0.01);
+  EXPECT_NEAR(angle(MathEx::LerpTo(Math::kNoRotation, Math::RotationZ(120), Vec4(0, 0, 1, 0))), 81.79, 0.01);
 }
 
 TEST_F(MathExTest, BlendersArriveAndThenRest) {

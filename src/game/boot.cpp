@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/runtime/application.h"
 #include "game/framework/audio/audio_manager.h"
 #include "game/framework/audio/audio_player.h"
 #include "game/framework/audio/types.h"
@@ -10,6 +11,15 @@
 
 namespace Boot {
 namespace {
+
+// A hook that opens a screen or a popup, or leads to one, is `FirstOnly`: test and sample scenes must stay uncovered.
+enum class InScenes { All, FirstOnly };
+
+struct Hook {
+  StartPhase phase;
+  void (*run)();
+  InScenes scenes = InScenes::All;
+};
 
 // In the order that "help" lists them. Of two commands with the same words, the first answers.
 void AddConsoleCommands() {}
@@ -22,10 +32,10 @@ void RegisterTypes() {
   RegisterAudioTypes();
 }
 
-std::span<const StartHook> Hooks() {
+void Start(std::string_view scene) {
   using enum StartPhase;
   using namespace Quorvel;
-  static const std::vector<StartHook> hooks{
+  const Hook hooks[]{
       {CodeLoaded, AddConsoleCommands},
 
       {BeforeSplash, Loader::LogVersion},
@@ -34,7 +44,12 @@ std::span<const StartHook> Hooks() {
       {AfterFirstScene, Quorvel::Audio::AudioPlayer::OnInitialize},
       {AfterFirstScene, AudioManager::OnInitialize},
   };
-  return hooks;
+
+  std::vector<StartHook> chosen;
+  for (const Hook& hook : hooks) {
+    if (hook.scenes == InScenes::All || scene == kFirstScene) chosen.push_back({hook.phase, hook.run});
+  }
+  Application::Start(chosen, scene);
 }
 
 }  // namespace Boot

@@ -22,7 +22,7 @@ class SupplyDefinition final : public Asset {
 
   void Describe(Fields& fields) override;
 
-  int id = 0; kMaxId)
+  int id = 0;
   SupplyType type = SupplyType::Active;
   std::string supplyName;
   Shared<Sprite> icon;

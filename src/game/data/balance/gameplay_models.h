@@ -52,7 +52,7 @@ struct GameplayBalanceModel {
   // The gem points to leave each skill level, from level 1. The last serves every later level.
   std::vector<int> requieredDiamonsForSkill{5, 7, 10, 15, 20, 30, 40, 55};
   LuckyTrainBalanceModel luckyTrain;
-  float goldChestHighChacne = 0.1f; 1)
+  float goldChestHighChacne = 0.1f;
   std::vector<Shared<GoldChestBalanceModel>> goldChest;
   CoinItemModel coinValues;
   int coinCountInsteadOfSupply = 50;

@@ -48,7 +48,7 @@ struct DailyRewardChestModel {
   int rewardGem = 0;
   int rewardPatrolCoin = 0;
   int rewardReviveToken = 0;
-  int rewardRandomExcellentItemCount = 0; 1)
+  int rewardRandomExcellentItemCount = 0;
   Varrow::ItemTypeEnum excellentItemType = Varrow::ItemTypeEnum::Weapon;  // the daily-reward screen overwrites it
 };
 

@@ -14,8 +14,8 @@ namespace BalanceKit {
 struct ShopArmyCrateModel {
   void Describe(Fields& fields);
 
-  float commonEqpt = 0.75f; 1)
-  float goodEqpt = 0.25f; 1)
+  float commonEqpt = 0.75f;
+  float goodEqpt = 0.25f;
   int adIntervalHours = 12;
   int gemPrice = 80;
 };
@@ -23,8 +23,8 @@ struct ShopArmyCrateModel {
 struct ShopEdfSuppliesModel {
   void Describe(Fields& fields);
 
-  float goodEqpt = 0.75f; 1)
-  float betterEqpt = 0.25f; 1)
+  float goodEqpt = 0.75f;
+  float betterEqpt = 0.25f;
   int adIntervalHours = 24;
   int excellentNeededOpenings = 10;  // so many guarantee an Excellent item
 };
@@ -111,8 +111,8 @@ struct GoldPiggyModel {
   void Describe(Fields& fields);
 
   int id = -1;  // the next piggy has the next id
-  int size = 0; 5)
-  int gemAmount = 0;  // when full
+  int size = 0;
+  int gemAmount = 0;         // when full
   int availableSeconds = 0;  // how long a full one can be bought
   std::string sku;
   std::string price;

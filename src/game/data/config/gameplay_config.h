@@ -24,7 +24,7 @@ struct CameraConfig {
   float defaultCameraOffset = 20;  // the base size: half the view's height
   float followingSmoothSpeed = 1;
   std::vector<CameraZoomConfig> zoomConfigs;  // a chapter's zooms name them by index
-  // How far to either side of the centre the view may reach.
+  // The width of the area that the view stays in.
   float closedWidthBound = 20;
   float verticalWidthBound = 20;
 };
@@ -51,8 +51,8 @@ struct SupplyChoiceChance {
   std::string ToString() const;
 
   Vec2 playerLevel{0};  // the first and the last level of the band
-  float activeChance = 0; 1)
-  float passiveChance = 0; 1)
+  float activeChance = 0;
+  float passiveChance = 0;
 };
 
 struct Gameplay {

@@ -45,7 +45,7 @@ class ItemConfig final : public Asset {
   const std::string& Description() const { return description; }
 
  private:
-  int id = 0; 32767)
+  int id = 0;
   ItemValueType valueType = ItemValueType::Attack;
   Shared<EntityName> itemName;
   Shared<ItemClass> itemClass;

@@ -3,6 +3,8 @@
 #include <array>
 #include <bitset>
 
+#include "engine/assets/problems.h"
+#include "engine/core/color.h"
 #include "engine/core/shared.h"
 #include "engine/scene/node.h"
 

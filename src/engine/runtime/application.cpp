@@ -1,7 +1,10 @@
 #include "engine/runtime/application.h"
 
+#include "engine/animation/tween.h"
 #include "engine/assets/types.h"
 #include "engine/audio/audio.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/types.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/fiber.h"
 #include "engine/scene/layer_table.h"
@@ -33,11 +36,12 @@ void RunStep(Step step) {
 
 void RunPhysicsSteps() {
   while (Time::BeginPhysicsStep()) {
+    Physics::BeginStep();
     RunStep(Step::Physics);
-    // physics: simulate, then the contact callbacks
+    Physics::Simulate();
     Time::EndPhysicsStep();
   }
-  // physics: interpolate
+  Physics::Interpolate();
 }
 
 }  // namespace
@@ -46,6 +50,7 @@ void RegisterEngineTypes() {
   Types::RegisterFile<TextAsset>(".txt");
   Types::Register<LayerTable>();
   Audio::RegisterTypes();
+  RegisterPhysicsTypes();
 }
 
 void Start(std::span<const StartHook> hooks, std::string_view scene) {
@@ -71,7 +76,7 @@ void RunFrame(double elapsed) {
   RunStep(Step::LateUpdate);
   LifeCycle::StartPending();
 
-  // animation
+  Tween::AdvanceAll();
 
   // canvas: layout
 

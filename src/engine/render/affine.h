@@ -24,6 +24,12 @@ struct Affine {
   Rect Bounds(const Rect& rect) const {
     return Rect::Around(*this * rect.Center(), glm::abs(x * rect.Width()) + glm::abs(y * rect.Height()));
   }
+  // Not finite for a placement that flattens everything to a line.
+  Affine Inverse() const {
+    const float area = x.x * y.y - x.y * y.x;
+    const Affine turn{Vec2(y.y, -x.y) / area, Vec2(-y.x, x.x) / area};
+    return {turn.x, turn.y, -turn.Turn(origin)};
+  }
   Vec2 Scale() const { return {glm::length(x), glm::length(y)}; }
 
   Vec2 x{1, 0};

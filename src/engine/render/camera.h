@@ -61,6 +61,7 @@ class Camera final : public Component {
 
   Rect ScreenRect() const;
   Vec2 HalfExtent() const;
+  Affine Pose() const;  // its placement without the scale
 
   float size = 5;
   std::optional<Mat4> projection;

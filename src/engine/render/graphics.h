@@ -37,8 +37,8 @@ void DrawFrameDry();
 
 Event<Painter&>& OnPass(DrawPass pass);
 
-// Inside a pass: draws the mesh at once, over everything so far, as the main camera sees it.
-void DrawMeshNow(const Mesh& mesh, const Mat4& world, const Material& material);
+// Draws a mesh that has no renderer, in this frame only, over the renderers of every camera that sees the layer.
+void DrawMesh(Shared<Mesh> mesh, const Mat4& world, Shared<Material> material, int layer = 0);
 
 // A line in the world, over all that the main camera draws, for this frame and `seconds` of scaled time more.
 // Ignored unless debug lines are shown.

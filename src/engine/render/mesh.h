@@ -6,6 +6,8 @@
 #include "engine/assets/asset.h"
 #include "engine/render/renderer.h"
 
+class Sprite;
+
 // Triangles, seen from both sides and unlit.
 class Mesh final : public Asset {
  public:
@@ -14,7 +16,7 @@ class Mesh final : public Asset {
 
   void Clear();
   void RecalculateNormals();  // each vertex gets the mean of its triangles'; clockwise triangles face the viewer
-  void Draw(Painter& painter, const View& view, const Mat4& world, const Material* material, const Paint& paint) const;
+  void Draw(Painter& painter, const View& view, const Mat4& world, const Sprite* texture, const Paint& paint) const;
 
   std::string name;
   std::vector<Vec3> vertices;

@@ -11,6 +11,7 @@
 class Atlas;
 class Sprite;
 class Surface;
+struct Borders;
 
 struct Vertex {
   Vec2 position;
@@ -59,8 +60,11 @@ class Painter {
   // interface crisp. Cameras switch it off, so that the world glides. Answers what it was.
   bool SetSnapping(bool snap);
 
-  // For whoever draws the frame.
-  void Begin(const Rect& screen, Vec2 offsetInSurface);
+  // Multiplies the colour of all that follows. Answers what it was.
+  Color SetTint(Color value);
+
+  // For whoever draws the frame. `topLeft` is where the screen's top left corner lies on the surface.
+  void Begin(const Rect& screen, Vec2 topLeft);
   void End();
   int DrawCalls() const { return drawCalls; }
   int Triangles() const { return triangles; }
@@ -68,15 +72,18 @@ class Painter {
  private:
   struct Batch;
 
-  bool Hidden(const Quad& quad) const;
-  const Picture& Choose(const Sprite& sprite, float scale, bool upright, bool& exact) const;
-  void AddQuad(const Picture* picture, bool silhouette, const Quad& quad, const Rect& part, Pixel tint);
+  bool Hidden(const Rect& bounds) const;
+  const Picture* SnappedPicture(const Sprite& sprite, float scale, const Affine& place) const;
+  void DrawNineParts(const Picture& picture, const Rect& rect, const Borders& borders, const Borders& uvBorders,
+                     const Affine& place, const Paint& paint);
   void Flush();
 
   Surface& surface;
   Atlas& atlas;
   std::unique_ptr<Batch> batch;
   std::vector<Rect> clips;
+  Vec2 surfaceOrigin;  // where the screen's origin lies on the surface, whose y points down
+  Color tint;
   bool snapping = true;
   int drawCalls = 0;
   int triangles = 0;

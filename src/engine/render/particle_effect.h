@@ -59,7 +59,6 @@ class ParticleEffect final : public Renderer {
     float size;
     float rotation;
     float spin;
-    float scale;  // of the emitter, for a particle that has left its space
     int sprite;
   };
 
@@ -75,6 +74,8 @@ class ParticleEffect final : public Renderer {
   bool AnyPlayingBelow() const;
   float Roll();
   Affine Space() const;
+  const Sprite* SpriteOf(const Particle& particle) const;
+  Rect RectOf(const Particle& particle, const Sprite& drawing) const;
 
   std::vector<Shared<Sprite>> sprites;
   Shared<Sprite> sprite;

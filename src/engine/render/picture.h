@@ -20,6 +20,7 @@ class Picture {
   // Good for as long as the atlas has a page with that serial number.
   struct Slot {
     uint64_t page = 0;
+    uint64_t lastDrawn = 0;  // the atlas's frame
     Vec2 origin;  // texture coordinates of the bottom left corner
     Vec2 extent;  // and the way from there to the top right one
   };

@@ -42,8 +42,18 @@ class Sprite final : public FileAsset {
   // Pixel for pixel at that scale; null while the scale is changing from frame to frame.
   const Picture* ExactPictureFor(float scale) const;
 
+  struct RasterStats {
+    int made = 0;  // since start-up
+    size_t bytes = 0;
+  };
+  static RasterStats Rasters();
+  // After each drawn frame: lets go of the rasters drawn longest ago while they all take too much memory.
+  static void TrimRasters();
+
  private:
   struct Source;
+
+  const Picture& RasterAt(float scale, int step) const;
 
   std::unique_ptr<Source> source;
   Vec2 size{1, 1};

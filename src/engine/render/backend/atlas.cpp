@@ -1,0 +1,109 @@
+#include "engine/render/backend/atlas.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kPageSide = 2048;
+constexpr int kLargestSharedArea = 512 * 512;
+// What shelves are sure to hold of a page. Starting afresh for a frame that needs more would only spill again.
+constexpr float kSurePageArea = 0.5f * kPageSide * kPageSide;
+// Above this, large pictures that are off screen give up their textures.
+constexpr size_t kRoomyBytes = 48 << 20;
+
+Pixel Premultiply(Pixel pixel) {
+  const auto scale = [&](uint8_t channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
+  return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+}
+
+// The margin repeats the edge, so filtering neither reaches a neighbour nor opens seams between tiles.
+Bitmap ToTexels(const Bitmap& bitmap, int margin, bool silhouette) {
+  Bitmap texels(bitmap.width + 2 * margin, bitmap.height + 2 * margin);
+  if (bitmap.pixels.empty()) return texels;
+  Pixel* texel = texels.pixels.data();
+  for (int y = 0; y < texels.height; ++y) {
+    const Pixel* row = &bitmap.pixels[static_cast<size_t>(std::clamp(y - margin, 0, bitmap.height - 1)) * bitmap.width];
+    for (int x = 0; x < texels.width; ++x) {
+      const Pixel pixel = row[std::clamp(x - margin, 0, bitmap.width - 1)];
+      *texel++ = silhouette ? Pixel{pixel.a, pixel.a, pixel.a, pixel.a} : Premultiply(pixel);
+    }
+  }
+  return texels;
+}
+
+}  // namespace
+
+bool Atlas::Page::Reserve(int width, int height, int& x, int& y) {
+  const int shelfHeight = (height + 7) / 8 * 8;
+  auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
+    return candidate.height >= height && candidate.height <= shelfHeight * 5 / 4 && candidate.used + width <= kPageSide;
+  });
+  if (shelf == shelves.end()) {
+    const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+    if (top + shelfHeight > kPageSide) return false;
+    shelf = shelves.insert(shelves.end(), {top, shelfHeight, 0});
+  }
+  x = shelf->used;
+  y = shelf->y;
+  shelf->used += width;
+  return true;
+}
+
+Atlas::Place Atlas::Find(const Picture& picture, Picture::Slot& slot, bool silhouette) {
+  const auto found = std::ranges::find(pages, slot.page, &Page::serial);
+  Page& page = found != pages.end() ? *found : Insert(picture.bitmap, slot, silhouette);
+  if (slot.lastDrawn != frame) {
+    slot.lastDrawn = page.lastDrawn = frame;
+    if (page.shared) drawnArea += (picture.bitmap.width + 2) * (picture.bitmap.height + 8);
+  }
+  return {page.texture.get(), slot.origin, slot.extent};
+}
+
+Atlas::Page& Atlas::Insert(const Bitmap& bitmap, Picture::Slot& slot, bool silhouette) {
+  const bool shared =
+      bitmap.width * bitmap.height <= kLargestSharedArea && std::max(bitmap.width, bitmap.height) <= kPageSide / 2;
+  const int margin = shared ? 1 : 0;
+  const Bitmap texels = ToTexels(bitmap, margin, silhouette);
+  int x = 0;
+  int y = 0;
+  Page* page = nullptr;
+  if (shared) {
+    for (Page& candidate : pages) {
+      if (!page && candidate.shared && candidate.Reserve(texels.width, texels.height, x, y)) page = &candidate;
+    }
+    if (!page) {
+      page = &AddPage(kPageSide, kPageSide, true);
+      page->Reserve(texels.width, texels.height, x, y);
+    }
+  } else {
+    page = &AddPage(texels.width, texels.height, false);
+  }
+  page->texture->Write(x, y, texels);
+  slot = {.page = page->serial,
+          .origin = Vec2(x + margin, y + margin + bitmap.height) / page->size,
+          .extent = Vec2(bitmap.width, -bitmap.height) / page->size};
+  return *page;
+}
+
+Atlas::Page& Atlas::AddPage(int width, int height, bool shared) {
+  static uint64_t lastSerial = 0;  // across atlases, since pictures outlive them
+  return pages.emplace_back(Page{++lastSerial, surface.CreateTexture(width, height), Vec2(width, height), shared});
+}
+
+void Atlas::EndFrame() {
+  const auto sharedPages = std::ranges::count(pages, true, &Page::shared);
+  if (sharedPages > 1 && drawnArea < (sharedPages - 1) * kSurePageArea) {
+    std::erase_if(pages, [](const Page& page) { return page.shared; });
+  }
+  if (Bytes() > kRoomyBytes) {
+    std::erase_if(pages, [&](const Page& page) { return !page.shared && page.lastDrawn != frame; });
+  }
+  drawnArea = 0;
+  ++frame;
+}
+
+size_t Atlas::Bytes() const {
+  size_t bytes = 0;
+  for (const Page& page : pages) bytes += static_cast<size_t>(page.size.x * page.size.y) * sizeof(Pixel);
+  return bytes;
+}

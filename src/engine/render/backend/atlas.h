@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/backend/surface.h"
+#include "engine/render/picture.h"
+
+// Packs pictures into textures as they are drawn. When it has spilled onto more pages than a frame needs, it starts
+// afresh; so what is on screen together soon shares one page again, whatever was drawn before.
+class Atlas {
+ public:
+  // Where a picture lies: its uv (0, 0) is at `origin`, and (1, 1) at `origin + extent`.
+  struct Place {
+    const Texture* texture;  // good until EndFrame
+    Vec2 origin;
+    Vec2 extent;
+  };
+
+  explicit Atlas(Surface& surface) : surface(surface) {}
+
+  Place Find(const Picture& picture) { return Find(picture, picture.colored, false); }
+  // The picture's shape in white.
+  Place FindSilhouette(const Picture& picture) { return Find(picture, picture.silhouette, true); }
+
+  void EndFrame();
+  void Clear() { pages.clear(); }
+  size_t Bytes() const;
+
+ private:
+  struct Shelf {
+    int y;
+    int height;
+    int used;
+  };
+
+  struct Page {
+    bool Reserve(int width, int height, int& x, int& y);
+
+    uint64_t serial;
+    std::unique_ptr<Texture> texture;
+    Vec2 size;
+    bool shared;  // else it holds one large picture
+    uint64_t lastDrawn = 0;
+    std::vector<Shelf> shelves;
+  };
+
+  Place Find(const Picture& picture, Picture::Slot& slot, bool silhouette);
+  Page& Insert(const Bitmap& bitmap, Picture::Slot& slot, bool silhouette);
+  Page& AddPage(int width, int height, bool shared);
+
+  Surface& surface;
+  std::vector<Page> pages;
+  uint64_t frame = 1;
+  float drawnArea = 0;  // of the pictures on shared pages that this frame has used
+};

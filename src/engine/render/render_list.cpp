@@ -1,0 +1,127 @@
+#include "engine/render/render_list.h"
+
+#include <algorithm>
+#include <bit>
+#include <utility>
+
+#include "engine/render/renderer.h"
+#include "engine/scene/node.h"
+
+namespace {
+
+struct Entry {
+  Rect bounds;
+  Renderer* renderer;
+  int layer = 0;
+  bool stale = true;
+};
+
+struct State {
+  std::vector<Entry> entries;
+  int drawn = 0;
+};
+
+State& TheState() {
+  static State& state = *new State;
+  return state;
+}
+
+// Bits that sort as the numbers do.
+uint64_t Sortable(int value) { return static_cast<uint32_t>(value) ^ 0x80000000u; }
+uint64_t Sortable(float value) {
+  const auto bits = std::bit_cast<uint32_t>(value + 0.0f);  // adding makes -0 and 0 one value
+  return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+}
+
+}  // namespace
+
+struct RenderList::Item {
+  bool operator<(const Item& other) const {
+    if (place != other.place) return place < other.place;
+    return tie != other.tie ? tie < other.tie : serial < other.serial;
+  }
+
+  uint64_t place;  // the order and the distance, of its group if it has one
+  uint64_t tie;    // which group, and its order in there
+  uint32_t serial;
+  Renderer* renderer;
+};
+
+void RenderList::Add(Renderer& renderer) {
+  std::vector<Entry>& entries = TheState().entries;
+  renderer.slot = static_cast<int>(entries.size());
+  entries.push_back({.renderer = &renderer});
+}
+
+void RenderList::Remove(Renderer& renderer) {
+  if (renderer.slot < 0) return;
+  std::vector<Entry>& entries = TheState().entries;
+  entries[renderer.slot] = entries.back();
+  entries[renderer.slot].renderer->slot = renderer.slot;
+  entries.pop_back();
+  renderer.slot = -1;
+}
+
+void RenderList::Invalidate(const Renderer& renderer) {
+  if (renderer.slot >= 0) TheState().entries[renderer.slot].stale = true;
+}
+
+void RenderList::Regroup(const Node& node) {
+  for (const auto& component : node.Components()) {
+    if (Renderer* renderer = component->Cast<Renderer>()) renderer->groupKnown = false;
+  }
+  for (const Node* child : node.Children()) Regroup(*child);
+}
+
+const SortGroup* RenderList::GroupOf(Renderer& renderer) {
+  if (!renderer.groupKnown) {
+    renderer.group = nullptr;
+    for (Ref<Node> node = renderer.GetNode(); node; node = node->Parent()) {
+      if (const Ref<SortGroup> group = node->Get<SortGroup>()) renderer.group = group;
+    }
+    renderer.groupKnown = true;
+  }
+  return renderer.group.Get();
+}
+
+void RenderList::Gather(std::vector<Item>& items, const View& view, LayerMask layers, SortAxis axis) {
+  items.clear();
+  for (Entry& entry : TheState().entries) {
+    Renderer& renderer = *entry.renderer;
+    if (entry.stale) {
+      // An object tells of a move only once, until its placement is read again.
+      renderer.GetNode()->WorldMatrix();
+      Guarded([&] { entry.bounds = renderer.Bounds(); });
+      entry.layer = renderer.GetNode()->Layer();
+      entry.stale = renderer.BoundsVary();
+    }
+    if (!entry.bounds.Overlaps(view.world) || !layers.Has(entry.layer)) continue;
+
+    const SortGroup* group = GroupOf(renderer);
+    const Vec3 position = group ? group->Position() : renderer.Position();
+    const float distance = axis == SortAxis::Y ? position.y : position.z;
+    const uint64_t owner = group ? group->serial : renderer.serial;
+    items.push_back({Sortable(group ? group->order : renderer.order) << 32 | Sortable(-distance),
+                     owner << 32 | Sortable(renderer.order), renderer.serial, &renderer});
+  }
+}
+
+void RenderList::Draw(Painter& painter, const View& view, LayerMask layers, SortAxis axis) {
+  static std::vector<Item> items;
+  Gather(items, view, layers, axis);
+
+  std::vector<Ref<Renderer>> watched;
+  for (const Item& item : items) {
+    if (!item.renderer->OnWillDraw.Empty()) watched.push_back(item.renderer);
+  }
+  for (const Ref<Renderer>& renderer : watched) {
+    if (renderer) renderer->OnWillDraw.RaiseGuarded();
+  }
+  if (!watched.empty()) Gather(items, view, layers, axis);  // a handler may have changed anything
+
+  std::sort(items.begin(), items.end());
+  for (const Item& item : items) Guarded([&] { item.renderer->Draw(painter, view); });
+  TheState().drawn += static_cast<int>(items.size());
+}
+
+int RenderList::TakeDrawnCount() { return std::exchange(TheState().drawn, 0); }

@@ -24,6 +24,7 @@ struct Rect {
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
   bool Overlaps(const Rect& other) const { return !Intersection(other).Empty(); }
   Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+  void Include(Vec2 p) { *this = {glm::min(min, p), glm::max(max, p)}; }
   bool operator==(const Rect&) const = default;
 };
 

@@ -49,7 +49,7 @@ Rect RibbonRenderer::Bounds() const {
   WorldPoints(points);
   if (points.size() < 2) return Rect::Around(Position(), Vec2(0));
   Rect bounds{points.front(), points.front()};
-  for (const Vec2 point : points) bounds.Include(point);
+  for (const Vec2& point : points) bounds.Include(point);
   float widest = 0;
   for (const Curve::Key& key : widthCurve.Keys()) widest = std::max(widest, key.value);
   return Rect::Around(bounds.Center(), bounds.Size() + width * widest * kLongestMitre);

@@ -237,7 +237,7 @@ void ParticleEffect::Draw(Painter& painter, const View& view) const {
   for (const Particle& particle : particles) {
     const Sprite* drawing = SpriteOf(particle);
     if (!drawing) continue;
-    const Vec2 right = Math::Direction(particle.rotation + (alignToMotion ? Math::AngleOf(particle.velocity) : 0));
+    const Vec2 right = Math::Direction(particle.rotation + (alignToMotion ? Math::AngleOf(particle.velocity) - 90 : 0));
     Paint paint = common;
     paint.color = common.color * particle.color * colorOverLife.Evaluate(particle.age / particle.lifetime);
     painter.DrawSprite(*drawing, RectOf(particle, *drawing),

@@ -89,8 +89,6 @@ void RenderList::Gather(std::vector<Item>& items, const View& view, LayerMask la
   for (Entry& entry : TheState().entries) {
     Renderer& renderer = *entry.renderer;
     if (entry.stale) {
-      // An object tells of a move only once, until its placement is read again.
-      renderer.GetNode()->WorldMatrix();
       Guarded([&] { entry.bounds = renderer.Bounds(); });
       entry.layer = renderer.GetNode()->Layer();
       entry.stale = renderer.BoundsVary();

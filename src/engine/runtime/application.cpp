@@ -7,6 +7,7 @@
 #include "engine/physics/types.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/fiber.h"
+#include "engine/render/types.h"
 #include "engine/scene/layer_table.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scene.h"
@@ -51,6 +52,7 @@ void RegisterEngineTypes() {
   Types::Register<LayerTable>();
   Audio::RegisterTypes();
   RegisterPhysicsTypes();
+  RegisterRenderTypes();
 }
 
 void Start(std::span<const StartHook> hooks, std::string_view scene) {

@@ -1,0 +1,55 @@
+#include "engine/render/sprite.h"
+
+#include "support/engine_test.h"
+
+namespace {
+
+using SpriteTest = EngineTest;
+
+TEST_F(SpriteTest, ReadsItsSizePivotSliceAndPixels) {
+  Sprite sprite;
+  sprite.Decode(R"(<?xml version="1.0"?>
+    <svg data-slice='1 2 3 4' width="128px" height="32" viewBox="0 0 64 16"
+         data-pivot="32, 8"><rect width="32" height="16" fill="#f00" fill-opacity="0.5"/></svg>)");
+  EXPECT_EQ(sprite.WorldSize(), Vec2(2, 0.5f));
+  EXPECT_EQ(sprite.Pivot(), Vec2(0.25f, 0.75f));
+  EXPECT_EQ(sprite.Slice().top, 2);
+  EXPECT_EQ(sprite.Slice().right, 3);
+
+  const Bitmap pixels = sprite.Pixels();
+  ASSERT_EQ(pixels.width, 128);
+  EXPECT_NEAR(pixels.At(63, 31).a, 128, 1);
+  EXPECT_GE(pixels.At(63, 31).r, 253);
+  EXPECT_EQ(pixels.At(65, 0).a, 0);
+}
+
+TEST_F(SpriteTest, RefusesWhatItCannotDraw) {
+  for (const char* text : {
+           "",
+           "<svg",
+           R"(<svg width="8)",
+           "<svg></svg>",
+           R"(<svg width="0" height="8"/>)",
+           R"(<svg width="100%" height="8"/>)",
+           R"(<svg width="8" height="8" data-pivot="4"/>)",
+           R"(<svg width="8" height="8" data-slice="5 0 5 0"/>)",
+           R"(<svg width="8" height="8"><text>hi</text></svg>)",
+       }) {
+    EXPECT_THROW(Sprite().Decode(text), std::runtime_error) << text;
+  }
+}
+
+TEST_F(SpriteTest, EveryShippedDrawingShowsSomething) {
+  UseAssets("assets");
+  int drawings = 0;
+  for (const Assets::IndexEntry& entry : Assets::Index()) {
+    if (!entry.path.starts_with("Art/")) continue;
+    const Shared<Sprite> sprite = Assets::Load<Sprite>(entry.path);
+    ASSERT_TRUE(sprite) << entry.path;
+    EXPECT_TRUE(std::ranges::any_of(sprite->Pixels(24, 24).pixels, &Pixel::a)) << entry.path;
+    ++drawings;
+  }
+  EXPECT_GT(drawings, 0);
+}
+
+}  // namespace

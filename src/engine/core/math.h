@@ -77,7 +77,7 @@ Vec2 Normalized(Vec2 vector);
 Vec3 Normalized(Vec3 vector);
 Vec2 ClampLength(Vec2 vector, float maxLength);
 
-Vec2 Direction(float angle);   // 0 points right
+Vec2 Direction(float angle);    // 0 points right
 float AngleOf(Vec2 direction);  // in [-180, 180]
 float SignedAngle(Vec2 from, Vec2 to);
 Vec2 Rotate(Vec2 vector, float angle);

@@ -66,9 +66,7 @@ Mat4 Camera::Projection() const {
 
 Affine Camera::Pose() const { return {Vec2(GetNode()->Right()), Vec2(GetNode()->Up()), Vec2(Position())}; }
 
-Rect Camera::WorldBounds() const {
-  return Pose().Bounds({-HalfExtent(), HalfExtent()});
-}
+Rect Camera::WorldBounds() const { return Pose().Bounds({-HalfExtent(), HalfExtent()}); }
 
 Vec3 Camera::WorldToViewport(Vec3 point) const {
   const Vec3 local = glm::conjugate(GetNode()->Rotation()) * (point - Position());

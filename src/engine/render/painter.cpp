@@ -154,9 +154,10 @@ void Painter::DrawTriangles(const Picture* picture, std::span<const Vertex> vert
     for (const Vertex& vertex : vertices) {
       const Vec2 position = place * vertex.position;
       const Color own = vertex.color * color;
-      batch->vertices.push_back({surfaceOrigin + Vec2(position.x, -position.y),
-                                 Premultiplied(ambient ? paint.ambient.WithAlpha(own.a) : own, ambient || paint.additive),
-                                 source.origin + source.extent * glm::clamp(vertex.uv, 0.0f, 1.0f)});
+      batch->vertices.push_back(
+          {surfaceOrigin + Vec2(position.x, -position.y),
+           Premultiplied(ambient ? paint.ambient.WithAlpha(own.a) : own, ambient || paint.additive),
+           source.origin + source.extent * glm::clamp(vertex.uv, 0.0f, 1.0f)});
     }
     for (const int index : indices) batch->indices.push_back(first + index);
   };
@@ -195,7 +196,8 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, float borderSca
   const Vec2 placeScale = place.Scale();
   const float scale = RasterScale(placeScale * borderScale);
   const auto times = [](const Borders& borders, Vec2 factor) {
-    return Borders{borders.left * factor.x, borders.top * factor.y, borders.right * factor.x, borders.bottom * factor.y};
+    return Borders{borders.left * factor.x, borders.top * factor.y, borders.right * factor.x,
+                   borders.bottom * factor.y};
   };
 
   const bool even = std::abs(placeScale.x - placeScale.y) <= 1e-3f * placeScale.x;

@@ -189,9 +189,8 @@ void ParticleEffect::Advance(float delta) {
 
 bool ParticleEffect::AnyPlayingBelow() const {
   bool found = false;
-  ForEachEffect(*GetNode(), [&](const ParticleEffect& effect) {
-    found = found || effect.emitting || !effect.particles.empty();
-  });
+  ForEachEffect(*GetNode(),
+                [&](const ParticleEffect& effect) { found = found || effect.emitting || !effect.particles.empty(); });
   return found;
 }
 

@@ -21,8 +21,8 @@ class Picture {
   struct Slot {
     uint64_t page = 0;
     uint64_t lastDrawn = 0;  // the atlas's frame
-    Vec2 origin;  // texture coordinates of the bottom left corner
-    Vec2 extent;  // and the way from there to the top right one
+    Vec2 origin;             // texture coordinates of the bottom left corner
+    Vec2 extent;             // and the way from there to the top right one
   };
 
   Bitmap bitmap;

@@ -39,7 +39,8 @@ TEST_F(PainterTest, CopiesAPictureExactlyAndKeepsToNestedClips) {
   for (int y = 0; y < 60; ++y) {
     for (int x = 0; x < 60; ++x) {
       // The diagonal, where the two triangles meet, must be covered once like the rest.
-      ASSERT_THAT(OnScreen({x, y}), Shows(x >= 30 && x < 50 && y >= 10 && y < 40 ? "#808080" : "#000")) << x << "," << y;
+      ASSERT_THAT(OnScreen({x, y}), Shows(x >= 30 && x < 50 && y >= 10 && y < 40 ? "#808080" : "#000"))
+          << x << "," << y;
     }
   }
   EXPECT_THAT(OnScreen({100, 101}), Shows("#f00"));

@@ -6,7 +6,8 @@
 
 struct SDL_Window;
 
-// Draws on the graphics card; where there is none, into memory, and copies that to the window. Throws when neither works.
+// Draws on the graphics card; where there is none, into memory, and copies that to the window. Throws when neither
+// works.
 std::unique_ptr<Surface> CreateWindowSurface(SDL_Window* window);
 
 // In real pixels. The window must have its surface.

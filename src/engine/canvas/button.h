@@ -46,5 +46,6 @@ class Button : public UiComponent, public IPressHandler {
   float pressScale = 1;  // and how it shrinks
 
   bool pressed = false;
+  bool armed = false;  // it responded when the last press began
   bool sunk = false;
 };

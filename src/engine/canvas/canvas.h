@@ -15,6 +15,7 @@ class Canvas final : public UiComponent {
  public:
   enum class Mode { Overlay, World };
 
+  static constexpr int kExecutionOrder = -10000;  // whatever is created under it finds it sized
   static constexpr Vec2 kReferenceSize{720, 1280};
 
   void Describe(Fields& fields) override;
@@ -42,7 +43,7 @@ class Canvas final : public UiComponent {
   void OnEnable() override;
   void OnDisable() override;
 
-  const Canvas& Root() const;
+  static const Canvas* RootAbove(const Node& node);
   void FitScreen();
 
   Mode mode = Mode::Overlay;

@@ -18,6 +18,7 @@ class CanvasGroup final : public UiComponent {
 
   // What the groups on an object and above it come to.
   static float AlphaOf(const Node& node);
+  static bool AllowsPointer(const Node& node);
   static bool AllowsInteraction(const Node& node);
 
  private:

@@ -113,6 +113,7 @@ class LayoutRect final : public Component {
   void OnAttached() override;
   void OnParentChanged() override;
 
+  bool Fits(int axis) const { return (static_cast<int>(fit) >> axis & 1) != 0; }
   std::optional<float> AuthoredSize(int axis) const;
   Frame AuthoredFrame() const;
   Rect ParentRect() const;
@@ -136,7 +137,10 @@ class LayoutRect final : public Component {
   std::optional<Frame> frame;  // set from OnAttached on
   Vec2 currentSize{0};
   Vec2 placedAt{0};  // the local position last given to the node; any other was set by someone else
-  Ref<Node> placedUnder;
+  Vec2 placedPivot{0};
+  Ref<LayoutRect> placedUnder;
+  bool attached = false;
+  bool positionIgnored = false;
 };
 
 // Base of the components that live on a UI object. They bring a LayoutRect with them.

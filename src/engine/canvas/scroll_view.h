@@ -38,7 +38,7 @@ class ScrollView final : public UiComponent, public IDragHandler, public IWheelH
     float high;
   };
 
-  void OnEnable() override;
+  void OnCreate() override;
   void OnDisable() override;
   void OnLateUpdate() override;
 
@@ -57,9 +57,9 @@ class ScrollView final : public UiComponent, public IDragHandler, public IWheelH
   float wheelStep = 120;        // layout units for each notch
 
   Vec2 velocity{0};
+  bool laidOut = false;
   bool dragging = false;
   float grabbedAt = 0;  // the finger, in the viewport
   float grabbedOffset = 0;
   float lastOffset = 0;
-  Subscription pressWatch{};
 };

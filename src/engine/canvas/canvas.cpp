@@ -1,0 +1,126 @@
+#include "engine/canvas/canvas.h"
+
+#include <algorithm>
+
+#include "engine/assets/fields.h"
+#include "engine/canvas/display_list.h"
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/layout.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/graphics.h"
+#include "engine/render/painter.h"
+
+namespace {
+
+// In the order they were enabled.
+std::vector<Canvas*>& EnabledCanvases() {
+  static auto& canvases = *new std::vector<Canvas*>;
+  return canvases;
+}
+
+void RebuildGraphics(const Node& node) {
+  for (size_t i = 0; i < node.Components().size(); ++i) {
+    Graphic* const graphic = node.Components()[i]->Cast<Graphic>();
+    if (graphic && graphic->Enabled()) graphic->RebuildIfDirty();
+  }
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    if (node.Children()[i]->ActiveSelf()) RebuildGraphics(*node.Children()[i]);
+  }
+}
+
+}  // namespace
+
+void Canvas::Describe(Fields& fields) {
+  fields("mode", mode);
+  fields("order", order);
+  fields("camera", camera);
+}
+
+bool Canvas::IsOverlay() const { return RootAbove(*GetNode())->mode == Mode::Overlay; }
+
+Ref<Camera> Canvas::GetCamera() const { return camera; }
+
+void Canvas::SetCamera(Ref<Camera> value) { camera = value; }
+
+float Canvas::ScaleFactor() {
+  const Vec2 ratio = Display::Size() / kReferenceSize;
+  return std::min(ratio.x, ratio.y);
+}
+
+std::vector<Canvas*> Canvas::All() {
+  std::vector<Canvas*> canvases = EnabledCanvases();
+  std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) { return std::pair(canvas->IsOverlay(), canvas->order); });
+  return canvases;
+}
+
+Affine Canvas::WorldToScreen(const Node& node) {
+  const Canvas* const root = RootAbove(node);
+  if (!root || root->mode == Mode::Overlay) return {};
+  const Ref<Camera> eye = root->camera ? root->camera : Camera::Main();
+  if (!eye) return Affine::Scaling(Vec2(0));
+  const Vec2 near = eye->Position();  // measured here, where floats are finest for what is in view
+  const Vec2 origin = eye->WorldToScreen(Vec3(near, 0));
+  const Affine around{Vec2(eye->WorldToScreen(Vec3(near + Vec2(1, 0), 0))) - origin,
+                      Vec2(eye->WorldToScreen(Vec3(near + Vec2(0, 1), 0))) - origin, origin};
+  return around * Affine::Scaling(Vec2(1), -near);
+}
+
+void Canvas::LayOutAll() {
+  const std::vector<Ref<Canvas>> canvases(EnabledCanvases().begin(), EnabledCanvases().end());
+  for (const Ref<Canvas>& canvas : canvases) {
+    if (!canvas || RootAbove(*canvas->GetNode()) != canvas.Get()) continue;
+    Guarded([&] {
+      canvas->FitScreen();
+      Layout::Settle(canvas->GetRect());
+      RebuildGraphics(*canvas->GetNode());
+    });
+  }
+}
+
+void Canvas::DrawAll(Painter& painter) {
+  const DisplayList list;
+  Rect clip = Display::Bounds();
+  painter.PushClip(clip);
+  for (const DisplayList::Entry& entry : list.Entries()) {
+    if (entry.alpha <= 0 || entry.clip.Empty()) continue;
+    for (const auto& component : entry.GetNode().Components()) {
+      Graphic* const graphic = component->Cast<Graphic>();
+      if (!graphic || !graphic->Enabled()) continue;
+      if (entry.clip != clip) {
+        painter.PopClip();
+        painter.PushClip(clip = entry.clip);
+      }
+      Guarded([&] { graphic->Draw({painter, entry.toScreen, entry.alpha}); });
+    }
+  }
+  painter.PopClip();
+}
+
+void Canvas::OnEnable() {
+  [[maybe_unused]] static const Subscription drawing = Graphics::OnPass(DrawPass::Interface).Subscribe(DrawAll);
+  EnabledCanvases().push_back(this);
+  FitScreen();
+}
+
+void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
+
+// The outermost, enabled or not.
+const Canvas* Canvas::RootAbove(const Node& start) {
+  const Canvas* root = nullptr;
+  for (const Node* node = &start; node; node = node->Parent().Get()) {
+    if (const Ref<Canvas> canvas = node->Get<Canvas>()) root = canvas.Get();
+  }
+  return root;
+}
+
+void Canvas::FitScreen() {
+  if (mode != Mode::Overlay || RootAbove(*GetNode()) != this) return;
+  const float scale = ScaleFactor();
+  if (scale <= 0) return;
+  LayoutRect& rect = GetRect();
+  rect.SetSize(Display::Size() / scale);
+  if (GetNode()->LocalScale() != Vec3(scale)) GetNode()->SetLocalScale(scale);
+  const Vec3 position(Display::Size() * rect.Pivot(), 0);
+  if (Position() != position) SetPosition(position);
+}

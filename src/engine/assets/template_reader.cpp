@@ -1,5 +1,6 @@
 #include "engine/assets/template_reader.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/assets/expansion.h"
@@ -24,6 +25,7 @@ Vec3 ReadVector(const Json& json, float defaultZ, FieldReader& reader) {
 void TemplateReader::Read(const Json& json) {
   asset->root = NodeBuilder::NewTemplateRoot(asset->Path().empty() ? "object" : asset->Name());
   BuildTree(*asset->root, json);
+  AddImplied(*asset->root);
   ReadFields(*asset->root, json);
   reader.node = nullptr;
   NodeBuilder::Attach(*asset->root);
@@ -66,6 +68,16 @@ void TemplateReader::ReadProperty(Node& node, const std::string& key, const Json
   }
 }
 
+// After the named components, which keep their places.
+void TemplateReader::AddImplied(Node& node) {
+  for (const Types::Implied& rule : Types::ImpliedComponents()) {
+    const auto isIt = [&](const auto& component) { return component->ClassName() == rule.type->name; };
+    if (std::ranges::any_of(node.Components(), isIt) || !rule.needs(node)) continue;
+    AddRules(NodeBuilder::AddComponent(node, *rule.type));
+  }
+  for (Node* child : node.Children()) reader.Within("children/" + child->Name(), [&] { AddImplied(*child); });
+}
+
 // Walks the JSON as BuildTree did, so the components and children come up in the same order.
 void TemplateReader::ReadFields(Node& node, const Json& json) {
   if (!json.IsObject()) return;
@@ -91,5 +103,9 @@ void TemplateReader::ReadComponent(Component& component, const Json& json) {
     component.Describe(fields);
   });
   component.SetEnabled(enabled);
+  AddRules(component);
+}
+
+void TemplateReader::AddRules(Component& component) {
   reader.AddRule([holder = asset, &component](Problems& problems) { component.Check(problems); });
 }

@@ -14,6 +14,8 @@ class TemplateReader {
   // All objects and components exist before any field is read, so that a field can refer to any of them.
   void BuildTree(Node& node, const Json& json);
   void ReadProperty(Node& node, const std::string& key, const Json& value);
+  void AddImplied(Node& node);
+  void AddRules(Component& component);
   void ReadFields(Node& node, const Json& json);
   void ReadComponent(Component& component, const Json& json);
 

@@ -17,6 +17,7 @@ struct Registry {
   std::map<std::string, ComponentClass*, std::less<>> components;
   std::map<std::string, AssetClass, std::less<>> assets;
   std::map<std::string, AssetFactory, std::less<>> files;
+  std::vector<Implied> implied;
 };
 
 Registry& TheRegistry() {
@@ -37,6 +38,10 @@ void AddAsset(const std::type_info& type, AssetFactory create, std::string_view 
   if (TheRegistry().assets.emplace(name, AssetClass{type, create}).first->second.type != type) ThrowClash(name);
   if (!fileEnding.empty() && TheRegistry().files.emplace(fileEnding, create).second) AssetStore::The().Rescan();
 }
+
+void AddImplied(Implied rule) { TheRegistry().implied.push_back(rule); }
+
+const std::vector<Implied>& ImpliedComponents() { return TheRegistry().implied; }
 
 ComponentClass* FindComponent(std::string_view name) {
   const auto found = TheRegistry().components.find(name);

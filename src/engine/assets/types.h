@@ -4,6 +4,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/assets/asset.h"
 #include "engine/core/type_name.h"
@@ -37,6 +38,14 @@ void RegisterFile(std::string_view ending) {
   AddAsset(
       typeid(T), [] { return Shared<Asset>(MakeShared<T>()); }, ending);
 }
+
+// A template's objects get that component without naming it wherever `needs` says so. Parents are asked first.
+struct Implied {
+  ComponentClass* type;
+  bool (*needs)(const Node&);
+};
+void AddImplied(Implied rule);
+const std::vector<Implied>& ImpliedComponents();
 
 // Null for what is not registered.
 ComponentClass* FindComponent(std::string_view name);

@@ -160,12 +160,6 @@ void LayoutRect::OnParentChanged() {
   const Ref<LayoutRect> parent = Parent();
   if (!attached || parent == placedUnder) return;
   placedUnder = parent;
-  const Vec2 local = GetNode()->LocalPosition();
-  if (local != placedAt) {
-    // It came with its world placement.
-    frame->position = local - AnchorPoint();
-    placedAt = local;
-  }
   Place();
 }
 

@@ -5,6 +5,9 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/types.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/input.h"
+#include "engine/canvas/types.h"
 #include "engine/platform/platform.h"
 #include "engine/render/types.h"
 #include "engine/scene/fiber.h"
@@ -53,6 +56,7 @@ void RegisterEngineTypes() {
   Audio::RegisterTypes();
   RegisterPhysicsTypes();
   RegisterRenderTypes();
+  RegisterCanvasTypes();
 }
 
 void Start(std::span<const StartHook> hooks, std::string_view scene) {
@@ -71,7 +75,7 @@ void RunFrame(double elapsed) {
   LifeCycle::StartPending();
   RunPhysicsSteps();
 
-  // canvas: pointer events
+  Input::Deliver();
 
   RunStep(Step::Update);
   Fiber::RunDue(/*endOfFrame=*/false);
@@ -80,7 +84,7 @@ void RunFrame(double elapsed) {
 
   Tween::AdvanceAll();
 
-  // canvas: layout
+  Canvas::LayOutAll();
 
   // render: particles and trails
 

@@ -75,16 +75,12 @@ void Image::Draw(const Brush& brush) {
   if (!shown) {
     brush.painter.Fill(brush.toScreen.Corners(PartOf(rect, part)), paint);
   } else if (sliced) {
+    // One that is sliced across only, such as a ribbon, grows as a whole with the height.
+    const bool acrossOnly = shown->Slice().top + shown->Slice().bottom == 0;
+    const float scale = acrossOnly ? rect.Height() / shown->Size().y : borderScale;
     // It is shortened rather than cut, so a bar keeps its round end.
-    brush.painter.DrawSliced(*shown, PartOf(rect, part), BorderScale(*shown, rect.Height()), brush.toScreen, paint);
+    brush.painter.DrawSliced(*shown, PartOf(rect, part), scale, brush.toScreen, paint);
   } else {
     brush.painter.DrawSprite(*shown, rect, brush.toScreen, paint, part);
   }
-}
-
-// A drawing that is sliced across only, such as a ribbon, grows as a whole with the height. Any other shrinks as a whole
-// once its borders meet. Either way its corners stay round.
-float Image::BorderScale(const Sprite& shown, float height) const {
-  const float borders = shown.Slice().top + shown.Slice().bottom;
-  return borders > 0 ? std::min(borderScale, height / borders) : height / shown.Size().y;
 }

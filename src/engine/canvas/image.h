@@ -26,8 +26,6 @@ class Image final : public Graphic {
   void Draw(const Brush& brush) override;
 
  private:
-  float BorderScale(const Sprite& shown, float height) const;
-
   Shared<Sprite> sprite;
   Shared<Sprite> overrideSprite;
   Scaling scaling = Scaling::Contain;

@@ -28,8 +28,8 @@ class GraphicTest : public UiTest {
   static void ExpectColors(std::initializer_list<std::pair<Vec2, const char*>> probes) {
     const Bitmap shot = Graphics::Capture();
     for (const auto& [point, hex] : probes) {
-      const Pixel got = shot.At(static_cast<int>(point.x), shot.Height() - 1 - static_cast<int>(point.y));
-      const Color off = Color::FromBytes(got.r, got.g, got.b) - Color::Parse(hex).value();
+      const Pixel got = shot.At(static_cast<int>(point.x), shot.height - 1 - static_cast<int>(point.y));
+      const Color off = got.ToColor() - Color::Parse(hex).value();
       EXPECT_LT(glm::length(Vec3(off.r, off.g, off.b)), 0.03f) << hex << " at " << point.x << ", " << point.y;
     }
   }

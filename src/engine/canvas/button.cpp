@@ -31,7 +31,10 @@ bool Button::Responds() const {
   return interactable && ActiveAndEnabled() && CanvasGroup::AllowsInteraction(*GetNode());
 }
 
-void Button::Click() { onClick.Raise(); }
+void Button::Click() {
+  onFeedback.RaiseGuarded();
+  onClick.Raise();
+}
 
 void Button::OnPointerDown(const PointerEvent&) {
   pressed = armed = Responds();
@@ -44,9 +47,7 @@ void Button::OnPointerUp(const PointerEvent&) {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-  if (!armed || !Responds()) return;
-  onTapped.RaiseGuarded();
-  Click();
+  if (armed && Responds()) Click();
 }
 
 void Button::OnEnable() { ShowLook(); }

@@ -23,7 +23,7 @@ class Button : public UiComponent, public IPressHandler {
   void OnPointerClick(const PointerEvent& event) override;
 
   BindableEvent<> onClick;
-  Event<> onTapped;  // before onClick, for a real tap only: the place for sound
+  Event<> onFeedback;  // before onClick, and apart from it, so that clearing its listeners leaves the sound
 
   // Their red, green and blue tint the image. Their alpha is for code that fades the whole button with a group.
   Color normalColor;

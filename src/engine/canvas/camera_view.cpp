@@ -10,5 +10,6 @@ void CameraView::Describe(Fields& fields) {
 
 void CameraView::Draw(const Brush& brush) {
   const Rect box = brush.toScreen.Bounds(GetRect().LocalRect());
-  if (camera && camera->ActiveAndEnabled() && !box.Empty()) camera->Draw(brush.painter, box, brush.Faded(TintedColor()));
+  if (camera && camera->ActiveAndEnabled() && !box.Empty())
+    camera->Draw(brush.painter, box, brush.Faded(TintedColor()));
 }

@@ -50,7 +50,8 @@ float Canvas::ScaleFactor() {
 
 std::vector<Canvas*> Canvas::All() {
   std::vector<Canvas*> canvases = EnabledCanvases();
-  std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) { return std::pair(canvas->IsOverlay(), canvas->order); });
+  std::ranges::stable_sort(canvases, {},
+                           [](const Canvas* canvas) { return std::pair(canvas->IsOverlay(), canvas->order); });
   return canvases;
 }
 

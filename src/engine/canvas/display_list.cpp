@@ -66,7 +66,8 @@ void DisplayList::Gather(Entry entry, const Affine& worldToScreen) {
     if (isList) {
       const Rect local = rect->LocalRect();
       const Vec2 at = child->LocalPosition();
-      if (!entry.toScreen.Bounds({at + local.min - kOverhang, at + local.max + kOverhang}).Overlaps(entry.clip)) continue;
+      if (!entry.toScreen.Bounds({at + local.min - kOverhang, at + local.max + kOverhang}).Overlaps(entry.clip))
+        continue;
     }
     Entry below = entry;
     below.rect = rect;

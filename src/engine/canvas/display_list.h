@@ -13,7 +13,9 @@ class DisplayList {
   struct Entry {
     Node& GetNode() const { return *rect->GetNode(); }
     Rect VisibleRect() const { return toScreen.Bounds(rect->LocalRect()).Intersection(clip); }
-    bool Contains(Vec2 screenPoint) const { return clip.Contains(screenPoint) && rect->ContainsScreenPoint(screenPoint); }
+    bool Contains(Vec2 screenPoint) const {
+      return clip.Contains(screenPoint) && rect->ContainsScreenPoint(screenPoint);
+    }
 
     LayoutRect* rect;
     Affine toScreen;

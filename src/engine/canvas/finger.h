@@ -11,7 +11,8 @@ std::vector<Ref<Handler>> HandlersOn(const Node& node) {
   std::vector<Ref<Handler>> handlers;
   for (const auto& component : node.Components()) {
     Handler* const handler = component->Cast<Handler>();
-    if (handler && component->ActiveAndEnabled()) handlers.push_back(Ref<Handler>::Known(handler, component->Lifetime()));
+    if (handler && component->ActiveAndEnabled())
+      handlers.push_back(Ref<Handler>::Known(handler, component->Lifetime()));
   }
   return handlers;
 }

@@ -12,7 +12,7 @@ constexpr float kSpringBack = 12;
 constexpr float kBrakePastEnd = 30;
 constexpr float kSpeedSmoothing = 20;
 
-constexpr float kRestingSpeed = 4;   // layout units a second
+constexpr float kRestingSpeed = 4;        // layout units a second
 constexpr float kSmallestHandle = 0.08f;  // of its track
 
 // Follows the finger less and less, and never by a whole view.
@@ -112,8 +112,9 @@ ScrollView::Range ScrollView::Travel() const {
   const Rect view = Viewport()->LocalRect();
   const Rect own = content->LocalRect();
   const float scale = content->GetNode()->LocalScale()[axis];
-  const float anchor = view.min[axis] + view.Size()[axis] * Math::Lerp(content->AnchorMin()[axis],
-                                                                      content->AnchorMax()[axis], content->Pivot()[axis]);
+  const float anchor =
+      view.min[axis] +
+      view.Size()[axis] * Math::Lerp(content->AnchorMin()[axis], content->AnchorMax()[axis], content->Pivot()[axis]);
   const Range travel{view.max[axis] - own.max[axis] * scale - anchor, view.min[axis] - own.min[axis] * scale - anchor};
   if (travel.low <= travel.high) return travel;
   // Content that fits rests where its pivot says.

@@ -15,7 +15,9 @@ namespace {
 
 // A canvas below starts a tree of its own, so it makes no UI object of its parent.
 bool HoldsUi(const Node& node) {
-  const auto isUi = [](const Node* child) { return !child->Get<Canvas>() && (child->Get<LayoutRect>() || HoldsUi(*child)); };
+  const auto isUi = [](const Node* child) {
+    return !child->Get<Canvas>() && (child->Get<LayoutRect>() || HoldsUi(*child));
+  };
   return node.Get<UiComponent>() || std::ranges::any_of(node.Children(), isUi);
 }
 

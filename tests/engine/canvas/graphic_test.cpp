@@ -42,7 +42,10 @@ TEST_F(GraphicTest, OrderGroupAlphaAndClipsShapeThePicture) {
     "window": {"LayoutRect": {"size": 100}, "Clip": {}, "children": {
       "large": {"LayoutRect": {"size": 400}, "Image": {"color": "#f00"}}}},
     "later": {"LayoutRect": {"anchor": "Right", "size": [360, 20]}, "Image": {"color": "#00f"}}}})");
-  ExpectColors({{{100, 1250}, "#404040"}, {{320, 640}, "#f00"}, {{300, 640}, "#000"}, {{400, 640}, "#00f"},
+  ExpectColors({{{100, 1250}, "#404040"},
+                {{320, 640}, "#f00"},
+                {{300, 640}, "#000"},
+                {{400, 640}, "#00f"},
                 {{700, 640}, "#00f"}});
 }
 

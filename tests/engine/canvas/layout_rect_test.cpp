@@ -88,9 +88,9 @@ TEST_F(LayoutRectTest, OffsetsMoveOneEdgeAndResizingIsReportedDownTheTree) {
 
 TEST_F(LayoutRectTest, TheReferenceSizeFitsOnEveryScreen) {
   const Ref<LayoutRect> page = Show(R"({"Image": {}})")->Get<LayoutRect>();
-  for (const auto& [window, units] : {std::pair{Vec2(540, 960), Vec2(720, 1280)},
-                                      std::pair{Vec2(1440, 1920), Vec2(960, 1280)},
-                                      std::pair{Vec2(360, 840), Vec2(720, 1680)}}) {
+  for (const auto& [window, units] :
+       {std::pair{Vec2(540, 960), Vec2(720, 1280)}, std::pair{Vec2(1440, 1920), Vec2(960, 1280)},
+        std::pair{Vec2(360, 840), Vec2(720, 1680)}}) {
     Display::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
     RunFrames();
     EXPECT_EQ(page->Size(), units);

@@ -100,7 +100,8 @@ TEST_F(PointerTest, ClipsRotationAndCanvasOrderDecideTheHit) {
   EXPECT_THAT(Reach::VisibleRect(*Named("wide")).value(), IsBox(0, 0, 100, 100));
   EXPECT_EQ(Reach::TapPoint(*Named("caption")), Vec2(50, 50));
   EXPECT_FALSE(Reach::TapPoint(*Named("beyond")));
-  EXPECT_EQ(Pointer::HitTest(Reach::TapPoint(*Named("back")).value()), Named("back")) << "beside what covers its middle";
+  EXPECT_EQ(Pointer::HitTest(Reach::TapPoint(*Named("back")).value()), Named("back"))
+      << "beside what covers its middle";
 }
 
 TEST_F(PointerTest, AGestureStaysWithThePressedWidgetToItsEnd) {

@@ -56,7 +56,7 @@ TEST_F(PointerTest, AButtonSinksWhileHeldAndClicksOnlyWhenReleasedOverIt) {
 }
 
 TEST_F(PointerTest, WhatStopsATapAndWhatLetsItThrough) {
-  const Ref<Node> page = Show(R"({"children": {
+  Show(R"({"children": {
     "under": {"Button": {}},
     "group": {"CanvasGroup": {}, "children": {"over": {"LayoutRect": {"size": 100}, "Button": {}, "Image": {}}}},
     "decoration": {"Image": {}},

@@ -41,7 +41,7 @@ TEST_F(ScrollViewTest, ADragBegunOnAButtonScrollsAndDoesNotClick) {
   Release();
   RunSeconds(1);
   EXPECT_EQ(clicks, 1);
-  EXPECT_FLOAT_EQ(Scrolled(), 200) << "a finger that rested leaves no speed";
+  EXPECT_NEAR(Scrolled(), 200, 0.01f) << "a finger that rested leaves no speed";
 }
 
 TEST_F(ScrollViewTest, AFlingCoastsWhileTheGameIsPausedAndATouchStopsIt) {

@@ -22,7 +22,7 @@ class Core final : public Asset {
   // Loads the asset on first use. Throws when it is missing.
   static const Core& Instance();
 
-  static std::string Version() { return "7.1.8"; }
+  static std::string Version();
   static const std::string& DeviceId() { return Instance().deviceId; }
   static const std::string& BaseDeviceId() { return Instance().baseDeviceId; }
   static const std::string& Salt() { return Instance().hashsalt; }

@@ -24,7 +24,7 @@ float GetFloat(std::string_view key, float fallback = 0);
 void SetString(std::string_view key, std::string_view text);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 
-// Raw files. A path is relative to the persistent-data folder, and throws if it leads out of it.
+// Raw files. A path is relative to the persistent-data folder.
 
 // Replaces the file, atomically and in the background; a failure is logged and leaves the old one. `done` hears which
 // it was on a later frame, or before the game pauses or quits. Throws when the file's folder cannot be made.

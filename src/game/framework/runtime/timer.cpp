@@ -1,0 +1,109 @@
+#include "game/framework/runtime/timer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/scene.h"
+#include "game/framework/storage/secure_prefs.h"
+
+namespace Quorvel {
+namespace {
+
+constexpr std::string_view kStorageKey = "Quorvel.Timer";
+constexpr int64_t kEarliestServerTime = 1646141462;  // 1 March 2022; anything older is a server that has no time
+constexpr float kSuspectOffsetDays = 1800;
+
+struct TimeData {
+  void Describe(Fields& fields) {
+    fields("id", id);
+    fields("startTime", startTime);
+    fields("duration", duration);
+  }
+
+  int id = 0;
+  int64_t startTime = 0;  // as Timer::CurrentSeconds counts
+  float duration = 0;     // seconds
+};
+
+struct State {
+  std::vector<TimeData> data;
+  TimeSpan deltaTime;
+  Ref<Timer> instance;
+  bool saving = true;
+};
+
+State& TheState() {
+  static State& state = *new State;
+  return state;
+}
+
+TimeData* FindTimer(int id) {
+  const auto found = std::ranges::find(TheState().data, id, &TimeData::id);
+  return found == TheState().data.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+void Timer::InitializeTimer() {
+  if (!TheState().instance) Node::Create("Timer")->Add<Timer>();
+}
+
+DateTime Timer::CurrentTime() { return Calendar::Now() + TheState().deltaTime; }
+int64_t Timer::CurrentSeconds() { return CurrentTime().Ticks() / TimeSpan::kTicksPerSecond; }
+
+void Timer::Set(int id, float duration, int64_t startTime) {
+  TimeData* timer = FindTimer(id);
+  if (!timer) timer = &TheState().data.emplace_back();
+  *timer = {id, startTime == 0 ? CurrentSeconds() : startTime, duration};
+  Save();
+}
+
+int Timer::GetRemainSeconds(int id, float duration) {
+  if (!Exist(id)) Set(id, duration);
+  const TimeData& timer = *FindTimer(id);
+  // Subtracted as doubles, which hold every real start exactly, because a stored one could overflow an integer.
+  const auto untilStart = static_cast<float>(static_cast<double>(timer.startTime) - static_cast<double>(CurrentSeconds()));
+  return Math::FloorToInt(timer.duration + untilStart);
+}
+
+bool Timer::Exist(int id) { return FindTimer(id) != nullptr; }
+
+void Timer::Remove(int id) {
+  std::erase_if(TheState().data, [id](const TimeData& timer) { return timer.id == id; });
+}
+
+void Timer::RemoveAll() { TheState().data.clear(); }
+
+void Timer::Load() { TheState().data = SecurePrefs::GetObject(kStorageKey, TheState().data); }
+
+void Timer::Save() {
+  if (TheState().saving) SecurePrefs::SetObject(kStorageKey, TheState().data);
+}
+
+void Timer::StopSaving() { TheState().saving = false; }
+
+void Timer::SyncTimer(int64_t unixTime) {
+  if (unixTime < kEarliestServerTime) return;
+  const DateTime serverTime = UnixTimeToLocalTime(unixTime);
+  const TimeSpan offset = serverTime - Calendar::Now();
+  TheState().deltaTime = offset;
+  if (std::abs(static_cast<float>(offset.TotalDays())) > kSuspectOffsetDays) Log::Info(offset.ToString());
+}
+
+DateTime Timer::UnixTimeToLocalTime(int64_t unixTime) {
+  try {
+    return Calendar::ToLocal(DateTime::UnixEpoch().AddSeconds(static_cast<double>(unixTime)));
+  } catch (const std::out_of_range&) {
+    return Calendar::Now();
+  }
+}
+
+void Timer::OnCreate() {
+  TheState().instance = this;
+  Load();
+}
+
+void Timer::OnApplicationPause(bool /*paused*/) { Save(); }
+void Timer::OnApplicationQuit() { Save(); }
+
+}  // namespace Quorvel

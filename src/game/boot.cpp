@@ -6,7 +6,10 @@
 #include "game/framework/audio/audio_manager.h"
 #include "game/framework/audio/audio_player.h"
 #include "game/framework/audio/types.h"
+#include "game/framework/device/http.h"
+#include "game/framework/device/mobile_notification.h"
 #include "game/framework/runtime/loader.h"
+#include "game/framework/runtime/timer.h"
 #include "game/framework/storage/types.h"
 
 namespace Boot {
@@ -22,7 +25,9 @@ struct Hook {
 };
 
 // In the order that "help" lists them. Of two commands with the same words, the first answers.
-void AddConsoleCommands() {}
+void AddConsoleCommands() {
+  Quorvel::MobileNotification::RegisterCommands();  // stays last: the game has its own "game notif"
+}
 
 }  // namespace
 
@@ -40,9 +45,13 @@ void Start(std::string_view scene) {
 
       {BeforeSplash, Loader::LogVersion},
 
+      {BeforeFirstScene, Http::Initialize},
+      {BeforeFirstScene, Timer::InitializeTimer},
+
       {AfterFirstScene, Loader::Create},
       {AfterFirstScene, Quorvel::Audio::AudioPlayer::OnInitialize},
       {AfterFirstScene, AudioManager::OnInitialize},
+      {AfterFirstScene, MobileNotification::Initialize},
   };
 
   std::vector<StartHook> chosen;

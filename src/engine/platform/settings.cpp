@@ -1,7 +1,8 @@
 #include "engine/platform/settings.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
-#include <limits>
 #include <map>
 #include <variant>
 
@@ -13,6 +14,8 @@ namespace Settings {
 namespace {
 
 using Value = std::variant<int, float, std::string>;
+
+constexpr double kBeyondFloats = 3.4028236e38;  // the largest float is written as a slightly larger decimal
 
 struct Store {
   std::map<std::string, Value, std::less<>> values;
@@ -44,8 +47,8 @@ std::optional<Value> ValueOf(const Json& json) {
   if (json.IsText()) return json.AsText();
   if (json.IsInteger()) {
     if (std::in_range<int>(json.AsInteger())) return static_cast<int>(json.AsInteger());
-  } else if (json.IsNumber() && std::abs(json.AsNumber()) <= std::numeric_limits<float>::max()) {
-    return static_cast<float>(json.AsNumber());
+  } else if (json.IsNumber() && std::abs(json.AsNumber()) < kBeyondFloats) {
+    return static_cast<float>(std::clamp<double>(json.AsNumber(), -FLT_MAX, FLT_MAX));
   }
   return std::nullopt;
 }

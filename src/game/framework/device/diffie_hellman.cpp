@@ -73,7 +73,8 @@ ByteArray PublicKey(ByteSpan secretKey, uint8_t g, uint8_t p) {
 ByteArray FinalKey(ByteSpan secretKey, ByteSpan otherPublicKey, uint32_t p) {
   if (otherPublicKey.size() < secretKey.size()) throw std::out_of_range("The other side's public key is too short");
   ByteArray key;
-  for (size_t i = 0; i < secretKey.size(); ++i) key.push_back(RaisedLetter(ValueOf(otherPublicKey[i]), secretKey[i], p));
+  for (size_t i = 0; i < secretKey.size(); ++i)
+    key.push_back(RaisedLetter(ValueOf(otherPublicKey[i]), secretKey[i], p));
   return key;
 }
 

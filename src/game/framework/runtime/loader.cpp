@@ -30,16 +30,18 @@ Task<> RunActions(std::vector<Loader::OrderedAction> actions) {
   }
 }
 
-Task<> RunSequence() {
+}  // namespace
+
+Task<> Loader::RunSequence() {
   const Task<> preload = RunActions(std::exchange(Work().preloadActions, {}));
   co_await preload;
+  const Task<> downloads = RunDownloads();
+  co_await downloads;
   const Task<> postload = RunActions(std::exchange(Work().postloadActions, {}));
   co_await postload;
   Work().onLoadCompleted.RaiseGuarded();
   Work().onLoadCompleted.Clear();
 }
-
-}  // namespace
 
 void Loader::AddPreloadAction(int order, std::function<Task<>()> action) {
   Work().preloadActions.push_back({order, std::move(action)});

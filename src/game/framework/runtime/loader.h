@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/event.h"
@@ -22,16 +24,31 @@ class Loader final : public Component {
     std::function<Task<>()> action;
   };
 
+  struct DownloadText {
+    bool changed = false;  // from the text that arrived last under this name, in any run
+    std::string name;
+    std::string url;
+    std::string text;
+  };
+
   // Smaller orders run earlier, equal ones as they were added. Each is awaited; one that fails is logged.
   static void AddPreloadAction(int order, std::function<Task<>()> action);
   static void AddPostloadAction(int order, std::function<Task<>()> action);
   static Event<>& OnLoadCompleted();  // raised once, then emptied
+
+  // The sequence waits up to 5 s for the downloads, and goes on whether they succeed or not.
+  static void AddDownload(std::string name, std::string url);
+  // None for an unknown name, and with `onlyChanged` also for a text that is not new.
+  static std::optional<std::string> GetDownloadedText(std::string_view name, bool onlyChanged = true);
 
   // Start-up hooks.
   static void LogVersion();
   static void Create();
 
  private:
+  static Task<> RunSequence();
+  static Task<> RunDownloads();
+
   void OnCreate() override;
   void OnStart() override;
 };

@@ -62,7 +62,8 @@ int Timer::GetRemainSeconds(int id, float duration) {
   if (!Exist(id)) Set(id, duration);
   const TimeData& timer = *FindTimer(id);
   // Subtracted as doubles, which hold every real start exactly, because a stored one could overflow an integer.
-  const auto untilStart = static_cast<float>(static_cast<double>(timer.startTime) - static_cast<double>(CurrentSeconds()));
+  const auto untilStart =
+      static_cast<float>(static_cast<double>(timer.startTime) - static_cast<double>(CurrentSeconds()));
   return Math::FloorToInt(timer.duration + untilStart);
 }
 

@@ -37,7 +37,9 @@ void SetInt(std::string_view key, int value) { Settings::SetInt(EncryptName(key)
 int GetInt(std::string_view key, int fallback) { return Settings::GetInt(EncryptName(key), fallback); }
 void SetFloat(std::string_view key, float value) { Settings::SetFloat(EncryptName(key), value); }
 float GetFloat(std::string_view key, float fallback) { return Settings::GetFloat(EncryptName(key), fallback); }
-void SetString(std::string_view key, std::string_view text) { Settings::SetString(EncryptName(key), EncryptString(text)); }
+void SetString(std::string_view key, std::string_view text) {
+  Settings::SetString(EncryptName(key), EncryptString(text));
+}
 
 std::string GetString(std::string_view key, std::string_view fallback) {
   const std::string stored = Settings::GetString(EncryptName(key), fallback);
@@ -81,7 +83,9 @@ std::optional<std::string> SetAsideDamaged(std::string_view path) {
   return aside;
 }
 
-void SetJson(std::string_view key, const Json& json) { SaveData(ObjectFile(key), Core::Encrypt(TextToBytes(json.Dump()))); }
+void SetJson(std::string_view key, const Json& json) {
+  SaveData(ObjectFile(key), Core::Encrypt(TextToBytes(json.Dump())));
+}
 
 std::optional<Json> GetJson(std::string_view key) {
   const std::string file = ObjectFile(key);

@@ -1,0 +1,89 @@
+#include "engine/platform/settings.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "engine/platform/files.h"
+#include "engine/platform/platform.h"
+#include "engine/runtime/application.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SettingsTest : public EngineTest {
+ protected:
+  void Restart() { Platform::OpenHome(Home()); }
+
+  const std::string file = Home() / "settings.json";
+};
+
+TEST_F(SettingsTest, ValuesKeepTheirTypesThroughARestart) {
+  Settings::SetInt("int", -7);
+  Settings::SetFloat("whole float", 1);
+  Settings::SetFloat("float", 0.1f);
+  Settings::SetFloat("largest", FLT_MAX);
+  Settings::SetString("te\"xt", "é\n");
+  Settings::SetInt("gone", 1);
+  Settings::Delete("gone");
+  Settings::SetFloat("float", NAN);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("can't hold")));
+  RunFrames();
+  Restart();
+
+  EXPECT_EQ(Settings::GetInt("int"), -7);
+  EXPECT_EQ(Settings::GetFloat("whole float"), 1);
+  EXPECT_EQ(Settings::GetFloat("float"), 0.1f);
+  EXPECT_EQ(Settings::GetFloat("largest"), FLT_MAX);
+  EXPECT_EQ(Settings::GetString("te\"xt"), "é\n");
+  EXPECT_EQ(Settings::GetInt("whole float", 5), 5);
+  EXPECT_FALSE(Settings::Has("gone"));
+
+  Settings::DeleteAll();
+  Application::Quit();
+  Restart();
+  EXPECT_FALSE(Settings::Has("int"));
+}
+
+TEST_F(SettingsTest, WritesOnceForAChangeAndRetriesAFailureOnlyOnPause) {
+  int writes = 0;
+  Files::SetWriteGate([&](Files::WriteStep step, const std::string&) {
+    return step == Files::WriteStep::Create && ++writes == 1 ? ENOSPC : 0;
+  });
+  for (int frame = 0; frame < 5; ++frame) {
+    Settings::SetInt("a", 1);
+    Settings::SetInt("b", 2);
+    RunFrames();
+  }
+  EXPECT_EQ(writes, 1);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Can't save the settings")));
+  Application::SetPaused(true);
+  Restart();
+  EXPECT_EQ(Settings::GetInt("b"), 2);
+}
+
+TEST_F(SettingsTest, DamageCostsOnlyWhatItHit) {
+  for (const char* damaged : {"{\"a\": 1", "[1]", ""}) {
+    ASSERT_TRUE(Files::Write(file, TextToBytes(damaged)));
+    Restart();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged"))) << damaged;
+  }
+  ASSERT_TRUE(Files::Write(file, TextToBytes(R"({"list": [], "huge": 4294967297, "far": 1e300, "good": 3})")));
+  Restart();
+  EXPECT_EQ(Settings::GetInt("good"), 3);
+  EXPECT_FALSE(Settings::Has("list") || Settings::Has("huge") || Settings::Has("far"));
+}
+
+TEST_F(SettingsTest, AnUnreadableFileIsLeftAlone) {
+  std::filesystem::create_symlink("on a drive that is away", file);
+  Restart();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Can't read the settings")));
+  Settings::SetInt("a", 1);
+  Application::Quit();
+  EXPECT_EQ(Settings::GetInt("a"), 1);
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
+}
+
+}  // namespace

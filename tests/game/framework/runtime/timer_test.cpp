@@ -1,0 +1,128 @@
+#include "game/framework/runtime/timer.h"
+
+#include <csignal>
+
+#include "engine/runtime/application.h"
+#include "game/framework/storage/core.h"
+#include "game/framework/storage/secure_prefs.h"
+#include "support/storage_test.h"
+
+namespace Quorvel {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class TimerTest : public StorageTest {
+ protected:
+  std::string Stored() const { return BytesToText(Core::Decrypt(Files::Read(OnlyDataFile()).bytes)); }
+  static void Pass(double seconds) { Calendar::Shift(TimeSpan::FromSeconds(seconds)); }
+};
+
+TEST_F(TimerTest, CountsDownOnTheDevicesClock) {
+  EXPECT_EQ(Timer::GetRemainSeconds(1, 60), 60);
+  EXPECT_EQ(Timer::GetRemainSeconds(2, 0.5f), 0);
+  Pass(61);
+  EXPECT_EQ(Timer::GetRemainSeconds(1, 999), -1);
+  EXPECT_EQ(Timer::GetRemainSeconds(2, 999), -61);
+  Timer::Set(1, 100, Timer::CurrentSeconds() - 30);
+  EXPECT_EQ(Timer::GetRemainSeconds(1, 999), 70);
+}
+
+TEST_F(TimerTest, TheStoredFormKeepsTheOrderOfCreation) {
+  Timer::Set(7, 10);
+  Timer::Set(3, 0.5f);
+  Pass(5);
+  Timer::Set(7, 20);
+  EXPECT_EQ(OnlyDataFile(), Home() / "data/vNrouKmpnGWYrqKquAnn.quorvel");
+  EXPECT_EQ(Stored(), R"({"obj":[{"id":7,"startTime":63908730005,"duration":20.0},)"
+                      R"({"id":3,"startTime":63908730000,"duration":0.5}]})");
+}
+
+TEST_F(TimerTest, SurvivesAProcessKilledInTheMiddleOfASave) {
+  EXPECT_EXIT(
+      {
+        Files::SetWriteMode(Files::WriteMode::Durable);
+        Timer::InitializeTimer();
+        Timer::Set(1, 60);
+        Files::SetWriteGate([](Files::WriteStep step, const std::string&) {
+          return step == Files::WriteStep::Sync ? raise(SIGKILL) : 0;
+        });
+        Timer::Set(2, 60);
+        Files::Flush();
+      },
+      testing::KilledBySignal(SIGKILL), "");
+  Pass(20);
+  Timer::InitializeTimer();
+  EXPECT_EQ(Timer::GetRemainSeconds(1, 0), 40);
+  EXPECT_FALSE(Timer::Exist(2));
+}
+
+TEST_F(TimerTest, ARemovalIsSavedOnPauseResumeAndQuit) {
+  Timer::InitializeTimer();
+  for (void (*moment)() :
+       {+[] { Application::SetPaused(true); }, +[] { Application::SetPaused(false); }, &Application::Quit}) {
+    Timer::Set(1, 60);
+    Timer::Remove(1);
+    EXPECT_THAT(Stored(), HasSubstr("id"));
+    moment();
+    EXPECT_EQ(Stored(), R"({"obj":[]})");
+  }
+}
+
+TEST_F(TimerTest, AfterAResetTheQuitWritesNothingBack) {
+  Timer::InitializeTimer();
+  Timer::Set(1, 60);
+  SecurePrefs::ClearData();
+  Timer::RemoveAll();
+  Timer::StopSaving();
+  EXPECT_FALSE(Timer::Exist(1));
+  Timer::Set(2, 60);
+  Application::Quit();
+  EXPECT_TRUE(std::filesystem::is_empty(Files::DataFolder()));
+}
+
+TEST_F(TimerTest, ADamagedFileIsLoggedAndReplacedByTheNextSave) {
+  SecurePrefs::SetJson("Quorvel.Timer", Json::Parse(R"({"obj": [{"id": 1}, {"id": "two"}]})"));
+  Timer::InitializeTimer();
+  EXPECT_EQ(TakeErrors().size(), 1u);
+  EXPECT_FALSE(Timer::Exist(1));
+  Timer::Set(3, 60);
+  Timer::RemoveAll();
+  Timer::Load();
+  EXPECT_TRUE(Timer::Exist(3));
+}
+
+TEST_F(TimerTest, NoCutOrChangedByteDoesWorseThanFailTheRead) {
+  Timer::Set(1, 60, INT64_MIN);
+  const std::string file = OnlyDataFile();
+  const ByteArray whole = Files::Read(file).bytes;
+  for (size_t at = 1; at < whole.size(); ++at) {
+    ASSERT_TRUE(Files::Write(file, ByteSpan(whole).first(at)));
+    EXPECT_THROW(Timer::Load(), JsonError) << at;
+    ByteArray changed = whole;
+    --changed[at];
+    ASSERT_TRUE(Files::Write(file, changed));
+    try {
+      Timer::Load();
+      Timer::GetRemainSeconds(1, 60);
+    } catch (const JsonError&) {
+    }
+  }
+}
+
+TEST_F(TimerTest, FollowsAServersTimeUnlessItIsAbsurd) {
+  const DateTime now(2026, 3, 10, 9);
+  Calendar::Simulate(now, TimeSpan::FromHours(2));
+  Timer::SyncTimer(1646141461);
+  Timer::SyncTimer(INT64_MAX);
+  EXPECT_EQ(Timer::CurrentTime(), now);
+  Timer::SyncTimer(1646141462);
+  EXPECT_EQ(Timer::CurrentTime(), DateTime(2022, 3, 1, 15, 31, 2));
+  EXPECT_THAT(Logged(), ElementsAre());
+  Timer::SyncTimer(4102444800);
+  EXPECT_THAT(Logged(), ElementsAre("26959.17:00:00"));
+}
+
+}  // namespace
+}  // namespace Quorvel

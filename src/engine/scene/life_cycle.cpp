@@ -40,10 +40,12 @@ class LifeCycle::Batch {
 
   void Add(Ref<Component> component) { stack.push_back(component); }
 
-  // An insertion sort: stable, without a buffer, and linear for the usual batch in which all orders are equal.
+  // An insertion sort is stable without a buffer, but too slow for a whole crowd that comes in one frame.
   void SortByExecutionOrder() {
     const auto order = [](const Ref<Component>& component) { return component ? component->type->executionOrder : 0; };
     const auto begin = stack.begin() + static_cast<ptrdiff_t>(first);
+    constexpr ptrdiff_t kCrowd = 2048;
+    if (stack.end() - begin > kCrowd) std::ranges::stable_sort(begin, stack.end(), {}, order);
     for (auto next = begin; next != stack.end(); ++next) {
       if (next == begin || order(next[-1]) <= order(*next)) continue;
       std::rotate(std::ranges::upper_bound(begin, next, order(*next), {}, order), next, next + 1);

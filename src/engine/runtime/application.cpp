@@ -1,6 +1,8 @@
 #include "engine/runtime/application.h"
 
+#include "engine/animation/clip_driver.h"
 #include "engine/animation/tween.h"
+#include "engine/animation/types.h"
 #include "engine/assets/types.h"
 #include "engine/audio/audio.h"
 #include "engine/canvas/canvas.h"
@@ -55,6 +57,7 @@ void RegisterEngineTypes() {
   Types::Register<LayerTable>();
   Audio::RegisterTypes();
   RegisterPhysicsTypes();
+  RegisterAnimationTypes();
   RegisterRenderTypes();
   RegisterCanvasTypes();
 }
@@ -83,6 +86,7 @@ void RunFrame(double elapsed) {
   LifeCycle::StartPending();
 
   Tween::AdvanceAll();
+  ClipDriver::AdvanceAll();
 
   Canvas::LayOutAll();
 

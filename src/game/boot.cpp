@@ -8,6 +8,8 @@
 #include "game/framework/audio/types.h"
 #include "game/framework/device/http.h"
 #include "game/framework/device/mobile_notification.h"
+#include "game/framework/localization/local_kit.h"
+#include "game/framework/localization/types.h"
 #include "game/framework/runtime/loader.h"
 #include "game/framework/runtime/timer.h"
 #include "game/framework/storage/types.h"
@@ -35,6 +37,7 @@ void RegisterTypes() {
   Application::RegisterEngineTypes();
   RegisterStorageTypes();
   RegisterAudioTypes();
+  RegisterLocalizationTypes();
 }
 
 void Start(std::string_view scene) {
@@ -42,6 +45,7 @@ void Start(std::string_view scene) {
   using namespace Quorvel;
   const Hook hooks[]{
       {CodeLoaded, AddConsoleCommands},
+      {CodeLoaded, Localization::LocalKit::Load},
 
       {BeforeSplash, Loader::LogVersion},
 

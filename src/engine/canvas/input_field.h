@@ -35,9 +35,8 @@ class InputField final : public UiComponent, public IPressHandler {
   void Insert(std::string_view typed);
   void OnKey(Input::Key key);
   void Change(std::u32string_view characters, size_t newCursor);
-  float WidthOf(std::u32string_view characters) const;
+  float WidthOf(std::u32string_view characters, size_t begin, size_t end) const;
   void Show();
-  void ShowCaret();
 
   std::string text;
   int characterLimit = 0;  // 0 for none
@@ -46,8 +45,8 @@ class InputField final : public UiComponent, public IPressHandler {
   Ref<Graphic> placeholder;  // shown while the field is empty
   Ref<Graphic> caret;
 
-  size_t cursor = 0;      // both count characters
-  size_t firstShown = 0;  // a long text scrolls to keep the cursor in view
+  size_t cursor = 0;       // both count characters
+  size_t firstShown = 0;   // a long text scrolls to keep the cursor in view
   float cursorOffset = 0;  // from the left end of the label's text
   double blinkStart = 0;
 };

@@ -11,6 +11,8 @@ class ScrollView final : public UiComponent, public IDragHandler, public IWheelH
 
   Ref<LayoutRect> Content() const { return content; }
   Ref<LayoutRect> Viewport() const { return content->Parent(); }
+  // For a view that code puts together, before it is enabled.
+  void SetParts(Ref<LayoutRect> newContent, Ref<LayoutRect> newHandle) { content = newContent, handle = newHandle; }
   Axis Direction() const { return direction; }
   bool IsDragging() const { return dragging; }
 

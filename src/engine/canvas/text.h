@@ -32,10 +32,9 @@ class Text final : public Graphic, public IPreferredSize {
   // It leaves its rectangle or cuts a word in two, even at its smallest size.
   bool Overflows() const;
 
-  void Paint(const Brush& brush) override;
+  void Draw(const Brush& brush) override;
 
  private:
   TextLayout layout;
-  float paintedScale = 0;  // screen pixels for each unit
-  int paintedFrame = -1;
+  float drawnScale = 0;  // screen pixels for each unit
 };

@@ -7,6 +7,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/clip.h"
+#include "engine/canvas/input_field.h"
 #include "engine/canvas/layout.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/toggle.h"
@@ -32,6 +33,6 @@ void RegisterCanvasTypes() {
   Types::AddImplied({&ComponentClass::Of<LayoutRect>(), NeedsRect});
   Types::Register<Canvas, LayoutRect, CanvasGroup, Clip>();
   Types::Register<Row, Column, Grid>();
-  Types::Register<Image, CameraView>();
-  Types::Register<Button, Toggle, ScrollView>();
+  Types::Register<Image, Text, CameraView>();
+  Types::Register<Button, Toggle, ScrollView, InputField>();
 }

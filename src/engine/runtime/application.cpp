@@ -17,6 +17,7 @@
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/step_lists.h"
+#include "engine/text/types.h"
 
 namespace Application {
 namespace {
@@ -59,6 +60,7 @@ void RegisterEngineTypes() {
   RegisterPhysicsTypes();
   RegisterAnimationTypes();
   RegisterRenderTypes();
+  RegisterTextTypes();
   RegisterCanvasTypes();
 }
 

@@ -20,6 +20,8 @@ struct GlyphBitmap {
 
 // All in pixels.
 struct GlyphRaster {
+  bool operator==(const GlyphRaster&) const = default;
+
   float size = 0;
   float shift = 0;    // to the right, for a pen that stands between two pixels
   float outline = 0;  // above 0, the glyph is grown by this much all round

@@ -2,9 +2,11 @@
 
 #include <csignal>
 
+#include "engine/platform/encoding.h"
 #include "engine/runtime/application.h"
 #include "game/framework/storage/core.h"
 #include "game/framework/storage/secure_prefs.h"
+#include "support/game_test.h"
 #include "support/storage_test.h"
 
 namespace Quorvel {
@@ -122,6 +124,17 @@ TEST_F(TimerTest, FollowsAServersTimeUnlessItIsAbsurd) {
   EXPECT_THAT(Logged(), ElementsAre());
   Timer::SyncTimer(4102444800);
   EXPECT_THAT(Logged(), ElementsAre("26959.17:00:00"));
+}
+
+using ShippedTimerTest = GameTest;
+
+TEST_F(ShippedTimerTest, TheGameReadsItsTimersBackAtStartUpUnderAnUnchangedKey) {
+  Timer::Set(-1, 60);
+  Timer::RemoveAll();
+  Boot();
+  EXPECT_TRUE(Timer::Exist(-1));
+  EXPECT_EQ(Md5::Hex(BytesToText(Core::CryptoKey())), "BB71DC1EC79459A0C4027583AFE7E03C")
+      << "another key loses the players' timers";
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ struct Device {
 struct State {
   SDL_Window* window = nullptr;
   std::unique_ptr<Device> device;
-  std::array<Event<Painter&>, 3> passes;
+  std::array<Event<Painter&>, 2> passes;
   Graphics::Stats stats;
 };
 

@@ -13,7 +13,7 @@ class Painter;
 struct SDL_Window;
 
 // What is drawn after the cameras, in this order.
-enum class DrawPass { Interface, ImmediateGui, Last };
+enum class DrawPass { Interface, Last };
 
 // Drawing reads the scene and changes nothing in it: a game plays out the same whether its frames are drawn or not.
 namespace Graphics {

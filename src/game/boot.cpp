@@ -12,6 +12,7 @@
 #include "game/framework/localization/types.h"
 #include "game/framework/runtime/loader.h"
 #include "game/framework/runtime/timer.h"
+#include "game/framework/states/types.h"
 #include "game/framework/storage/types.h"
 
 namespace Boot {
@@ -38,6 +39,7 @@ void RegisterTypes() {
   RegisterStorageTypes();
   RegisterAudioTypes();
   RegisterLocalizationTypes();
+  RegisterStatesTypes();
 }
 
 void Start(std::string_view scene) {

@@ -49,6 +49,7 @@ class GameManager : public Component {
   static std::vector<Ref<GameState>> Popups();       // top first
   static const std::vector<std::string>& History();  // class names, the current screen's first
   static bool IsEmpty();
+  static bool IsOpen(Ref<GameState> state);  // the current screen, or a popup that is not closing
 
   static Ref<Canvas> GetCanvas();
   static void SetCanvas(Ref<Canvas> canvas);

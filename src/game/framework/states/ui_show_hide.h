@@ -44,6 +44,8 @@ class UiShowHide final : public Base {
 
  private:
   struct State {
+    void Describe(Fields& fields);
+
     float alpha = 1;
     Vec2 position;  // anchored
     Vec3 scale{1};
@@ -51,9 +53,7 @@ class UiShowHide final : public Base {
   enum class Pending { Nothing, Show, Hide };
 
   void OnCreate() override;
-  void OnEnable() override;
   void OnStart() override;
-  void OnDisable() override;
   void OnUpdate() override;
 
   State Capture() const;
@@ -67,16 +67,18 @@ class UiShowHide final : public Base {
   Config startConfig;
   int hideConfigId = 0;
   Config hideConfig;
+  // Taken at creation. It is a field so that the clone of a hidden sample does not take its hidden pose for this one.
+  std::optional<State> shownPose;
 
   float timer = 1;  // 1 when no animation runs
   float delayTime = 0;
   bool isShowing = false;
   Curve curve;
-  State initiate;
   State current;
   State destination;
   Pending pending = Pending::Nothing;
   bool animatesAtEnd = false;
+  Ref<LayoutRect> rect;
   Ref<CanvasGroup> group;
   Ref<Animator> animator;
 };

@@ -1,0 +1,175 @@
+#include "game/framework/states/game_manager.h"
+
+#include <algorithm>
+
+#include "engine/canvas/input.h"
+#include "engine/render/camera.h"
+
+namespace Quorvel {
+namespace {
+
+struct State {
+  std::vector<std::string> typeStack;       // the current screen's class first
+  std::vector<Ref<GameState>> stateStack;   // the top popup first
+  std::vector<Ref<GameState>> shownPopups;  // also those that are still fading out
+  std::string statesPath = "States/";
+  Ref<Canvas> canvas;
+  Ref<GameState> current;
+  Event<Ref<GameState>> onOpenState;
+  Event<Ref<GameState>> onBackButton;
+};
+
+State& GetState() {
+  static State& state = *new State;
+  return state;
+}
+
+// A popup that someone destroyed without closing it leaves the stack here.
+std::vector<Ref<GameState>>& OpenPopups() {
+  std::erase(GetState().stateStack, nullptr);
+  return GetState().stateStack;
+}
+
+Template<GameState> TemplateOf(const std::string& className) {
+  return Assets::LoadTemplate<GameState>(GetState().statesPath + className);
+}
+
+// The parent it belongs under; none for one that is no UI object or brings its own canvas.
+Ref<Node> HomeOf(const GameState& state) {
+  const Ref<Canvas> canvas = GetState().canvas;
+  return canvas && state.GetLayoutRect() && !state.Get<Canvas>() ? canvas->GetNode() : nullptr;
+}
+
+// On unscaled time: the battle's popups close while the time scale is 0.
+void Dismiss(Ref<GameState> state) {
+  if (!state) return;
+  const float delay = state->PreClose();
+  if (state) state->GetNode()->Destroy(delay, Clock::Unscaled);
+}
+
+void SinkBelowPopups(Node& screen) {
+  for (const Ref<GameState>& popup : GetState().shownPopups) {
+    if (!popup || popup->GetNode()->Parent() != screen.Parent()) continue;
+    const int index = popup->GetNode()->SiblingIndex();
+    if (index < screen.SiblingIndex()) screen.SetSiblingIndex(index);
+  }
+}
+
+Ref<GameState> ShowScreen(const Template<GameState>& source) {
+  // Cloned in place, so that its parts know their sizes when they are created.
+  const Ref<GameState> screen = Clone(source, HomeOf(*source.Source()));
+  GetState().current = screen;
+  SinkBelowPopups(*screen->GetNode());
+  GameManager::AttachState(screen);
+  GameManager::OnOpenState().RaiseGuarded(screen);
+  return screen;
+}
+
+Ref<GameState> Top() {
+  const Ref<GameState> popup = GameManager::CurrentPopup();
+  return popup ? popup : GameManager::CurrentState();
+}
+
+}  // namespace
+
+Ref<GameState> GameManager::OpenState(const std::string& className, bool resetStack) {
+  const Template<GameState> source = TemplateOf(className);
+  if (!source) {
+    Log::Error("GameManager could not find {}", className);
+    return nullptr;
+  }
+  Dismiss(CurrentState());
+  std::vector<std::string>& history = GetState().typeStack;
+  const std::string name = className;  // it may be an entry of the history
+  if (resetStack) history.clear();
+  if (history.empty() || history.front() != name) history.insert(history.begin(), name);
+  return ShowScreen(source);
+}
+
+Ref<GameState> GameManager::OpenPopup(const std::string& className) {
+  const Template<GameState> source = TemplateOf(className);
+  if (!source) Log::Error("game could not find {}", className);
+  return OpenPopupFrom(source.Source());
+}
+
+Ref<GameState> GameManager::OpenPopupFrom(Ref<GameState> source) {
+  if (!source) return nullptr;
+  const Ref<GameState> popup = Clone(source, HomeOf(*source));
+  OpenPopups().insert(GetState().stateStack.begin(), popup);
+  std::erase(GetState().shownPopups, nullptr);
+  GetState().shownPopups.push_back(popup);
+  Assets::ReleaseUnused();
+  AttachState(popup);
+  OnOpenState().RaiseGuarded(popup);
+  return popup;
+}
+
+Ref<GameState> GameManager::CloseCurrentState() {
+  std::vector<std::string>& history = GetState().typeStack;
+  if (history.size() > 1) {
+    history.erase(history.begin());
+    Dismiss(CurrentState());
+    ShowScreen(TemplateOf(history.front()));
+  }
+  return CurrentState();
+}
+
+bool GameManager::ClosePopup(Ref<GameState> popup) {
+  if (std::erase(OpenPopups(), popup) == 0) return false;
+  Dismiss(popup);
+  return true;
+}
+
+int GameManager::CloseTopPopups(bool all) {
+  while (ClosePopup(CurrentPopup()) && all) {
+  }
+  return static_cast<int>(OpenPopups().size());
+}
+
+void GameManager::Back(Ref<GameState> state) {
+  if (!IsOpen(state)) return;
+  if (!ClosePopup(state)) CloseCurrentState();
+  const Ref<GameState> top = Top();
+  if (!top) return;  // a popup can open before any screen
+  top->PreOpen();
+  OnBackButton().Raise(top);
+}
+
+void GameManager::AttachState(Ref<GameState> state) {
+  if (!state) return;
+  if (const Ref<Node> home = HomeOf(*state)) {
+    state->GetNode()->SetParent(home);
+  } else if (const Ref<Canvas> own = state->Get<Canvas>(); own && !own->IsOverlay() && !own->GetCamera()) {
+    own->SetCamera(Camera::Main());
+  }
+  state->PreOpen();
+}
+
+Ref<GameState> GameManager::CurrentState() { return GetState().current; }
+Ref<GameState> GameManager::CurrentPopup() { return OpenPopups().empty() ? nullptr : OpenPopups().front(); }
+std::vector<Ref<GameState>> GameManager::Popups() { return OpenPopups(); }
+const std::vector<std::string>& GameManager::History() { return GetState().typeStack; }
+bool GameManager::IsEmpty() { return !Top() && History().empty(); }
+
+bool GameManager::IsOpen(Ref<GameState> state) {
+  return state && (state == CurrentState() || std::ranges::count(OpenPopups(), state) > 0);
+}
+
+Ref<Canvas> GameManager::GetCanvas() { return GetState().canvas; }
+void GameManager::SetCanvas(Ref<Canvas> canvas) { GetState().canvas = canvas; }
+const std::string& GameManager::StatesPath() { return GetState().statesPath; }
+void GameManager::SetStatesPath(std::string folder) { GetState().statesPath = std::move(folder); }
+
+Event<Ref<GameState>>& GameManager::OnOpenState() { return GetState().onOpenState; }
+Event<Ref<GameState>>& GameManager::OnBackButton() { return GetState().onBackButton; }
+
+void GameManager::OnLateUpdate() {
+  if (!Input::BackPressed()) return;
+  if (const Ref<GameState> top = Top()) top->Back();
+}
+
+void GameCanvas::OnCreate() {
+  if (const Ref<Canvas> canvas = Get<Canvas>()) GameManager::SetCanvas(canvas);
+}
+
+}  // namespace Quorvel

@@ -14,6 +14,7 @@
 #include "game/framework/runtime/timer.h"
 #include "game/framework/states/types.h"
 #include "game/framework/storage/types.h"
+#include "game/services/bridge/nimbra_receiver.h"
 
 namespace Boot {
 namespace {
@@ -51,6 +52,7 @@ void Start(std::string_view scene) {
 
       {BeforeSplash, Loader::LogVersion},
 
+      {BeforeFirstScene, Nimbra::NimbraReceiver::OnInitialize},
       {BeforeFirstScene, Http::Initialize},
       {BeforeFirstScene, Timer::InitializeTimer},
 

@@ -9,8 +9,8 @@
 struct LaunchOptions {
   std::string home;                 // empty for the program's default
   std::optional<glm::ivec2> size;   // of the window
-  std::vector<std::string> assets;  // never empty; a later folder lies over an earlier one
-  std::string scene;
+  std::vector<std::string> assets;  // a later folder lies over an earlier one; none for the shipped folder
+  std::string scene = "boot";
   std::optional<std::string> notification;  // the data of the notification that started the game
   bool checkAssets = false;
 };
@@ -20,9 +20,10 @@ struct ExtraOption {
   std::string name;
   std::string valueName;
   std::string help;
-  std::function<void(const std::string&)> take;  // throws a LaunchError that says what a good value looks like
+  std::function<bool(const std::string&)> take;  // answers false for a value that it cannot use
 };
 
 // Answers none after it has printed the help or the version. Throws a LaunchError that names a bad option.
 std::optional<LaunchOptions> ParseCommandLine(int argc, const char* const* argv, const std::string& program,
-                                              const std::string& description, std::vector<ExtraOption> extras = {});
+                                              const std::string& description,
+                                              const std::vector<ExtraOption>& extras = {});

@@ -57,6 +57,10 @@ class ScriptReader {
 
 }  // namespace
 
+std::string Where(const Script& script, size_t line) {
+  return line < script.size() ? script[line].where : "at the end of the script";
+}
+
 Script ReadScript(const std::string& file) {
   ScriptReader reader;
   if (file == "-") {

@@ -17,6 +17,9 @@ struct ScriptLine {
 
 using Script = std::vector<ScriptLine>;
 
+// Names that line, or the script's end.
+std::string Where(const Script& script, size_t line);
+
 // Reads a whole script with its includes, "-" being standard input, so that a slip in its last line shows before the
 // first one runs. Throws a LineError that names the file and the line.
 Script ReadScript(const std::string& file);

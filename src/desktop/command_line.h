@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "game/boot.h"
+
 struct LaunchOptions {
   std::string home;                 // empty for the program's default
   std::optional<glm::ivec2> size;   // of the window
   std::vector<std::string> assets;  // a later folder lies over an earlier one; none for the shipped folder
-  std::string scene = "boot";
+  std::string scene{Boot::kFirstScene};
   std::optional<std::string> notification;  // the data of the notification that started the game
   bool checkAssets = false;
 };

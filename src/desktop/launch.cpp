@@ -47,7 +47,9 @@ void MountAssets(const LaunchOptions& options) {
 
 bool CheckAssets() {
   const std::vector<Problem> problems = Assets::CheckAll();
-  for (const Problem& problem : problems) fmt::print("{}\n", problem.ToString());
+  for (const Problem& problem : problems) {
+    fmt::print(stderr, "{}: {}\n", problem.warning ? "warning" : "error", problem.ToString());
+  }
   const size_t warnings = std::ranges::count(problems, true, &Problem::warning);
   fmt::print("Assets: {}, faults: {}, warnings: {}\n", Assets::Index().size(), problems.size() - warnings, warnings);
   return warnings == problems.size();

@@ -56,7 +56,7 @@ void Driver::StartGame() {
   home.emplace(run.options.home, run.seed);
   // A notification starts the game once; later starts are the player's own.
   Launch::InstallServices(*home, progress.process == 0 ? run.options.notification : std::nullopt);
-  Application::Start(Boot::Hooks(), run.options.scene);
+  Boot::Start(run.options.scene);
 }
 
 void Driver::PlayLines() {

@@ -13,6 +13,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/files.h"
 #include "engine/render/display.h"
+#include "engine/runtime/application.h"
 #include "game/boot.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "desktop/command_line.h"
 
+#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include <CLI/CLI.hpp>
 #include <charconv>
 
 #include "desktop/app_info.h"
@@ -16,7 +16,8 @@ constexpr int kLargestSide = 8192;
 std::optional<int> ParseSide(std::string_view text) {
   int side = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
-  if (error != std::errc() || end != text.data() + text.size() || side < kSmallestSide || side > kLargestSide) return {};
+  if (error != std::errc() || end != text.data() + text.size() || side < kSmallestSide || side > kLargestSide)
+    return {};
   return side;
 }
 

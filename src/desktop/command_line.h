@@ -1,7 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <glm/glm.hpp>
+
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>

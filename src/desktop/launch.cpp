@@ -41,7 +41,8 @@ void MountAssets(const LaunchOptions& options) {
 
   const std::string scene = "Scenes/" + options.scene;
   if (!options.checkAssets && std::ranges::count(Assets::Index(), scene, &Assets::IndexEntry::path) == 0) {
-    throw LaunchError(fmt::format("there is no {}.json in \"{}\" (see --scene)", scene, fmt::join(folders, "\" or \"")));
+    throw LaunchError(
+        fmt::format("there is no {}.json in \"{}\" (see --scene)", scene, fmt::join(folders, "\" or \"")));
   }
 }
 

@@ -16,7 +16,8 @@ class MainLoop {
 
   // Until the window is closed, a signal comes or the game asks to quit. Then it quits the game.
   void Run();
-  // One turn of it: the waiting events, then a frame or, in a pause, a short sleep. Answers false when it is time to quit.
+  // One turn of it: the waiting events, then a frame or, in a pause, a short sleep. Answers false when it is time to
+  // quit.
   bool Turn();
 
  private:

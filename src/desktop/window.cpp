@@ -23,7 +23,8 @@ bool IsSet(const char* variable) {
 }
 
 [[noreturn]] void ThrowNoDisplay(std::string_view reason) {
-  throw LaunchError(fmt::format("no display to open a window on ({}); varrow-drive plays the game without one", reason));
+  throw LaunchError(
+      fmt::format("no display to open a window on ({}); varrow-drive plays the game without one", reason));
 }
 
 glm::ivec2 SizeForScreen() {
@@ -51,7 +52,10 @@ Window::Video::Video() {
     const bool x11 = IsSet("DISPLAY");
     const bool wayland = IsSet("WAYLAND_DISPLAY");
     if (!x11 && !wayland) ThrowNoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland",
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
+                            x11 && wayland ? "x11,wayland"
+                            : x11          ? "x11"
+                                           : "wayland",
                             SDL_HINT_OVERRIDE);
   }
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

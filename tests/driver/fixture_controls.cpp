@@ -15,6 +15,8 @@ namespace {
 
 void Count(const std::string& what) { Settings::SetInt(what, Settings::GetInt(what) + 1); }
 
+class Popup_Fixture final : public Quorvel::GameState {};
+
 // Shows what the game has been through, and does on request what a script must notice.
 class FixtureControls final : public Component {
  public:
@@ -59,4 +61,4 @@ class FixtureControls final : public Component {
 
 }  // namespace
 
-void RegisterFixtureTypes() { Types::Register<FixtureControls>(); }
+void RegisterFixtureTypes() { Types::Register<FixtureControls, Popup_Fixture>(); }

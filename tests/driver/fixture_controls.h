@@ -1,4 +1,4 @@
 #pragma once
 
-// The component behind the buttons of tests/fixture, with which the driver itself is tested.
+// The components of tests/fixture, with which the driver itself is tested.
 void RegisterFixtureTypes();

@@ -62,15 +62,9 @@ Json Buttons() {
 // Each share of the game has a function of its own, in a file of its own when it needs the game's headers.
 Json GameStateAsJson() {
   return Json::Object{
-      {"frame", Time::FrameCount()},
-      {"timeScale", Time::Scale()},
-      {"objects", Scene::ObjectCount()},
-      {"screen", Screen()},
-      {"popups", Popups()},
-      {"labels", Labels()},
-      {"buttons", Buttons()},
-      {"battle", nullptr},
-      {"profile", nullptr},
+      {"frame", Time::FrameCount()}, {"timeScale", Time::Scale()}, {"objects", Scene::ObjectCount()},
+      {"screen", Screen()},          {"popups", Popups()},         {"labels", Labels()},
+      {"buttons", Buttons()},        {"battle", nullptr},          {"profile", nullptr},
   };
 }
 

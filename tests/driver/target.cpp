@@ -17,7 +17,9 @@ namespace {
 
 constexpr float kRestingSpeed = 2;  // window pixels a frame: anything faster could slip from under the finger
 
-const std::vector<Node*>& Siblings(const Node& node) { return node.Parent() ? node.Parent()->Children() : Scene::Roots(); }
+const std::vector<Node*>& Siblings(const Node& node) {
+  return node.Parent() ? node.Parent()->Children() : Scene::Roots();
+}
 
 std::string PlaceAmongActive(const Node& node) {
   const std::vector<Node*>& siblings = Siblings(node);

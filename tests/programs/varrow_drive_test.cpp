@@ -29,7 +29,8 @@ class DriveProgram : public ProgramTest {
   }
 
   Bitmap ReadPng(const std::string& file) {
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> png(IMG_Load((Scratch() / file).c_str()), SDL_FreeSurface);
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> png(IMG_Load((Scratch() / file).c_str()),
+                                                                   SDL_FreeSurface);
     if (!png) throw std::runtime_error(SDL_GetError());
     Bitmap bitmap(png->w, png->h);
     SDL_ConvertPixels(png->w, png->h, png->format->format, png->pixels, png->pitch, SDL_PIXELFORMAT_RGBA32,
@@ -58,7 +59,7 @@ TEST_F(DriveProgram, ItReachesOnlyWhatAPlayerCould) {
       {"tap \"Nothing\"", "no such thing"},
       {"tap hiddenButton", "hidden"},
       {"tap \"Disabled\"", "disabled"},
-      {"tap popupButton\nwait 1\ntap tapButton", "would go to ui/Popup_Confirm"},
+      {"tap popupButton\nwait 1\ntap tapButton", "would go to ui/Popup_Fixture"},
       {"tap 270 950", "nothing there"},
       {"background\ntap tapButton", "background"},
       {"scroll tapButton", "scroll view"},
@@ -68,10 +69,10 @@ TEST_F(DriveProgram, ItReachesOnlyWhatAPlayerCould) {
 TEST_F(DriveProgram, AFailedLineEndsTheRunAndTellsWhatWasOnScreen) {
   ExpectFailures({
       {"wait 1\nexpect /frame < 60", "/frame is 60\n  frame: 60"},
-      {"tap popupButton\nexpect /labels contains \"Absent\"", "popups: [\"Popup_Confirm\"]"},
+      {"tap popupButton\nexpect /labels contains \"Absent\"", "popups: [\"Popup_Fixture\"]"},
       {"expect /nothing != 1", "no \"nothing\""},
       {"expect /popups > 1", "cannot be compared"},
-      {"await Popup_Confirm 2", "not on top within 2 s"},
+      {"await Popup_Fixture 2", "not on top within 2 s"},
       {"console no such", "no command"},
       {"allow \"another error\"\nquit\ntap throwButton", "thrown on request"},
       {"kill\ntap crashButton", "the game died"},
@@ -98,7 +99,8 @@ TEST_F(DriveProgram, AnAllowedErrorPassesInEveryProcessAndAtStartUp) {
   EXPECT_EQ(Drive("Hazards", "wait 1", {"--home", "home"}).status, 1);
 
   WriteFile("home/settings.json", "{ torn");
-  const Result result = Drive("Hazards", "allow \"on request\"\nallow \"settings.json\"\nkill\ntap throwButton", {"--home", "home"});
+  const Result result =
+      Drive("Hazards", "allow \"on request\"\nallow \"settings.json\"\nkill\ntap throwButton", {"--home", "home"});
   EXPECT_EQ(result.status, 0) << result.log;
   EXPECT_THAT(result.log, HasSubstr("thrown on request"));
 }
@@ -120,7 +122,8 @@ TEST_F(DriveProgram, TheSeedDecidesTheRunAndNoHomeIsLeftBehind) {
   EXPECT_EQ(Drive("Controls", script, {"--seed", "7"}).output, first.output);
 
   const auto stateOn = [](const std::string& output, bool last) {
-    return Json::Parse(last ? output.substr(output.rfind('\n', output.size() - 2)) : output.substr(0, output.find('\n')));
+    return Json::Parse(last ? output.substr(output.rfind('\n', output.size() - 2))
+                            : output.substr(0, output.find('\n')));
   };
   const Json before = stateOn(first.output, false);
   const Json other = stateOn(Drive("Controls", script, {"--seed", "8"}).output, false);
@@ -140,8 +143,9 @@ TEST_F(DriveProgram, TheEndOfAScriptIsAnOrderlyQuitButALastKillIsNot) {
 }
 
 TEST_F(DriveProgram, TheShowcaseGoesAllTheWayFromFilesToPixels) {
-  const Result result = Drive("Showcase", "wait 3\nscreenshot calm.png\ntap sparkButton\nwait 1\nscreenshot new/sparks.png",
-                              {"--size", "720x1280"});
+  const Result result =
+      Drive("Showcase", "wait 3\nscreenshot calm.png\ntap sparkButton\nwait 1\nscreenshot new/sparks.png",
+            {"--size", "720x1280"});
   ASSERT_EQ(result.status, 0) << result.log;
   const Bitmap calm = ReadPng("calm.png");
   const Bitmap sparks = ReadPng("new/sparks.png");
@@ -158,7 +162,8 @@ TEST_F(DriveProgram, TheShowcaseGoesAllTheWayFromFilesToPixels) {
   EXPECT_GT(count(calm, 380, 720, kGreen), 30'000) << "and lies apart in the bowl";
   EXPECT_EQ(count(calm, 0, 720, kPink), 0);
   EXPECT_GT(count(sparks, 0, 720, kPink), 2000);
-  EXPECT_EQ(std::pair(calm.At(153, 810), calm.At(160, 810)), std::pair(kInk, kYellow)) << "the button's edge stays thin";
+  EXPECT_EQ(std::pair(calm.At(153, 810), calm.At(160, 810)), std::pair(kInk, kYellow))
+      << "the button's edge stays thin";
   EXPECT_EQ(count(calm, 1251, 1279, kYellow), 0) << "the list is clipped";
 }
 

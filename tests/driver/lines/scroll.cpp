@@ -87,7 +87,8 @@ Action Scroll(Arguments& arguments) {
   return [target = Target(arguments)](Driver& driver) {
     driver.RequireForeground();
     Ref<Node> object;
-    if (!driver.RunUntil([&] { return static_cast<bool>(object = FindScrollable(target)); }, Target::kPatienceSeconds)) {
+    if (!driver.RunUntil([&] { return static_cast<bool>(object = FindScrollable(target)); },
+                         Target::kPatienceSeconds)) {
       throw LineError("there is no such thing in a scroll view that a finger can reach");
     }
     for (const Ref<ScrollView>& view : ViewsAround(*object)) DragIntoView(driver, object->Get<LayoutRect>(), view);

@@ -1,10 +1,9 @@
-#include "engine/core/date_time.h"
-
 #include <fmt/format.h>
 
 #include "driver/driver.h"
 #include "driver/lines/lines.h"
 #include "engine/assets/types.h"
+#include "engine/core/date_time.h"
 #include "game/framework/states/game_manager.h"
 
 namespace Lines {

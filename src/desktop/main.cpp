@@ -1,0 +1,41 @@
+#include <random>
+
+#include "desktop/command_line.h"
+#include "desktop/home.h"
+#include "desktop/launch.h"
+#include "desktop/main_loop.h"
+#include "desktop/window.h"
+#include "engine/audio/audio.h"
+#include "game/boot.h"
+
+namespace {
+
+int64_t Entropy() {
+  std::random_device device;
+  return std::uniform_int_distribution<int64_t>()(device);
+}
+
+void Play(const LaunchOptions& options) {
+  const Home home(options.home.empty() ? Home::DefaultFolder().string() : options.home, Entropy());
+  const Window window(options.size);
+  MainLoop loop(window);
+  Launch::InstallServices(home, options.notification);
+  Audio::OpenDevice();
+  Boot::Start(options.scene);
+  loop.Run();
+  Audio::CloseOutput();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return Launch::Guard("varrow", [&] {
+    const auto options = ParseCommandLine(argc, argv, "varrow", "Varrow, an arena action game.");
+    if (!options) return EXIT_SUCCESS;
+    Launch::RegisterTypes();
+    Launch::MountAssets(*options);
+    if (options->checkAssets) return Launch::CheckAssets() ? EXIT_SUCCESS : EXIT_FAILURE;
+    Play(*options);
+    return EXIT_SUCCESS;
+  });
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <optional>
+
+struct SDL_Window;
+
+// The game's window, which the engine draws into for as long as it lives.
+class Window {
+ public:
+  // Without a size it is the largest portrait window that sits well on the screen. Throws a LaunchError when there is
+  // no display.
+  explicit Window(std::optional<glm::ivec2> size);
+  ~Window();
+
+  // From the window system's points, which are larger than pixels on a high-DPI display.
+  glm::vec2 ToPixels(int x, int y) const;
+
+ private:
+  struct Video {
+    Video();
+    ~Video();
+  };
+
+  Video video;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+};

@@ -1,0 +1,142 @@
+#include "driver/driver.h"
+
+#include <fmt/format.h>
+
+#include <csignal>
+
+#include "desktop/launch.h"
+#include "driver/arguments.h"
+#include "driver/fixture_controls.h"
+#include "driver/state.h"
+#include "engine/canvas/input.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/platform/files.h"
+#include "engine/render/display.h"
+#include "engine/runtime/application.h"
+#include "game/boot.h"
+
+namespace {
+
+constexpr uint64_t kSeedStride = 0x9e3779b97f4a7c15;  // a restarted game must not repeat its draws
+constexpr uint64_t kFrameCountRange = 1'000'003;
+
+}  // namespace
+
+int Driver::FramesIn(double seconds) {
+  return static_cast<int>(std::min<double>(std::round(seconds * kFramesPerSecond), std::numeric_limits<int>::max()));
+}
+
+Driver::~Driver() {
+  Time::SetRealClock([now = Time::Real()] { return now; });
+}
+
+int Driver::Play() {
+  StartGame();
+  try {
+    PlayLines();
+  } catch (const ProcessEnded&) {
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "varrow-drive: {}: {}\n{}", Where(run.script, progress.line), error.what(), DescribeScreen());
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}
+
+void Driver::StartGame() {
+  Random::Seed(Seed());
+  Time::SetFrameCount(static_cast<int>(static_cast<uint64_t>(Seed()) % kFrameCountRange));
+  Time::SetRealClock([this] { return static_cast<double>(elapsed) / kFramesPerSecond; });
+  Calendar::Simulate(progress.clock);
+  Files::SetWriteMode(Files::WriteMode::Immediate);
+  if (run.options.size) Display::SetWindowSize(run.options.size->x, run.options.size->y);
+
+  Launch::RegisterTypes();
+  RegisterFixtureTypes();
+  Launch::MountAssets(run.options);
+  home.emplace(run.options.home, run.seed);
+  // A notification starts the game once; later starts are the player's own.
+  Launch::InstallServices(*home, progress.process == 0 ? run.options.notification : std::nullopt);
+  Boot::Start(run.options.scene);
+}
+
+void Driver::PlayLines() {
+  for (size_t line = 0; line < progress.line; ++line) {
+    if (run.script[line].verb == "allow") run.script[line].action(*this);
+  }
+  for (; progress.line < run.script.size(); ++progress.line) {
+    const ScriptLine& line = run.script[progress.line];
+    // The errors of the start-up wait for the lines that allow them.
+    if (line.verb != "allow") errors.Judge();
+    line.action(*this);
+    if (line.verb != "allow") errors.Judge();
+  }
+  QuitGame();
+}
+
+void Driver::RunFrames(int count) {
+  if (Application::Paused()) {
+    elapsed += count;
+    return;
+  }
+  for (int frame = 0; frame < count; ++frame) {
+    ++elapsed;
+    Application::RunFrame(1.0 / kFramesPerSecond);
+    errors.Judge();
+    if (ignoresQuitRequests) Application::CancelQuitRequest();
+    if (!Application::QuitRequested()) continue;
+
+    if (waiting) throw LineError("the game quit meanwhile");
+    Log::Info("The game asked to quit");
+    QuitGame();
+    EndProcess(0);
+  }
+}
+
+void Driver::RunSeconds(double seconds) { RunFrames(FramesIn(seconds)); }
+
+bool Driver::RunUntil(const std::function<bool()>& done, double limitSeconds) {
+  for (int left = FramesIn(limitSeconds); !done(); --left) {
+    if (left == 0) return false;
+    waiting = true;
+    RunFrames();
+    waiting = false;
+  }
+  return true;
+}
+
+void Driver::SetBackground(bool background) {
+  if (background) Input::Cancel();
+  Application::SetPaused(background);
+}
+
+void Driver::RequireForeground() const {
+  if (Application::Paused()) throw LineError("the game is in the background");
+}
+
+void Driver::QuitGame() {
+  Application::Quit();
+  errors.Judge();
+}
+
+void Driver::EndProcess(double secondsAway) {
+  HandOver(secondsAway);
+  throw ProcessEnded();
+}
+
+void Driver::Kill(double secondsAway) {
+  HandOver(secondsAway);
+  progress.killed = true;
+  std::raise(SIGKILL);
+  std::abort();
+}
+
+void Driver::HandOver(double secondsAway) {
+  errors.Judge();
+  progress.clock = Calendar::Now().AddSeconds(secondsAway);
+  ++progress.line;
+}
+
+int64_t Driver::Seed() const {
+  return static_cast<int64_t>(static_cast<uint64_t>(run.seed) + kSeedStride * progress.process);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "desktop/home.h"
+#include "driver/error_watch.h"
+#include "driver/run.h"
+
+// One process of the game under a script: it starts the game, plays lines until one ends the process, and is what those
+// lines act through.
+class Driver {
+ public:
+  static constexpr int kFramesPerSecond = 60;
+  static int FramesIn(double seconds);
+
+  Driver(const Run& run, Progress& progress) : run(run), progress(progress) {}
+  ~Driver();
+
+  int Play();  // answers the exit status
+
+  // Time passes by frames of 1/60 s; in the background it passes without them. An error in the log fails the line. The
+  // game's request to quit is granted, which ends the line and the process as `quit` would.
+  void RunFrames(int count = 1);
+  void RunSeconds(double seconds);
+  // Asks before each frame. Answers false when the time is up.
+  bool RunUntil(const std::function<bool()>& done, double limitSeconds);
+  // Frames since the process began, counting the time in the background.
+  int64_t Elapsed() const { return elapsed; }
+
+  void SetBackground(bool background);
+  void RequireForeground() const;
+  void IgnoreQuitRequests(bool ignore) { ignoresQuitRequests = ignore; }
+
+  // The game saves and stops. Its files can be worked on afterwards.
+  void QuitGame();
+  // These end the process. If lines follow, the next one starts that much later.
+  [[noreturn]] void EndProcess(double secondsAway);
+  [[noreturn]] void Kill(double secondsAway);
+
+  ErrorWatch& Errors() { return errors; }
+  int64_t Seed() const;  // of this process
+
+ private:
+  struct ProcessEnded {};
+
+  void StartGame();
+  void PlayLines();
+  void HandOver(double secondsAway);
+
+  const Run& run;
+  Progress& progress;
+  ErrorWatch errors;
+  std::optional<Home> home;
+  int64_t elapsed = 0;
+  bool ignoresQuitRequests = false;
+  bool waiting = false;  // for something that a quit would keep from coming
+};

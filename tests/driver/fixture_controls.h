@@ -1,0 +1,4 @@
+#pragma once
+
+// The components of tests/fixture, with which the driver itself is tested.
+void RegisterFixtureTypes();

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string_view>
+
+#include "driver/arguments.h"
+#include "driver/script.h"
+
+// The lines of a script. Each function reads its arguments and answers what the line will do. A new line is one
+// function here and one row in the table of lines.cpp.
+namespace Lines {
+
+Action Parse(std::string_view verb, Arguments& arguments);
+
+// time.cpp
+Action Wait(Arguments& arguments);
+Action Await(Arguments& arguments);
+Action MoveClock(Arguments& arguments);
+
+// input.cpp
+Action Tap(Arguments& arguments);
+Action Press(Arguments& arguments);
+Action Move(Arguments& arguments);
+Action Release(Arguments& arguments);
+Action Back(Arguments& arguments);
+Action Type(Arguments& arguments);
+
+// life.cpp
+Action Background(Arguments& arguments);
+Action Foreground(Arguments& arguments);
+Action Quit(Arguments& arguments);
+Action Kill(Arguments& arguments);
+
+// checks.cpp
+Action State(Arguments& arguments);
+Action Expect(Arguments& arguments);
+Action Allow(Arguments& arguments);
+
+// Each in a file of its name.
+Action Scroll(Arguments& arguments);
+Action Console(Arguments& arguments);
+Action Monkey(Arguments& arguments);
+Action Screenshot(Arguments& arguments);
+
+}  // namespace Lines

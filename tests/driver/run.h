@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "desktop/command_line.h"
+#include "driver/script.h"
+#include "engine/core/date_time.h"
+
+// A script with all that decides how it plays out.
+struct Run {
+  LaunchOptions options;
+  Script script;
+  int64_t seed = 0;
+  DateTime clock{2026, 3, 10, 9};
+};
+
+// How far a run has come. It lies in memory that outlives each process of the game.
+struct Progress {
+  size_t line = 0;  // the one being played, or the one at which the next process goes on
+  DateTime clock;   // at which that process starts
+  int process = 0;
+  bool killed = false;  // the process ended as the script said, though by a signal
+};
+
+// Plays the script, in a new process for each start of the game. Answers the exit status. Call it before anything of
+// the engine is used: every process must begin as fresh as the first.
+int PlayScript(Run run);

@@ -1,0 +1,42 @@
+# shellcheck shell=bash
+# What ./play and ./check share. They set `root` to the checkout before they read this file.
+
+say() { printf '==> %s\n' "$*"; }
+
+fail() {
+  printf '%s: %s\n' "${0##*/}" "$*" >&2
+  exit 1
+}
+
+install_missing_packages() {
+  if ! command -v dpkg-query >/dev/null; then
+    say "This is no Debian system: install the likes of packages.txt yourself if the build fails"
+    return
+  fi
+
+  local package missing=()
+  while read -r package; do
+    [[ $(dpkg-query -W -f '${db:Status-Status} ' "$package" 2>/dev/null) =~ (^| )installed ]] || missing+=("$package")
+  done < <(sed -E 's/#.*//; /^\s*$/d' "${root:?}/packages.txt")
+  ((${#missing[@]} > 0)) || return 0
+
+  local as_root=()
+  if (($(id -u) != 0)); then
+    command -v sudo >/dev/null || fail "there is no sudo here; as root, run: apt-get install ${missing[*]}"
+    as_root=(sudo)
+  fi
+  say "Installing${as_root[*]:+ with sudo}: ${missing[*]}"
+  # One unreachable source fails the update, though the others may well have what is needed.
+  "${as_root[@]}" apt-get update -qq || true
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" ||
+    fail "could not install: ${missing[*]}"
+}
+
+# build PRESET FOLDER [TARGET...]
+build() {
+  local preset=$1 folder=$root/$2
+  shift 2
+  say "Building in $folder"
+  [[ -f $folder/build.ninja ]] || cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
+  cmake --build "$folder" --parallel "$(nproc)" ${1:+--target "$@"}
+}

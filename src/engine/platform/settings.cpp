@@ -55,7 +55,10 @@ std::optional<Value> ValueOf(const Json& json) {
 
 void Adopt(const std::string& path, const ByteArray& bytes) {
   const std::optional<Json> json = Json::TryParse(BytesToText(bytes));
-  if (!json || !json->IsObject()) return Log::Error("The settings in {} are damaged; using the defaults", path);
+  if (!json || !json->IsObject()) {
+    TheStore().changed = true;  // replaces the file, so that the next run starts clean
+    return Log::Error("The settings in {} are damaged; using the defaults", path);
+  }
   for (const auto& [key, member] : json->Members()) {
     if (std::optional<Value> value = ValueOf(member)) {
       TheStore().values[key] = std::move(*value);

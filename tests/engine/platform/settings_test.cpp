@@ -70,6 +70,10 @@ TEST_F(SettingsTest, DamageCostsOnlyWhatItHit) {
     Restart();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged"))) << damaged;
   }
+  RunFrames();
+  Restart();
+  EXPECT_THAT(TakeErrors(), ElementsAre()) << "the damaged file was not replaced";
+
   ASSERT_TRUE(Files::Write(file, TextToBytes(R"({"list": [], "huge": 4294967297, "far": 1e300, "good": 3})")));
   Restart();
   EXPECT_EQ(Settings::GetInt("good"), 3);

@@ -21,7 +21,9 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # With packed segments, mold 1.10 can begin the write-protected range in an unmapped page when the code happens to end
+  # just short of a page boundary, and the program then fails to load.
+  add_link_options(-fuse-ld=mold LINKER:-z,separate-loadable-segments)
 endif()
 
 # Paths are hashed relative to the checkout, so that several work trees share one cache.

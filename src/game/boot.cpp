@@ -8,6 +8,7 @@
 #include "game/framework/audio/types.h"
 #include "game/framework/device/http.h"
 #include "game/framework/device/mobile_notification.h"
+#include "game/framework/ext/geometry/types.h"
 #include "game/framework/localization/local_kit.h"
 #include "game/framework/localization/types.h"
 #include "game/framework/runtime/loader.h"
@@ -15,6 +16,7 @@
 #include "game/framework/states/types.h"
 #include "game/framework/storage/types.h"
 #include "game/services/bridge/nimbra_receiver.h"
+#include "game/ui/framework/spline/types.h"
 
 namespace Boot {
 namespace {
@@ -37,6 +39,8 @@ void AddConsoleCommands() {
 
 void RegisterTypes() {
   Application::RegisterEngineTypes();
+  RegisterGeometryTypes();
+  RegisterSplineTypes();
   RegisterStorageTypes();
   RegisterAudioTypes();
   RegisterLocalizationTypes();

@@ -38,6 +38,6 @@ Ref<Node> RefreshMaterials(Ref<Node> object) {
   return object;
 }
 
-Shared<Material> Clone(const Shared<Material>& material) { return RefreshMaterial(material->Copy().As<Material>()); }
+Shared<Material> Clone(const Shared<Material>& material) { return material->Copy().As<Material>(); }
 
 }  // namespace Quorvel::SceneObjectEx

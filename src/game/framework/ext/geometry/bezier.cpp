@@ -20,7 +20,8 @@ Vec3 Bezier::GetPoint(const Node& start, const Node& end, float power, float t) 
 }
 
 Vec3 Bezier::GetPoint(const Node& start, float startPower, const Node& end, float endPower, float t) {
-  return GetPoint(start.Position(), start.Forward() * startPower, end.Position(), -end.Forward() * endPower, t);
+  return GetPoint(start.Position(), start.Rotation() * Vec3(0, 0, startPower), end.Position(),
+                  end.Rotation() * Vec3(0, 0, -endPower), t);
 }
 
 void BezierLine::ApplyToLine(LineRenderer& line, Vec3 startPoint, Vec3 startDirection, Vec3 endPoint,

@@ -7,6 +7,18 @@
 #include "game/framework/ext/geometry/bezier.h"
 
 namespace Quorvel::Spline {
+namespace {
+
+// Turns evenly from one unit vector to another. Either may also be zero.
+Vec3 Slerp(Vec3 from, Vec3 to, float t) {
+  if (from == Vec3(0) || to == Vec3(0)) return Math::Lerp(from, to, t);
+  const float angle = std::atan2(glm::length(glm::cross(from, to)), glm::dot(from, to)) * t;
+  // At right angles to `from`, on the side of `to`; any such direction when the two are in line.
+  const Vec3 aside = Math::LookRotation(from, to) * Vec3(0, 1, 0);
+  return from * std::cos(angle) + aside * std::sin(angle);
+}
+
+}  // namespace
 
 void SplinePoint::Describe(Fields& fields) {
   fields("autoPower", autoPower);
@@ -32,7 +44,7 @@ Section::Section(float startDistance, const SplinePoint& start, const SplinePoin
     const Vec3 step = position - points.back().position;
     endDistance += glm::length(step);
     points.push_back({endDistance, position, i == intervals ? last.forward : Math::Normalized(step),
-                      Math::Slerp(first.upward, last.upward, t)});
+                      Slerp(first.upward, last.upward, t)});
   }
 }
 
@@ -48,8 +60,8 @@ Section::Point Section::GetLocalPoint(float distance) const {
   const Point& a = points[index];
   const Point& b = points[index + 1];
   const float t = Math::InverseLerp(a.distance, b.distance, distance);
-  return {distance, Math::Lerp(a.position, b.position, t), Math::Slerp(a.forward, b.forward, t),
-          Math::Slerp(a.upward, b.upward, t)};
+  return {distance, Math::Lerp(a.position, b.position, t), Slerp(a.forward, b.forward, t),
+          Slerp(a.upward, b.upward, t)};
 }
 
 std::string Section::ToString() const {

@@ -23,7 +23,9 @@ void Spline::Create() {
     float handle = power;
     if (automatic) {
       const float chord = glm::distance(a.Position(), b.Position());
-      const float bend = (1 - glm::dot(a.GetNode()->Forward(), b.GetNode()->Forward())) / 2;  // 1 for a U-turn
+      const Vec3 forward(0, 0, 1);
+      const float bend =
+          (1 - glm::dot(a.GetNode()->Rotation() * forward, b.GetNode()->Rotation() * forward)) / 2;  // 1 for a U-turn
       samples = Math::RoundToInt(chord * 0.3f * (chord + 30) / (chord + 0.1f) * (1 + 0.75f * bend));
       handle = 0.25f + 0.5f * bend;
     }

@@ -20,7 +20,8 @@ void RegisterTypes();
 void MountAssets(const LaunchOptions& options);
 // Prints every fault of the mounted assets. Answers whether all of them are mere warnings.
 bool CheckAssets();
-// Puts the desktop behind the platform's interfaces.
+// Puts the desktop behind the platform's interfaces. Plug-ins register their classes with the bridge here, and keep
+// their files in the home's plug-in folder.
 void InstallServices(const Home& home, std::optional<std::string> notification);
 
 }  // namespace Launch

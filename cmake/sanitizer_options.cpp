@@ -1,0 +1,6 @@
+// Linked into the programs of a sanitized build.
+
+// SDL talks to the desktop's message bus, whose library keeps a buffer that nobody can free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "game/framework/states/base.h"
+
+namespace Varrow {
+
+// The camera that every battle is seen through.
+class GameCamera final : public Quorvel::Base {
+ public:
+  static Ref<GameCamera> Instance();  // the scene's, or else a new one
+  static Ref<::Camera> Camera();
+  static float CurrentCameraSize() { return Camera()->Size(); }
+
+  // Back to the base size, right behind `target`.
+  static void Reset(Vec3 target);
+  // Replaces a running zoom. `duration` is in seconds of battle time.
+  static void SetOrthoSize(float size, float duration);
+
+ private:
+  Routine Zoom(float size, float duration);
+
+  Ref<::Camera> cam;
+  RoutineHandle zoom;
+};
+
+}  // namespace Varrow

@@ -1,0 +1,13 @@
+#include "game/battle/types.h"
+
+#include "engine/assets/types.h"
+#include "game/battle/camera/game_camera.h"
+#include "game/battle/input/screen_joystick.h"
+#include "game/battle/input/tutorial_hints.h"
+#include "game/battle/screen/ui_chest_indicator.h"
+
+void RegisterBattleTypes() {
+  using namespace Varrow;
+  Types::Register<GameCamera, UiChestIndicator>();
+  Types::Register<ScreenJoystick, ScreenJoystickTutorial, UiPlayerHudTutorialPanel>();
+}

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/runtime/application.h"
+#include "game/battle/types.h"
 #include "game/framework/audio/audio_manager.h"
 #include "game/framework/audio/audio_player.h"
 #include "game/framework/audio/types.h"
@@ -45,6 +46,7 @@ void RegisterTypes() {
   RegisterAudioTypes();
   RegisterLocalizationTypes();
   RegisterStatesTypes();
+  RegisterBattleTypes();
 }
 
 void Start(std::string_view scene) {

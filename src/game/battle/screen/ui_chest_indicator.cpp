@@ -50,7 +50,8 @@ void UiChestIndicator::Tick(float deltaTime) {
   SetActive(true);
 
   // The arrow is on an overlay canvas, whose world space is the screen.
-  const Vec3 edge{Math::Clamp(chest.x, widthRange.x, widthRange.y), Math::Clamp(chest.y, heightRange.x, heightRange.y), 0};
+  const Vec3 edge{Math::Clamp(chest.x, widthRange.x, widthRange.y), Math::Clamp(chest.y, heightRange.x, heightRange.y),
+                  0};
   const Vec2 place = camera.WorldToScreen(camera.ViewportToWorld(edge));
   SetPosition(Math::Lerp(Vec2(Position()), place, factor));
 

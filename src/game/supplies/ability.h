@@ -7,9 +7,13 @@
 
 namespace Info {
 struct PlayerInfo;
-}
+struct PlayerStats;
+}  // namespace Info
 
 namespace Varrow {
+
+class PlayerLogic;
+class PlayerPresenter;
 
 namespace MessageData {
 struct AttackData;
@@ -19,7 +23,7 @@ struct ComputeStats;
 
 // One rule of how a player fights, heals, moves or collects. The asset holds the tuning and never runs: each player
 // gets a clone, which keeps the battle's state and receives the hooks.
-class Ability : public Asset {
+class Ability : public Asset, public std::enable_shared_from_this<Ability> {
  public:
   void Describe(Fields& fields) override;
 
@@ -32,6 +36,10 @@ class Ability : public Asset {
   }
   // None for the asset itself, and once the player is gone.
   Shared<Info::PlayerInfo> Owner() const { return owner.lock(); }
+  // The owner's. They throw without one.
+  Info::PlayerStats& Stats() const;
+  PlayerLogic& Logic() const;
+  PlayerPresenter& Player() const;
 
   // Both ask for exactly the same class: neither a base nor a subclass matches.
   virtual bool CompareWith(const Ability& other) const { return typeid(*this) == typeid(other); }
@@ -41,6 +49,9 @@ class Ability : public Asset {
   }
 
   virtual void OnAttach() {}  // before it is in the player's list
+  // It is in the list and the player's stats are computed: right after OnAttach, or for an ability that the battle starts
+  // with, before OnGameStart. The place to change current stats, or to strike.
+  virtual void OnReady() {}
   virtual void OnDetach() {}
   // These two come once, as the battle starts; an ability learned later gets neither.
   virtual void ComputeStats(MessageData::ComputeStats& /*stats*/) {}

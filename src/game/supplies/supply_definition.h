@@ -21,6 +21,12 @@ class SupplyDefinition final : public Asset {
   static constexpr int kMaxId = 3276;  // id * 10 + level is saved in 16 bits
 
   void Describe(Fields& fields) override;
+  void Check(Problems& problems) const override;
+
+  bool IsPassive() const { return type == SupplyType::Passive; }
+  bool LetsEvolve(const Shared<SupplyDefinition>& supply) const {
+    return supply && (supply == evolveSupply1 || supply == evolveSupply2);
+  }
 
   int id = 0;
   SupplyType type = SupplyType::Active;

@@ -31,12 +31,12 @@ class Ability : public Asset, public std::enable_shared_from_this<Ability> {
 
   // None when the ability is no `T`.
   template <class T = Ability>
-  Shared<T> Clone(const Shared<Info::PlayerInfo>& player) const {
+  Shared<T> Clone(Info::PlayerInfo& player) const {
     return CloneFor(player).template As<T>();
   }
-  // None for the asset itself, and once the player is gone.
-  Shared<Info::PlayerInfo> Owner() const { return owner.lock(); }
-  // The owner's. They throw without one.
+  bool HasOwner() const { return static_cast<bool>(owner); }  // not the asset itself, nor once the player is gone
+  // These throw without an owner.
+  Info::PlayerInfo& Owner() const { return *owner; }
   Info::PlayerStats& Stats() const;
   PlayerLogic& Logic() const;
   PlayerPresenter& Player() const;
@@ -49,8 +49,8 @@ class Ability : public Asset, public std::enable_shared_from_this<Ability> {
   }
 
   virtual void OnAttach() {}  // before it is in the player's list
-  // It is in the list and the player's stats are computed: right after OnAttach, or for an ability that the battle starts
-  // with, before OnGameStart. The place to change current stats, or to strike.
+  // It is in the list and the player's stats are computed: right after OnAttach, or for an ability that the battle
+  // starts with, before OnGameStart. The place to change current stats, or to strike.
   virtual void OnReady() {}
   virtual void OnDetach() {}
   // These two come once, as the battle starts; an ability learned later gets neither.
@@ -66,9 +66,9 @@ class Ability : public Asset, public std::enable_shared_from_this<Ability> {
   std::string description;
 
  private:
-  Shared<Ability> CloneFor(const Shared<Info::PlayerInfo>& player) const;
+  Shared<Ability> CloneFor(Info::PlayerInfo& player) const;
 
-  std::weak_ptr<Info::PlayerInfo> owner;  // the player holds its abilities
+  Ref<Info::PlayerInfo> owner;
 };
 
 }  // namespace Varrow

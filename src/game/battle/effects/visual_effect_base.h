@@ -8,7 +8,8 @@ class Renderer;
 
 namespace Varrow {
 
-// A timed tint and scale pulse on sprites. Its curves run from 0 to 1 over `duration`. It is enabled only while it plays.
+// A timed tint and scale pulse on sprites. Its curves run from 0 to 1 over `duration`. It is enabled only while it
+// plays.
 class VisualEffectBase : public Component {
  public:
   void Describe(Fields& fields) override;

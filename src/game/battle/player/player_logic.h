@@ -1,17 +1,15 @@
 #pragma once
 
-#include <memory>
 #include <typeinfo>
 #include <vector>
 
+#include "game/battle/entities/message_data.h"
 #include "game/supplies/ability.h"
 #include "game/supplies/supply_info.h"
 
 namespace Varrow {
 
 class CollectableBase;
-class IAttacker;
-class IDamageable;
 class Item;
 class ItemConfig;
 
@@ -19,7 +17,7 @@ class ItemConfig;
 // next lives in the attached abilities, which hear of everything in the order of their attachment.
 class PlayerLogic final {
  public:
-  explicit PlayerLogic(const Shared<Info::PlayerInfo>& owner);
+  explicit PlayerLogic(Info::PlayerInfo& owner);
 
   // The battle, as its controller drives it.
 
@@ -71,7 +69,7 @@ class PlayerLogic final {
 
   // Fighting.
 
-  MessageData::AttackData& CalculateAttackData(IAttacker& attacker, IDamageable& receiver);
+  MessageData::AttackData CalculateAttackData(IAttacker& attacker, IDamageable& receiver);
   void OnEntityKilled(MessageData::AttackData& hit);
   void ReceivedDamage(MessageData::AttackData& hit);
   void Die();
@@ -100,15 +98,14 @@ class PlayerLogic final {
     for (size_t i = 0; i < abilities.size(); ++i) hook(*Shared<Ability>(abilities[i]));
   }
 
-  Shared<Info::PlayerInfo> Owner() const { return owner.lock(); }
-  Info::PlayerStats& Stats() const;
   Shared<Ability> FindAbility(const std::type_info& type) const;
   void RemoveAbilities(const std::type_info& type);
   void RestoreUnfinishedBattle();
   void TickInvisibility(float deltaTime);
   void UpdateTargetSkillPoint();
 
-  std::weak_ptr<Info::PlayerInfo> owner;  // the player holds its logic
+  Info::PlayerInfo& owner;  // holds this logic
+  Info::PlayerStats& stats;
   std::vector<Shared<Item>> items;
   std::vector<Shared<Ability>> abilities;
   bool statsComputed = false;

@@ -1,0 +1,61 @@
+#pragma once
+
+namespace Varrow {
+
+// Counts up to a period that is given anew each time, so a changed factor reaches a wait that is under way. What is
+// left over when it runs out is dropped.
+class Interval {
+ public:
+  // True once the period is reached; it then starts again.
+  bool Tick(float deltaTime, float period) {
+    elapsed += deltaTime;
+    if (elapsed < period) return false;
+    elapsed = 0;
+    return true;
+  }
+  // The same, but the period must be passed.
+  bool TickPast(float deltaTime, float period) {
+    elapsed += deltaTime;
+    if (elapsed <= period) return false;
+    elapsed = 0;
+    return true;
+  }
+
+  float elapsed = 0;
+};
+
+// A cooldown, then shots one by one with a wait before each, then the next cooldown.
+class Volley {
+ public:
+  enum class Step { Cooling, Began, Waiting, Shoot };
+
+  // A volley has `count` shots, rounded up, and at least one. There is at most one to a tick.
+  Step Tick(float deltaTime, float cooldown, float interval, float count) {
+    if (!firing) {
+      if (!timer.Tick(deltaTime, cooldown)) return Step::Cooling;
+      Begin();
+      return Step::Began;
+    }
+    if (!timer.Tick(deltaTime, interval)) return Step::Waiting;
+    firing = ++shotsFired < count;
+    return Step::Shoot;
+  }
+
+  // Skips the cooldown. With the interval as `alreadyWaited`, the next tick shoots.
+  void Begin(float alreadyWaited = 0) {
+    firing = true;
+    shotsFired = 0;
+    timer.elapsed = alreadyWaited;
+  }
+
+  bool Firing() const { return firing; }
+  int ShotsFired() const { return shotsFired; }                                         // in this volley
+  float Charge(float cooldown) const { return firing ? 1 : timer.elapsed / cooldown; }  // for the cooldown bar
+
+ private:
+  Interval timer;
+  int shotsFired = 0;
+  bool firing = false;
+};
+
+}  // namespace Varrow

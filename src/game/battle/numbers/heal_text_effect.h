@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/color.h"
+#include "engine/core/curve.h"
+#include "engine/scene/scene.h"
+#include "game/battle/entities/object_pool.h"
+
+class WorldText;
+
+namespace Varrow {
+
+// A number that rises from a hit or a heal.
+class HealTextEffect final : public Component {
+ public:
+  // Hands out numbers, and takes each back when it is disposed of.
+  class Factory : public Tracked {
+   public:
+    Factory(Template<HealTextEffect> source, Ref<Node> poolParent)
+        : source(std::move(source)), poolParent(poolParent) {}
+
+    Ref<HealTextEffect> Create(int value, Color color, Vec3 position);
+
+   private:
+    void Return(HealTextEffect& effect);
+
+    ObjectPool<HealTextEffect> textEffectPool{10};
+    Template<HealTextEffect> source;
+    Ref<Node> poolParent;
+  };
+
+  void Describe(Fields& fields) override;
+
+  void SetValue(int value, Color color);
+  void Play(std::function<void()> endCallback);  // ignored while it plays
+  void Stop();                                   // without calling back
+  void Dispose() { Disposed.Raise(*this); }
+  void Reset();
+
+  Event<HealTextEffect&> Disposed;
+  Ref<WorldText> textMesh;
+
+ private:
+  void OnUpdate() override;
+
+  float duration = 0.5f;
+  Vec3 destinationOffset{0, 2, 0};
+  bool additiveScale = true;
+  // Over the share of `duration`.
+  Curve xScale;
+  Curve yScale;
+
+  bool playing = false;
+  float timer = 0;  // 0 to 1
+  Vec3 initialPosition{0};
+  Vec3 initialScale{1};
+  Vec3 targetPosition{0};
+  std::function<void()> onEnded;
+};
+
+}  // namespace Varrow

@@ -1,0 +1,35 @@
+#include "game/data/items/item_config.h"
+
+#include "engine/assets/fields.h"
+#include "engine/render/sprite.h"
+#include "game/data/content_rules.h"
+#include "game/supplies/ability.h"
+#include "game/supplies/supply_definition.h"
+
+namespace Varrow {
+
+void ItemSet::Describe(Fields& fields) {
+  fields("type", type).Required();
+}
+
+void ItemConfig::Describe(Fields& fields) {
+  fields("id", id).Between(1, 32767);
+  fields("valueType", valueType);
+  fields("itemName", itemName);
+  fields("itemClass", itemClass);
+  fields("itemType", itemType);
+  fields("itemSet", itemSet);
+  fields("image", image);
+  fields("supplyDefinition", supplyDefinition);
+  fields("abilities", abilities);
+  fields("description", description);
+}
+
+void ItemConfig::Check(Problems& problems) const {
+  ContentRules::RequireFileId(problems, *this, id);
+  problems.Require(itemName && itemClass && itemType && itemSet, "needs a name, a class, a slot and a set");
+  problems.Require(image && !description.empty(), "needs an image and a description");
+  ContentRules::RequireNoGaps(problems.At("abilities"), abilities);
+}
+
+}  // namespace Varrow

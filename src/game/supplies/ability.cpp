@@ -1,0 +1,20 @@
+#include "game/supplies/ability.h"
+
+#include "engine/assets/fields.h"
+#include "engine/core/type_name.h"
+
+namespace Varrow {
+
+void Ability::Describe(Fields& fields) {
+  fields("description", description);
+}
+
+std::string Ability::ToString() const { return std::string(TypeName(typeid(*this))); }
+
+Shared<Ability> Ability::CloneFor(const Shared<Info::PlayerInfo>& player) const {
+  Shared<Ability> clone = Copy().As<Ability>();
+  clone->owner = player;
+  return clone;
+}
+
+}  // namespace Varrow

@@ -9,7 +9,7 @@ void Ability::Describe(Fields& fields) {
   fields("description", description);
 }
 
-std::string Ability::ToString() const { return std::string(TypeName(typeid(*this))); }
+std::string Ability::ToString() const { return SimpleName(typeid(*this)); }
 
 Shared<Ability> Ability::CloneFor(const Shared<Info::PlayerInfo>& player) const {
   Shared<Ability> clone = Copy().As<Ability>();

@@ -1,0 +1,40 @@
+"""Chapter 1, in the open: gentle enough to be won in the starting gear, without a revive."""
+
+from levels import Chapter, Enemy, at, mini_boss, packs, siege, stream
+
+BLOB = Enemy(1, hp=18, attack=14, speed=1.8)
+TOADSTOOL = Enemy(2, hp=45, attack=20, speed=1.4, shot=16)
+BEETLE = Enemy(3, hp=12, attack=12, speed=4, lifetime=14)
+MINI_BOSS = Enemy(1, hp=600, attack=35, speed=2.2)
+
+CHAPTER = Chapter(
+    ground=1,
+    minutes=8,
+    coins=3000,
+    experience=600,
+    health_factor=1,
+    attack_factor=1,
+    surges=[(at(3), 0), (at(5), 1), (at(7), 2)],
+    waves=[
+        stream(at(0), at(1), BLOB, count=2, every=1.5, first=8),
+        stream(at(1), at(2), BLOB, count=3, every=1.5),
+        stream(at(1), at(2, 30), TOADSTOOL, count=1, every=4),
+        packs(at(1, 30), at(2), BEETLE, size=10, every=15, side="UpperLeft"),
+        mini_boss(at(1, 45), MINI_BOSS),
+        stream(at(2), at(3), BLOB, count=3, every=1),
+        stream(at(2, 30), at(4), TOADSTOOL, count=1, every=2),
+        stream(at(3), at(3, 30), BLOB, count=7, every=1, first=15),
+        packs(at(3, 30), at(4, 30), BEETLE, size=14, every=12, side="Right", heading="Horizontal"),
+        stream(at(3, 30), at(5), BLOB, count=4, every=1),
+        mini_boss(at(3, 45), MINI_BOSS),
+        siege(at(4), at(6), TOADSTOOL, count=12, refill=4),
+        stream(at(5), at(5, 30), BLOB, count=10, every=1, first=20),
+        packs(at(5, 30), at(6, 30), BEETLE, size=18, every=10, side="LowerLeft"),
+        stream(at(5, 30), at(7), BLOB, count=6, every=1),
+        mini_boss(at(5, 45), MINI_BOSS),
+        siege(at(6), at(8), TOADSTOOL, count=20, refill=3),
+        stream(at(7), at(8), BLOB, count=11, every=1, first=20),
+        packs(at(7, 15), at(8), BEETLE, size=20, every=9, side="Up", heading="Vertical"),
+        mini_boss(at(7, 15), MINI_BOSS),
+    ],
+)

@@ -4,6 +4,9 @@
 
 #include "engine/runtime/application.h"
 #include "game/battle/types.h"
+#include "game/data/types.h"
+#include "game/debug/types.h"
+#include "game/supplies/types.h"
 #include "game/framework/audio/audio_manager.h"
 #include "game/framework/audio/audio_player.h"
 #include "game/framework/audio/types.h"
@@ -47,6 +50,9 @@ void RegisterTypes() {
   RegisterLocalizationTypes();
   RegisterStatesTypes();
   RegisterBattleTypes();
+  RegisterDataTypes();
+  RegisterSuppliesTypes();
+  RegisterDebugTypes();
 }
 
 void Start(std::string_view scene) {

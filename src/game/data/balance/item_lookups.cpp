@@ -9,6 +9,8 @@
 #include "engine/core/random.h"
 #include "game/data/balance/balance_setting.h"
 #include "game/data/balance/default_settings.h"
+#include "game/data/factory.h"
+#include "game/framework/ext/common_ex_lists.h"
 
 namespace BalanceKit::BalanceUtils::Items {
 namespace {
@@ -63,5 +65,19 @@ std::vector<DesignCardModel> GetRandomDesignCards(int count) {
 }
 
 DesignCardModel GetRandomOneDesignCard() { return GetRandomDesignCards(1).front(); }
+
+std::vector<Shared<ItemConfig>> GetRandomItemConfigs(ItemClassEnum itemClass, ItemTypeEnum type, int count) {
+  std::vector<Shared<ItemConfig>> candidates = Factory::Items().GetItemsByClass(itemClass);
+  if (type != ItemTypeEnum::None) {
+    std::erase_if(candidates, [type](const Shared<ItemConfig>& item) { return item->Type()->Enum() != type; });
+  }
+  std::vector<Shared<ItemConfig>> picks;
+  for (int i = 0; i < count; ++i) picks.push_back(Quorvel::CommonEx::Shuffle(candidates).at(0));
+  return picks;
+}
+
+Shared<ItemConfig> GetRandomItemConfig(ItemClassEnum itemClass, ItemTypeEnum type) {
+  return GetRandomItemConfigs(itemClass, type, 1).front();
+}
 
 }  // namespace BalanceKit::BalanceUtils::Items

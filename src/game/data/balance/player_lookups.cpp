@@ -4,6 +4,7 @@
 #include "game/data/balance/default_settings.h"
 #include "game/data/balance/rows.h"
 #include "game/data/character_config.h"
+#include "game/data/factory.h"
 
 namespace BalanceKit::BalanceUtils::Character {
 
@@ -47,6 +48,14 @@ UpgradeCost GetUpgradeCostValue(int upgradeIndex) {
     if (value >= 1) return {value, row.price};
   }
   return {row.HP, row.price};
+}
+
+std::vector<Shared<Varrow::Ability>> GetEvolveAbility(int headEvolutionIndex) {
+  std::vector<Shared<Varrow::Ability>> abilities;
+  for (const auto& step : Varrow::Factory::UpgradeLoader().GetEvolveConfigsUpTo(headEvolutionIndex)) {
+    abilities.insert(abilities.end(), step->abilities.begin(), step->abilities.end());
+  }
+  return abilities;
 }
 
 bool HasNextLevel(int playerLevel) {

@@ -17,7 +17,7 @@ bool Console::Enabled() { return static_cast<bool>(LiveConsole()); }
 
 void Console::SetEnabled(bool enabled) {
   if (enabled == Enabled()) return;
-  if (!enabled) return LiveConsole()->GetNode()->DestroyNow();
+  if (!enabled) return LiveConsole()->GetNode()->DestroyImmediately();
 
   const Template<Console> source = Assets::LoadTemplate<Console>("Quorvel/Console");
   if (!source) return Log::Error("The debug console's template \"Quorvel/Console\" is missing");

@@ -1,7 +1,7 @@
 """The terms in which chapters/ plans a battle, and how a plan becomes the rows of a chapter and of its trials.
 
-A plan gives stats as they would be in the first second of chapter 1, where a new player hits for about 30 and has
-about 400 health. The chapter's factors, the minute of the battle and a trial's twist scale them from there.
+A plan gives stats as they would be in the first second of chapter 1, where a new player hits for about 25 and has
+300 health. The chapter's factors, the minute of the battle and a trial's twist scale them from there.
 """
 
 from dataclasses import dataclass, field, replace

@@ -6,7 +6,6 @@
 #include "game/battle/types.h"
 #include "game/data/types.h"
 #include "game/debug/types.h"
-#include "game/supplies/types.h"
 #include "game/framework/audio/audio_manager.h"
 #include "game/framework/audio/audio_player.h"
 #include "game/framework/audio/types.h"
@@ -20,6 +19,7 @@
 #include "game/framework/states/types.h"
 #include "game/framework/storage/types.h"
 #include "game/services/bridge/nimbra_receiver.h"
+#include "game/supplies/types.h"
 #include "game/ui/framework/spline/types.h"
 
 namespace Boot {

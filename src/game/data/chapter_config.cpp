@@ -7,9 +7,7 @@
 
 namespace Varrow {
 
-void SupplyChoicePool::SupplyDefinitionSlot::Describe(Fields& fields) {
-  fields("supplies", supplies);
-}
+void SupplyChoicePool::SupplyDefinitionSlot::Describe(Fields& fields) { fields("supplies", supplies); }
 
 void SupplyChoicePool::Describe(Fields& fields) {
   fields("enable", enable);
@@ -33,7 +31,8 @@ void ChapterConfig::Describe(Fields& fields) {
 }
 
 void ChapterConfig::Check(Problems& problems) const {
-  problems.Require(chapterIcon && trialChapterIcon && !chapterDescription.empty(), "needs a description and both icons");
+  problems.Require(chapterIcon && trialChapterIcon && !chapterDescription.empty(),
+                   "needs a description and both icons");
 }
 
 }  // namespace Varrow

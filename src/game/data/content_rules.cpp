@@ -16,7 +16,9 @@ void RequireFileId(Problems& problems, const Asset& asset, int id) {
 void RequireFile(Problems problems, std::string_view folder, int id, std::string_view tag) {
   bool kindExists = false;
   for (const Assets::IndexEntry& entry : Assets::Index()) {
-    if (entry.ids.empty() || !(folder.ends_with('*') ? entry.folder.starts_with(folder.substr(0, folder.size() - 1)) : entry.folder == folder)) continue;
+    if (entry.ids.empty() || !(folder.ends_with('*') ? entry.folder.starts_with(folder.substr(0, folder.size() - 1))
+                                                     : entry.folder == folder))
+      continue;
     if (!tag.empty() && (entry.tags.empty() || entry.tags.front() != tag)) continue;
     if (entry.ids.front() == id) return;
     kindExists = true;
@@ -25,7 +27,8 @@ void RequireFile(Problems problems, std::string_view folder, int id, std::string
 }
 
 void RequireWeights(Problems problems, const std::vector<float>& weights) {
-  const bool whole = std::ranges::all_of(weights, [](float weight) { return weight >= 0 && weight == std::floor(weight); });
+  const bool whole =
+      std::ranges::all_of(weights, [](float weight) { return weight >= 0 && weight == std::floor(weight); });
   problems.Require(whole && std::accumulate(weights.begin(), weights.end(), 0.0f) >= 100,
                    "weights must be whole numbers that add up to 100 or more");
 }

@@ -33,7 +33,7 @@ TEST_F(BalanceAsset, EveryLevelAndEveryClassMakesAnItemStronger) {
       SCOPED_TRACE(EnumName(itemClass) + " " + EnumName(slot));
       const auto value = [&](int level) { return Items::GetLevelValue(level, itemClass, slot).value; };
       EXPECT_GT(value(1), lowerClass);
- lowerClass = value(1);
+      lowerClass = value(1);
       const int highest = Items::GetMaxLevel(slot, itemClass).value;
       for (int level = 1; level < highest; ++level) ASSERT_GT(value(level + 1), value(level)) << level;
     }
@@ -64,7 +64,8 @@ TEST_F(BalanceAsset, TheCheckFindsBrokenRules) {
   const std::pair<const char*, void (*)(Tables)> cases[]{
       {"needs 15 rows", [](Tables t) { t.trailLevels.pop_back(); }},
       {"out of order", [](Tables t) { std::ranges::reverse(t.chapterLevels[0].waves); }},
-      {"no MiniBoss", [](Tables t) { t.chapterLevels[0].waves[0].enemy = {EnemyType::MiniBoss, 99, 1, 1, 1, 1, -1, {}}; }},
+      {"no MiniBoss",
+       [](Tables t) { t.chapterLevels[0].waves[0].enemy = {EnemyType::MiniBoss, 99, 1, 1, 1, 1, -1, {}}; }},
       {"no zoom 99", [](Tables t) { t.chapterLevels[0].zoomCameras[0].id = 99; }},
       {"chapter 6", [](Tables t) { t.chapterChests.pop_back(); }},
       {"must be the row for 2", [](Tables t) { t.playerLevelUps[0].level = 1; }},
@@ -74,7 +75,10 @@ TEST_F(BalanceAsset, TheCheckFindsBrokenRules) {
       {"cannot be completed", [](Tables t) { t.dailiesMissions[0].type = MissionType::Login_Total; }},
       {"days 1 to 7", [](Tables t) { t.serverLaunch[0].day = 0; }},
       {"one row for each pack", [](Tables t) { t.growthFundRewards.pop_back(); }},
-      {"whole numbers", [](Tables t) { t.gameplayBalance.luckyTrain.cellPossibility = {0.7f, 0.25f, 0.05f}; }},
+      {"whole numbers",
+       [](Tables t) {
+         t.gameplayBalance.luckyTrain.cellPossibility = {0.7f, 0.25f, 0.05f};
+       }},
       {"three item offers", [](Tables t) { t.shop.dailyPacks.resize(2); }},
   };
   for (const auto& [fault, damage] : cases) {

@@ -76,7 +76,8 @@ TEST_F(BalanceLookups, EachModeReadsItsOwnLevels) {
 }
 
 TEST_F(BalanceLookups, ABattleGetsItsOwnWaves) {
-  Author(R"({"chapterLevels": [{"waves": [{"delayBetweenSpawns": 0.3, "spawnType": "Group", "enemy": {"enemyID": 2}}]}]})");
+  Author(
+      R"({"chapterLevels": [{"waves": [{"delayBetweenSpawns": 0.3, "spawnType": "Group", "enemy": {"enemyID": 2}}]}]})");
   const Shared<WaveBalanceModel> changed = Battle::GetWaves(GameMode::Campaign, 0).at(0);
   changed->enemy.enemyID = 9;
   EXPECT_EQ(Battle::GetWaves(GameMode::Campaign, 0).at(0)->ToString(),
@@ -119,7 +120,8 @@ TEST_F(BalanceLookups, GemsDropByTheirChances) {
     return counts;
   };
   std::map<int, int> counts = drops({0.2f, 0.2f, 0.1f, 0});
-  for (const auto& [id, expected] : {std::pair{-1, 5000}, {1, 2000}, {2, 2000}, {3, 1000}}) EXPECT_NEAR(counts[id], expected, 200);
+  for (const auto& [id, expected] : {std::pair{-1, 5000}, {1, 2000}, {2, 2000}, {3, 1000}})
+    EXPECT_NEAR(counts[id], expected, 200);
   EXPECT_EQ(counts[4], 0);
 
   counts = drops({0, 1, 0, 3});
@@ -215,8 +217,9 @@ TEST_F(BalanceLookups, ChestsCountWithinTheirChapter) {
   EXPECT_THAT(Chapter::GetChapterChestReward(1, 0)->itemIds, ElementsAre(7, -1));
   const Info::Reward paid = *Chapter::GetChapterChestReward(1, 1);
   EXPECT_THAT(paid.itemIds, ElementsAre(-1, 42));
-  EXPECT_EQ((std::vector{paid.coins, paid.gems, paid.goldKey, paid.randomItem, paid.weaponDesignCard, paid.armorDeisgnCard, paid.necklaceDeisgnCard,
-                         paid.beltDeisgnCard, paid.glovesDeisgnCard, paid.shoesDeisgnCard, paid.randomDeisgnCard}),
+  EXPECT_EQ((std::vector{paid.coins, paid.gems, paid.goldKey, paid.randomItem, paid.weaponDesignCard,
+                         paid.armorDeisgnCard, paid.necklaceDeisgnCard, paid.beltDeisgnCard, paid.glovesDeisgnCard,
+                         paid.shoesDeisgnCard, paid.randomDeisgnCard}),
             (std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 
   EXPECT_THAT(Chapter::GetChapterChestRewardCheckPoints(2), IsEmpty());
@@ -224,9 +227,11 @@ TEST_F(BalanceLookups, ChestsCountWithinTheirChapter) {
 }
 
 TEST_F(BalanceLookups, DaysGoRoundTheirTables) {
-  Author(R"({"dailyRewards": [{"rewardGem": 0}, {"rewardGem": 1}, {"rewardGem": 2}], "rookieLogin": [{}, {"rewardCoin": 5}],
+  Author(
+      R"({"dailyRewards": [{"rewardGem": 0}, {"rewardGem": 1}, {"rewardGem": 2}], "rookieLogin": [{}, {"rewardCoin": 5}],
              "dailyRewardExcellentItemType": ["Belt", "Shoes"], "dailyChestRewards": [{}, {}]})");
-  for (const auto& [day, row] : {std::pair{3, 0}, {8, 2}, {-1, 2}}) EXPECT_EQ(DailyReward::GetDayRewardModel(day).rewardGem, row);
+  for (const auto& [day, row] : {std::pair{3, 0}, {8, 2}, {-1, 2}})
+    EXPECT_EQ(DailyReward::GetDayRewardModel(day).rewardGem, row);
   EXPECT_EQ(RookieLogin::GetDayRewardModel(3).rewardCoin, 5);
   EXPECT_THAT(DailyReward::GetChests(), ElementsAre(0, 1));
 

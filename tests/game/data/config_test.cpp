@@ -54,7 +54,8 @@ TEST_F(GameConfig, ARunThatStartsInDebugModeGetsTheConsole) {
 
 TEST_F(GameConfig, EveryBattleLayerExists) {
   using namespace Varrow::PhysicsLayer;
-  const std::set layers{Default(), Enemy(), Player(), NormalProjectile(), BouncingProjectile(), CollectableItem(), ScreenOutZone()};
+  const std::set layers{Default(),         Enemy(),        Player(), NormalProjectile(), BouncingProjectile(),
+                        CollectableItem(), ScreenOutZone()};
   EXPECT_EQ(layers.size(), 7u);
 }
 

@@ -47,9 +47,11 @@ TEST_F(Definitions, TheCheckTellsSoundDefinitionsFromBrokenOnes) {
     std::string common, sound, broken, fault;
   } cases[]{
       {R"("@type": "ItemType", "id": 2, "type": "Armor")", R"("@ids": [2])", R"("@ids": [3])", "@ids"},
-      {R"("@type": "ItemClass", "id": 9, "type": "EpicP2", "baseItemClass": "epic")", R"("level": 2)", R"("level": 1)", "plain grade"},
+      {R"("@type": "ItemClass", "id": 9, "type": "EpicP2", "baseItemClass": "epic")", R"("level": 2)", R"("level": 1)",
+       "plain grade"},
       {R"("@type": "ItemMergeRule", "input": "epic")", R"("output": "epic1")", R"("output": "epic")", "class after"},
-      {R"("@type": "ItemMergeRule", "input": "epic")", R"("requiredClasses": ["epic", "epic"])", R"("requiredClasses": ["epic", "epic1"])", "one class"},
+      {R"("@type": "ItemMergeRule", "input": "epic")", R"("requiredClasses": ["epic", "epic"])",
+       R"("requiredClasses": ["epic", "epic1"])", "one class"},
       {R"("@type": "Config")", R"("version": 101)", R"("version": 100)", "old layout"},
   };
   int files = 0;

@@ -18,14 +18,24 @@ using testing::UnorderedElementsAre;
 using GameHelpers = EngineTest;
 
 TEST_F(GameHelpers, NumbersReadCompactly) {
-  const std::pair<int, const char*> cases[]{{0, "0"}, {-999, "-999"}, {999, "999"}, {1000, "1K"}, {1250, "1.3K"}, {-1500, "-1.5K"},
-      {999999, "1000K"}, {1048576, "1.05M"}, {999999999, "1000M"}, {INT_MAX, "2.147B"}, {INT_MIN, "-2.147B"}};
+  const std::pair<int, const char*> cases[]{{0, "0"},
+                                            {-999, "-999"},
+                                            {999, "999"},
+                                            {1000, "1K"},
+                                            {1250, "1.3K"},
+                                            {-1500, "-1.5K"},
+                                            {999999, "1000K"},
+                                            {1048576, "1.05M"},
+                                            {999999999, "1000M"},
+                                            {INT_MAX, "2.147B"},
+                                            {INT_MIN, "-2.147B"}};
   for (const auto& [number, text] : cases) EXPECT_EQ(ToKMB(number), text);
 }
 
 TEST_F(GameHelpers, LongNumbersLoseOnlyDecimals) {
-  const std::pair<int64_t, const char*> cases[]{{1500, "1.5K"}, {12345, "12.3K"}, {123456, "123K"}, {999999, "1000K"},
-      {12345678, "12.3M"}, {2147483647, "2.14B"}, {1234567890123, "1234B"}};
+  const std::pair<int64_t, const char*> cases[]{{1500, "1.5K"},          {12345, "12.3K"},    {123456, "123K"},
+                                                {999999, "1000K"},       {12345678, "12.3M"}, {2147483647, "2.14B"},
+                                                {1234567890123, "1234B"}};
   for (const auto& [number, text] : cases) EXPECT_EQ(ToKMB(number), text);
 }
 
@@ -39,13 +49,15 @@ TEST_F(GameHelpers, PricesAndBlends) {
 }
 
 TEST_F(GameHelpers, CountdownsShowTheirLargestParts) {
-  const std::pair<float, const char*> cases[]{{0, "00m 00s"}, {59.9f, "00m 59s"}, {59.9996f, "01m 00s"}, {65, "01m 05s"}, {3600, "1h 00m"},
+  const std::pair<float, const char*> cases[]{
+      {0, "00m 00s"},   {59.9f, "00m 59s"},   {59.9996f, "01m 00s"},  {65, "01m 05s"},    {3600, "1h 00m"},
       {3725, "1h 02m"}, {86400, "1d 0h 00m"}, {604799, "6d 23h 59m"}, {-3725, "00m 00s"}, {NAN, "00m 00s"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(GetFormattedTextTime(seconds), text);
 }
 
 TEST_F(GameHelpers, ProgressFillsSectionBySection) {
-  const std::pair<int, float> cases[]{{-5, 0}, {0, 0}, {5, 1 / 6.f}, {10, 1 / 3.f}, {15, 0.5f}, {30, 5 / 6.f}, {40, 1}, {99, 1}};
+  const std::pair<int, float> cases[]{{-5, 0},    {0, 0},        {5, 1 / 6.f}, {10, 1 / 3.f},
+                                      {15, 0.5f}, {30, 5 / 6.f}, {40, 1},      {99, 1}};
   for (const auto& [points, progress] : cases) EXPECT_NEAR(CalculateProgress({10, 20, 40}, points), progress, 1e-6);
   EXPECT_EQ(CalculateProgress({30, 40, 50}, 0), 0);
   EXPECT_EQ(CalculateProgress({10, 40, 50}, 0), 0);
@@ -83,12 +95,14 @@ TEST_F(GameHelpers, SpawnPointsDrawInAFixedOrder) {
 
     int side = twin.Next(2);
     float jitter = Next(twin, -1, 1);
-    EXPECT_EQ(GetRandomRectangleTopDownEdgePosition(generator, 10, 20, 30, 40, 1), Vec3(Next(twin, 10, 20), (side == 0 ? 30 : 40) + jitter, 0));
+    EXPECT_EQ(GetRandomRectangleTopDownEdgePosition(generator, 10, 20, 30, 40, 1),
+              Vec3(Next(twin, 10, 20), (side == 0 ? 30 : 40) + jitter, 0));
 
     side = twin.Next(4);
     jitter = Next(twin, -1, 1);
     const float along = side % 2 == 0 ? Next(twin, 10, 20) : Next(twin, 30, 40);
-    const Vec3 bySide[]{{along, 30 + jitter, 0}, {20 + jitter, along, 0}, {along, 40 + jitter, 0}, {10 + jitter, along, 0}};
+    const Vec3 bySide[]{
+        {along, 30 + jitter, 0}, {20 + jitter, along, 0}, {along, 40 + jitter, 0}, {10 + jitter, along, 0}};
     EXPECT_EQ(GetRandomRectangleEdgePosition(generator, 10, 20, 30, 40, 1), bySide[side]);
   }
 }

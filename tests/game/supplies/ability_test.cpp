@@ -23,17 +23,17 @@ TEST_F(Abilities, ACloneHasTheTuningAndItsOwnOwnerAndState) {
   asset.shotsFired = 9;
 
   auto player = MakeShared<Info::PlayerInfo>();
-  const Shared<SampleSupply> clone = asset.Clone<SampleSupply>(player);
+  const Shared<SampleSupply> clone = asset.Clone<SampleSupply>(*player);
   EXPECT_EQ(clone->description, "Pew");
   EXPECT_EQ(clone->level, 3);
   EXPECT_EQ(clone->shotsFired, 0);
   EXPECT_EQ(clone->ToString(), "SampleSupply");
-  EXPECT_EQ(clone->Owner(), player);
-  EXPECT_FALSE(asset.Owner());
-  EXPECT_FALSE(asset.Clone<SampleSupplyEvolved>(player));
+  EXPECT_EQ(&clone->Owner(), player.get());
+  EXPECT_FALSE(asset.HasOwner());
+  EXPECT_FALSE(asset.Clone<SampleSupplyEvolved>(*player));
 
   player = nullptr;
-  EXPECT_FALSE(clone->Owner());
+  EXPECT_FALSE(clone->HasOwner());
 }
 
 TEST_F(Abilities, OnlyTheExactClassMatches) {

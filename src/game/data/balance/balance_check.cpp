@@ -38,7 +38,8 @@ void CheckCampaign(const Problems& problems, const BalanceSetting& tables, const
     Problems row = problems.At("chapterLevels").At(i);
     row.Require(i > 0 || chapter.duration > 310, "must last beyond 310 s, for the shop to unlock and for resuming");
     for (const ZoomCameraModel& zoom : chapter.zoomCameras) {
-      row.Require(zoom.id >= 0 && zoom.id < std::ssize(config.gameplay.camera.zoomConfigs), "the camera has no zoom {}", zoom.id);
+      row.Require(zoom.id >= 0 && zoom.id < std::ssize(config.gameplay.camera.zoomConfigs), "the camera has no zoom {}",
+                  zoom.id);
     }
   }
 
@@ -49,7 +50,8 @@ void CheckCampaign(const Problems& problems, const BalanceSetting& tables, const
     RequireCount(ofChapter, chests.size(), config.meta.chapterChestCount);
     RequireAscending(ofChapter, chests, &ChapterChestModel::checkPointTime, /*strictly=*/true);
     if (!chests.empty() && number <= std::ssize(tables.chapterLevels)) {
-      ofChapter.Require(chests.back().checkPointTime <= tables.chapterLevels[number - 1].duration, "the last checkpoint lies after the chapter's end");
+      ofChapter.Require(chests.back().checkPointTime <= tables.chapterLevels[number - 1].duration,
+                        "the last checkpoint lies after the chapter's end");
     }
   }
 
@@ -64,7 +66,9 @@ void CheckPlayer(const Problems& problems, const BalanceSetting& tables, const C
   RequireConsecutive(problems.At("playerLevelUps"), tables.playerLevelUps, &PlayerLevelUpModel::level, 2);
 
   problems.At("energy").Require(!tables.energy.dayGemCost.empty(), "needs a gem price");
-  problems.At("gameplayBalance").Require(tables.gameplayBalance.requireEnergyToPlayCampign <= std::min(config.profilePreset.energies, tables.energy.restoringMaxValue),
+  problems.At("gameplayBalance")
+      .Require(tables.gameplayBalance.requireEnergyToPlayCampign <=
+                   std::min(config.profilePreset.energies, tables.energy.restoringMaxValue),
                "a battle costs more energy than a new player has, or than is ever restored");
 }
 
@@ -90,7 +94,8 @@ void CheckMedalChests(Problems problems, const std::vector<Chest>& chests, const
   RequireAscending(problems, chests, &Chest::medalValueToOpen, /*strictly=*/true);
   int freeMedals = 0;
   for (const Mission& mission : missions) freeMedals += mission.type == MissionType::Buy ? 0 : mission.medalReward;
-  problems.Require(!chests.empty() && chests.back().medalValueToOpen <= freeMedals, "needs chests that the {} medals to be had without paying can open", freeMedals);
+  problems.Require(!chests.empty() && chests.back().medalValueToOpen <= freeMedals,
+                   "needs chests that the {} medals to be had without paying can open", freeMedals);
 }
 
 void CheckMissions(const Problems& problems, const BalanceSetting& tables) {
@@ -113,7 +118,8 @@ void CheckLoginRewards(const Problems& problems, const BalanceSetting& tables) {
   RequireCount(problems.At("dailyChestRewards"), tables.dailyChestRewards.size(), kChestsInARow);
   RequireCount(problems.At("rookieLogin"), tables.rookieLogin.size(), kDaysInAnEvent);
   const std::vector<ItemTypeEnum>& slots = tables.dailyRewardExcellentItemType;
-  problems.At("dailyRewardExcellentItemType").Require(!slots.empty() && std::ranges::count(slots, ItemTypeEnum::None) == 0, "needs slots, and not \"None\"");
+  problems.At("dailyRewardExcellentItemType")
+      .Require(!slots.empty() && std::ranges::count(slots, ItemTypeEnum::None) == 0, "needs slots, and not \"None\"");
 }
 
 void CheckGrowthFund(const Problems& problems, const BalanceSetting& tables, const Config& config) {

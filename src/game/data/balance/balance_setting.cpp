@@ -37,8 +37,6 @@ void BalanceSetting::Describe(Fields& fields) {
   fields("shop", shop);
 }
 
-void DefaultBalanceSettings::Describe(Fields& fields) {
-  fields("defaultSetting", defaultSetting);
-}
+void DefaultBalanceSettings::Describe(Fields& fields) { fields("defaultSetting", defaultSetting); }
 
 }  // namespace BalanceKit

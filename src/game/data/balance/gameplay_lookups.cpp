@@ -70,8 +70,10 @@ namespace Supply {
 LuckyTrainOutcome LuckyTain_GetCellCountAndCoin() {
   const LuckyTrainBalanceModel& train = Table().luckyTrain;
   const int outcome = Varrow::Utils::GetRandomlyIndexes(1, train.cellPossibility).front();
-  const int step = RandomGenerator(Varrow::GameInfo::RandomSeed()).Next(train.kLowestCoinStep, train.kHighestCoinStep + 1);
-  return {train.cellCount.at(outcome), train.coinCountBasedOnCell.at(outcome) + step * train.coinFactorBasedOnCell.at(outcome)};
+  const int step =
+      RandomGenerator(Varrow::GameInfo::RandomSeed()).Next(train.kLowestCoinStep, train.kHighestCoinStep + 1);
+  return {train.cellCount.at(outcome),
+          train.coinCountBasedOnCell.at(outcome) + step * train.coinFactorBasedOnCell.at(outcome)};
 }
 
 IntResult GetCoinCountInsteadOfSupply() { return IntResult::Set(Table().coinCountInsteadOfSupply); }

@@ -21,13 +21,18 @@ void LuckyTrainBalanceModel::Describe(Fields& fields) {
 
 void LuckyTrainBalanceModel::Check(Problems& problems) const {
   const size_t outcomes = cellCount.size();
-  if (cellPossibility.size() != outcomes || coinCountBasedOnCell.size() != outcomes || coinFactorBasedOnCell.size() != outcomes) {
+  if (cellPossibility.size() != outcomes || coinCountBasedOnCell.size() != outcomes ||
+      coinFactorBasedOnCell.size() != outcomes) {
     return problems.Report("the four lists must be of one length");
   }
   Varrow::ContentRules::RequireWeights(problems.At("cellPossibility"), cellPossibility);
   for (size_t i = 0; i < outcomes; ++i) {
-    problems.At("cellCount").At(i).Require(cellCount[i] == 1 || cellCount[i] == 3 || cellCount[i] == 5, "must be 1, 3 or 5");
-    problems.At("coinCountBasedOnCell").At(i).Require(coinCountBasedOnCell[i] + kLowestCoinStep * coinFactorBasedOnCell[i] >= 0, "can come out below 0");
+    problems.At("cellCount")
+        .At(i)
+        .Require(cellCount[i] == 1 || cellCount[i] == 3 || cellCount[i] == 5, "must be 1, 3 or 5");
+    problems.At("coinCountBasedOnCell")
+        .At(i)
+        .Require(coinCountBasedOnCell[i] + kLowestCoinStep * coinFactorBasedOnCell[i] >= 0, "can come out below 0");
   }
 }
 
@@ -49,8 +54,11 @@ void GameplayBalanceModel::Describe(Fields& fields) {
 }
 
 void GameplayBalanceModel::Check(Problems& problems) const {
-  problems.At("requieredDiamonsForSkill").Require(!requieredDiamonsForSkill.empty() && std::ranges::min(requieredDiamonsForSkill) > 0, "needs entries, all above 0");
-  problems.At("coinValues").Require(std::min({coinValues.single, coinValues.some, coinValues.lotsOf}) > 0, "needs three values above 0");
+  problems.At("requieredDiamonsForSkill")
+      .Require(!requieredDiamonsForSkill.empty() && std::ranges::min(requieredDiamonsForSkill) > 0,
+               "needs entries, all above 0");
+  problems.At("coinValues")
+      .Require(std::min({coinValues.single, coinValues.some, coinValues.lotsOf}) > 0, "needs three values above 0");
 }
 
 }  // namespace BalanceKit

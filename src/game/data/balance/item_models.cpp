@@ -36,10 +36,11 @@ void ItemLevelsBalanceModel::ItemValuesBalanceModel::Describe(Fields& fields) {
 }
 
 std::optional<int> Values::Of(Varrow::ItemClassEnum itemClass) const {
-  static constexpr int Values::*kColumns[]{
-      &Values::commonValue, &Values::goodValue, &Values::betterValue, &Values::excellentValue, &Values::excellent1Value, &Values::excellent2Value,
-      &Values::epicValue, &Values::epic1Value, &Values::epic2Value, &Values::epic3Value,
-      &Values::legendValue, &Values::legend1Value, &Values::legend2Value, &Values::legend3Value, &Values::legend4Value};
+  static constexpr int Values::*kColumns[]{&Values::commonValue,    &Values::goodValue,       &Values::betterValue,
+                                           &Values::excellentValue, &Values::excellent1Value, &Values::excellent2Value,
+                                           &Values::epicValue,      &Values::epic1Value,      &Values::epic2Value,
+                                           &Values::epic3Value,     &Values::legendValue,     &Values::legend1Value,
+                                           &Values::legend2Value,   &Values::legend3Value,    &Values::legend4Value};
   return Pick(*this, kColumns, itemClass);
 }
 
@@ -57,7 +58,8 @@ void ItemLevelsBalanceModel::Describe(Fields& fields) {
 
 std::optional<Values> ItemLevelsBalanceModel::Of(Varrow::ItemTypeEnum slot) const {
   using Row = ItemLevelsBalanceModel;
-  static constexpr Values Row::*kBlocks[]{&Row::weaponValues, &Row::armorValues, &Row::necklaceValues, &Row::beltValues, &Row::glovesValues, &Row::shoesValues};
+  static constexpr Values Row::*kBlocks[]{&Row::weaponValues, &Row::armorValues,  &Row::necklaceValues,
+                                          &Row::beltValues,   &Row::glovesValues, &Row::shoesValues};
   return Pick(*this, kBlocks, slot);
 }
 

@@ -11,7 +11,8 @@ using namespace Varrow;
 using namespace Varrow::ContentRules;
 
 void CheckWave(Problems problems, const WaveBalanceModel& wave, int duration) {
-  problems.Require(wave.startTime <= wave.endTime && wave.startTime < duration, "must start before it and the level end");
+  problems.Require(wave.startTime <= wave.endTime && wave.startTime < duration,
+                   "must start before it and the level end");
   problems.Require(wave.spawnType != EnemySpawnType::InsideFence, "only bosses summon inside the fence");
   problems.Require(wave.countPerSpawn == 0 || wave.delayBetweenSpawns > 0, "would spawn in every frame");
   problems.Require(wave.enemy.type != EnemyType::Boss, "bosses come in boss groups");
@@ -102,7 +103,8 @@ void LevelBalanceModel::Check(Problems& problems) const {
   for (size_t i = 0; i < waves.size(); ++i) CheckWave(problems.At("waves").At(i), waves[i], duration);
 
   RequireAscending(problems.At("bossGroups"), bossGroups, &BossGroupBalanceModel::startTime, /*strictly=*/true);
-  for (size_t i = 0; i < bossGroups.size(); ++i) CheckBossGroup(problems.At("bossGroups").At(i), bossGroups[i], duration);
+  for (size_t i = 0; i < bossGroups.size(); ++i)
+    CheckBossGroup(problems.At("bossGroups").At(i), bossGroups[i], duration);
 }
 
 void ChapterLevelBalanceModel::Describe(Fields& fields) {

@@ -32,9 +32,13 @@ const AchievementModel& GetAchievementByIndex(int index) { return DefaultSetting
 namespace BalanceKit::BalanceUtils::ServerLaunch {
 
 std::vector<int> GetChests() { return PositionsOf(GetChestRewardModels()); }
-const std::vector<ServerLaunchMissionChestModel>& GetChestRewardModels() { return DefaultSettings().serverLaunchChestRewards; }
+const std::vector<ServerLaunchMissionChestModel>& GetChestRewardModels() {
+  return DefaultSettings().serverLaunchChestRewards;
+}
 std::vector<int> GetMissions() { return PositionsOf(DefaultSettings().serverLaunch); }
 const ServerLaunchModel& GetMissionByIndex(int index) { return DefaultSettings().serverLaunch.at(index); }
-std::vector<ServerLaunchModel> GetMissionsByDay(int day) { return RowsWith(DefaultSettings().serverLaunch, &ServerLaunchModel::day, day); }
+std::vector<ServerLaunchModel> GetMissionsByDay(int day) {
+  return RowsWith(DefaultSettings().serverLaunch, &ServerLaunchModel::day, day);
+}
 
 }  // namespace BalanceKit::BalanceUtils::ServerLaunch

@@ -16,9 +16,23 @@ bool TargetsItemClass(MissionType type) {
 bool CanBeCompleted(MissionType type) {
   using enum MissionType;
   // No event counts these, but for the last two, which compare a number of items with a level.
-  constexpr MissionType kUnusable[]{None, Play_DailyStage, Play_DailyChallenge, Clear_Challenge, QuickPatrol_Gold, Get_Eqpt,
-      Open_Chest_Total, Defeat_Boss_Total, Get_Eqpt_Total, Login_Total, Play_MainChapter_Total, Defeat_Monster_Total,
-      Purchase_Any_Total, Purchase_Energy_Total, Merge_Total, Eqpt_Level_One, Eqpt_Level_All};
+  constexpr MissionType kUnusable[]{None,
+                                    Play_DailyStage,
+                                    Play_DailyChallenge,
+                                    Clear_Challenge,
+                                    QuickPatrol_Gold,
+                                    Get_Eqpt,
+                                    Open_Chest_Total,
+                                    Defeat_Boss_Total,
+                                    Get_Eqpt_Total,
+                                    Login_Total,
+                                    Play_MainChapter_Total,
+                                    Defeat_Monster_Total,
+                                    Purchase_Any_Total,
+                                    Purchase_Energy_Total,
+                                    Merge_Total,
+                                    Eqpt_Level_One,
+                                    Eqpt_Level_All};
   return std::ranges::count(kUnusable, type) == 0;
 }
 
@@ -34,12 +48,14 @@ void MissionModel::Describe(Fields& fields) {
 void MissionModel::Check(Problems& problems) const {
   problems.Require(CanBeCompleted(type), "a mission of type {} cannot be completed", EnumName(type));
   problems.Require(targetValue > 0, "the target must be above 0");
-  problems.Require(!TargetsItemClass(type) || IsNamed(static_cast<Varrow::ItemClassEnum>(targetValue)), "the target must be an item class");
+  problems.Require(!TargetsItemClass(type) || IsNamed(static_cast<Varrow::ItemClassEnum>(targetValue)),
+                   "the target must be an item class");
   problems.Require(description.find("{0}") != std::string::npos, "the description must hold \"{{0}}\"");
 }
 
 std::string MissionModel::TargetValueString() const {
-  return TargetsItemClass(type) ? EnumName(static_cast<Varrow::ItemClassEnum>(targetValue)) : std::to_string(targetValue);
+  return TargetsItemClass(type) ? EnumName(static_cast<Varrow::ItemClassEnum>(targetValue))
+                                : std::to_string(targetValue);
 }
 
 void AchievementModel::Describe(Fields& fields) {

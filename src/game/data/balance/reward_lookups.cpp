@@ -47,7 +47,9 @@ Shared<Info::Reward> GetChapterChestReward(int chapterIndex, int chestIndex) {
   return reward;
 }
 
-const std::string& GetChapterChestText(int chapterIndex, int chestIndex) { return ChestsOf(chapterIndex).at(chestIndex)->text; }
+const std::string& GetChapterChestText(int chapterIndex, int chestIndex) {
+  return ChestsOf(chapterIndex).at(chestIndex)->text;
+}
 
 }  // namespace BalanceKit::BalanceUtils::Chapter
 
@@ -55,15 +57,21 @@ namespace BalanceKit::BalanceUtils::DailyReward {
 
 std::vector<int> GetChests() { return PositionsOf(GetChestRewardModels()); }
 std::vector<DailyRewardChestModel>& GetChestRewardModels() { return DefaultSettings().dailyChestRewards; }
-const DailyRewardDayModel& GetDayRewardModel(int dayNumber) { return CyclicRow(DefaultSettings().dailyRewards, dayNumber); }
-Varrow::ItemTypeEnum GetExcellentItemType(int index) { return CyclicRow(DefaultSettings().dailyRewardExcellentItemType, index); }
+const DailyRewardDayModel& GetDayRewardModel(int dayNumber) {
+  return CyclicRow(DefaultSettings().dailyRewards, dayNumber);
+}
+Varrow::ItemTypeEnum GetExcellentItemType(int index) {
+  return CyclicRow(DefaultSettings().dailyRewardExcellentItemType, index);
+}
 int GetDayStep() { return 2; }
 
 }  // namespace BalanceKit::BalanceUtils::DailyReward
 
 namespace BalanceKit::BalanceUtils::RookieLogin {
 
-const RookieLoginDailyModel& GetDayRewardModel(int dayIndex) { return CyclicRow(DefaultSettings().rookieLogin, dayIndex); }
+const RookieLoginDailyModel& GetDayRewardModel(int dayIndex) {
+  return CyclicRow(DefaultSettings().rookieLogin, dayIndex);
+}
 
 }  // namespace BalanceKit::BalanceUtils::RookieLogin
 
@@ -86,8 +94,12 @@ FloatResult GetItemRewardRate(int chapter) { return FloatResult::Set(GetPatrolRa
 
 FloatResult GetCoinValue(int chapter, float hours) { return FloatResult::Set(GetPatrolRate(chapter).coinRate * hours); }
 FloatResult GetExpValue(int chapter, float hours) { return FloatResult::Set(GetPatrolRate(chapter).expRate * hours); }
-FloatResult GetDesignCountValue(int chapter, float hours) { return FloatResult::Set(GetPatrolRate(chapter).designRate * hours); }
-FloatResult GetItemCountValue(int chapter, float hours) { return FloatResult::Set(GetPatrolRate(chapter).itemRate * hours); }
+FloatResult GetDesignCountValue(int chapter, float hours) {
+  return FloatResult::Set(GetPatrolRate(chapter).designRate * hours);
+}
+FloatResult GetItemCountValue(int chapter, float hours) {
+  return FloatResult::Set(GetPatrolRate(chapter).itemRate * hours);
+}
 
 }  // namespace BalanceKit::BalanceUtils::Patrol
 
@@ -98,7 +110,9 @@ IntResult RestoreSeconds() { return IntResult::Set(DefaultSettings().energy.rest
 IntResult CountByGem() { return IntResult::Set(DefaultSettings().energy.countByGem); }
 IntResult CountByAd() { return IntResult::Set(DefaultSettings().energy.countByAd); }
 ShortResult ChanceCountByAd() { return ShortResult::Set(DefaultSettings().energy.adDayChance); }
-ShortResult ChanceCountByGem() { return ShortResult::Set(static_cast<int16_t>(DefaultSettings().energy.dayGemCost.size())); }
+ShortResult ChanceCountByGem() {
+  return ShortResult::Set(static_cast<int16_t>(DefaultSettings().energy.dayGemCost.size()));
+}
 
 IntResult GetGemCost(int remainingPurchases) {
   const std::vector<short>& prices = DefaultSettings().energy.dayGemCost;

@@ -41,7 +41,9 @@ IntResult Army::AdIntervalHours() { return IntResult::Set(DefaultSettings().shop
 
 FloatResult Edf::GoodEqpt() { return FloatResult::Set(DefaultSettings().shop.edfSupplies.goodEqpt); }
 FloatResult Edf::BetterEqpt() { return FloatResult::Set(DefaultSettings().shop.edfSupplies.betterEqpt); }
-IntResult Edf::ExcellentNeededOpenings() { return IntResult::Set(DefaultSettings().shop.edfSupplies.excellentNeededOpenings); }
+IntResult Edf::ExcellentNeededOpenings() {
+  return IntResult::Set(DefaultSettings().shop.edfSupplies.excellentNeededOpenings);
+}
 IntResult Edf::AdIntervalHours() { return IntResult::Set(DefaultSettings().shop.edfSupplies.adIntervalHours); }
 
 }  // namespace BalanceKit::BalanceUtils::Shop

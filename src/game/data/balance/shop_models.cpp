@@ -83,7 +83,10 @@ void ShopModel::Check(Problems& problems) const {
 
   std::vector<float> weights;
   for (const ShopDailyOffModel& discount : dailyOffs) {
-    problems.At("dailyOffs").At(weights.size()).Require(discount.off >= 0 && discount.off < 1 && discount.weigth > 0, "needs a discount from 0 to below 1 and a weight");
+    problems.At("dailyOffs")
+        .At(weights.size())
+        .Require(discount.off >= 0 && discount.off < 1 && discount.weigth > 0,
+                 "needs a discount from 0 to below 1 and a weight");
     weights.push_back(discount.weigth);
   }
   problems.At("dailyOffs").Require(dailyOffs.size() >= 5, "needs five discounts");

@@ -37,7 +37,8 @@ void SupplyChoiceChance::Describe(Fields& fields) {
 }
 
 std::string SupplyChoiceChance::ToString() const {
-  return Format("From: {0} To {1}, Active: {2}, Passive: {3}", playerLevel.x, playerLevel.y, activeChance, passiveChance);
+  return Format("From: {0} To {1}, Active: {2}, Passive: {3}", playerLevel.x, playerLevel.y, activeChance,
+                passiveChance);
 }
 
 void Gameplay::Describe(Fields& fields) {

@@ -26,6 +26,8 @@ void ProfilePreset::Describe(Fields& fields) {
   fields("items", items);
 }
 
-void ProfilePreset::Check(Problems& problems) const { Varrow::ContentRules::RequireNoGaps(problems.At("items"), items); }
+void ProfilePreset::Check(Problems& problems) const {
+  Varrow::ContentRules::RequireNoGaps(problems.At("items"), items);
+}
 
 }  // namespace Model

@@ -8,9 +8,7 @@
 
 namespace Varrow {
 
-void ItemSet::Describe(Fields& fields) {
-  fields("type", type).Required();
-}
+void ItemSet::Describe(Fields& fields) { fields("type", type).Required(); }
 
 void ItemConfig::Describe(Fields& fields) {
   fields("id", id).Between(1, 32767);

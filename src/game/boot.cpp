@@ -21,6 +21,7 @@
 #include "game/services/bridge/nimbra_receiver.h"
 #include "game/supplies/types.h"
 #include "game/ui/framework/spline/types.h"
+#include "game/ui/types.h"
 
 namespace Boot {
 namespace {
@@ -53,6 +54,7 @@ void RegisterTypes() {
   RegisterDataTypes();
   RegisterSuppliesTypes();
   RegisterDebugTypes();
+  RegisterUiTypes();
 }
 
 void Start(std::string_view scene) {

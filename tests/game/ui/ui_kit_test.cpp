@@ -1,9 +1,13 @@
+#include <algorithm>
+
+#include "engine/audio/audio.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/reach.h"
 #include "engine/canvas/text.h"
 #include "engine/render/display.h"
 #include "engine/render/graphics.h"
 #include "game/boot.h"
+#include "game/framework/audio/audio_player.h"
 #include "support/ui_test.h"
 
 namespace {
@@ -14,6 +18,7 @@ class UiKitTest : public UiTest {
     Boot::RegisterTypes();
     UseAssets("assets");
     UseAssets("tests/fixtures/ui_kit");
+    Quorvel::Audio::AudioPlayer::OnInitialize();
   }
 };
 
@@ -40,6 +45,19 @@ TEST_F(UiKitTest, TheGalleryHoldsOnEveryScreenShape) {
     Graphics::Screenshot(pictures / (name + ".png"));
     page->DestroyImmediately();
   }
+}
+
+TEST_F(UiKitTest, AButtonClicksThroughTheSoundGroup) {
+  ASSERT_TRUE(Audio::OpenLoopback());
+  Show(R"({"children": {"ok": {"@extends": "Ui/button_yellow"}}})");
+  const auto loudestOfATap = [this] {
+    Tap("ok");
+    const std::vector<float> samples = Audio::RenderLoopback(Audio::kLoopbackRate);
+    return *std::ranges::max_element(samples);
+  };
+  EXPECT_GT(loudestOfATap(), 0.02f);
+  Quorvel::Audio::AudioPlayer::SetMute(Quorvel::Audio::AudioChannel::Sound, true);
+  EXPECT_LT(loudestOfATap(), 0.001f);
 }
 
 }  // namespace

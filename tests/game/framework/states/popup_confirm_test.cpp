@@ -4,6 +4,7 @@
 #include "engine/canvas/reach.h"
 #include "engine/canvas/text.h"
 #include "game/boot.h"
+#include "game/framework/audio/audio_player.h"
 #include "game/framework/states/game_manager.h"
 #include "support/ui_test.h"
 
@@ -17,6 +18,7 @@ class PopupConfirmTest : public UiTest {
   PopupConfirmTest() {
     Boot::RegisterTypes();
     UseAssets("assets");
+    Quorvel::Audio::AudioPlayer::OnInitialize();
     canvas->Add<GameCanvas>();
     Node::Create("app")->Add<GameManager>();
   }

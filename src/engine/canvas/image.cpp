@@ -6,11 +6,6 @@
 
 namespace {
 
-// `part` is in fractions of `whole`.
-Rect PartOf(const Rect& whole, const Rect& part) {
-  return {whole.min + whole.Size() * part.min, whole.min + whole.Size() * part.max};
-}
-
 Rect FilledPart(Image::Fill fill, float amount) {
   switch (fill) {
     case Image::Fill::Left:

@@ -26,10 +26,6 @@ Rect BoundsOf(const Quad& quad) {
           glm::max(glm::max(quad[0], quad[1]), glm::max(quad[2], quad[3]))};
 }
 
-Rect PartOf(const Rect& rect, const Rect& part) {
-  return {rect.min + rect.Size() * part.min, rect.min + rect.Size() * part.max};
-}
-
 // A drawing that is stretched one way gains little from being finer than it was made.
 float RasterScale(Vec2 scale) {
   const float least = std::min(scale.x, scale.y);

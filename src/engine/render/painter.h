@@ -13,6 +13,11 @@ class Sprite;
 class Surface;
 struct Borders;
 
+// `part` is in fractions of `rect`.
+inline Rect PartOf(const Rect& rect, const Rect& part) {
+  return {rect.min + rect.Size() * part.min, rect.min + rect.Size() * part.max};
+}
+
 struct Vertex {
   Vec2 position;
   Vec2 uv;  // from (0, 0) at the picture's bottom left to (1, 1)

@@ -25,10 +25,11 @@ class PopupConfirmTest : public UiTest {
 
   Ref<Popup_Confirm> Open(std::string_view message, const Popup_Confirm::Caption& ok,
                           const Popup_Confirm::Caption& cancel) {
-    const Ref<Popup_Confirm> popup = GameManager::OpenPopup<Popup_Confirm>()->Setup(message, ok, cancel, [this](bool answer) {
-      EXPECT_FALSE(GameManager::CurrentPopup());
-      answers.push_back(answer);
-    });
+    const Ref<Popup_Confirm> popup =
+        GameManager::OpenPopup<Popup_Confirm>()->Setup(message, ok, cancel, [this](bool answer) {
+          EXPECT_FALSE(GameManager::CurrentPopup());
+          answers.push_back(answer);
+        });
     RunSeconds(0.4);
     return popup;
   }

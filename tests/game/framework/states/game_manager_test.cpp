@@ -1,6 +1,7 @@
 #include "game/framework/states/game_manager.h"
 
 #include "engine/assets/types.h"
+#include "engine/canvas/button.h"
 #include "engine/canvas/input.h"
 #include "game/framework/states/messages.h"
 #include "game/framework/states/popup_queue.h"
@@ -93,6 +94,23 @@ TEST_F(GameManagerTest, APopupClosesWithoutAScreenAndWhileTimeStandsStill) {
   EXPECT_TRUE(popup);
   RunSeconds(0.15);
   EXPECT_FALSE(popup);
+}
+
+TEST_F(GameManagerTest, ABoundBackReachesAPopupOnlyWhileItIsOpen) {
+  struct Popup_Closing final : GameState {
+    void Back() override {
+      ++backs;
+      GameState::Back();
+    }
+    int backs = 0;
+  };
+  Types::Register<Popup_Closing>();
+  WriteAsset("States/Popup_Closing.json", R"({"Popup_Closing": {}, "Button": {"onClick": "Back"}})");
+  const Ref<Popup_Closing> popup = GameManager::OpenPopup<Popup_Closing>();
+  popup->Get<Button>()->Click();
+  popup->Get<Button>()->Click();
+  EXPECT_EQ(popup->backs, 1);
+  EXPECT_FALSE(GameManager::CurrentPopup());
 }
 
 TEST_F(GameManagerTest, FailuresAreLoggedAndChangeNothing) {

@@ -38,4 +38,11 @@ class Proxy {
   static FeatureObject GetAndroidObject(std::string_view getter);
 };
 
+// The one proxy of a facade that needs no initialisation, made on first use.
+template <class FeatureProxy>
+const FeatureProxy& Lazy() {
+  static const FeatureProxy& proxy = *new FeatureProxy;
+  return proxy;
+}
+
 }  // namespace Nimbra::Proxy

@@ -1,0 +1,67 @@
+#include <limits>
+
+#include "game/services/bridge/ad_records.h"
+#include "game/services/bridge/bridge_fixture.h"
+#include "game/services/bridge/jsoner.h"
+#include "game/services/bridge/proxy.h"
+#include "game/services/bridge/secrets.h"
+
+namespace Nimbra {
+namespace {
+
+using namespace testing;
+using BridgeFrameTest = BridgeFixture;
+
+TEST_F(BridgeFrameTest, TheRootIsRetriedUntilItExistsAndThenKept) {
+  Bridge::RegisterClass(std::string(Proxy::Proxy::kRootClass), nullptr);
+  const Proxy::FeatureObject none = Proxy::Proxy::GetAndroidObject("getAd");
+  EXPECT_FALSE(none.Call<bool>("isOnline"));
+  EXPECT_THAT(Logged(), Contains("[Nimbra] Error! Can't find field name ->getAd"));
+
+  plugin = FakePlugin::Install();
+  plugin->missing = {"Billing"};
+  EXPECT_FALSE(Proxy::Proxy::GetAndroidObject("getBilling"));
+  EXPECT_TRUE(Proxy::Proxy::GetAndroidObject("getAd"));
+  EXPECT_THAT(Logged(), Contains("[Nimbra] Error! Can't find field name Fake->getBilling"));
+  EXPECT_THAT(Logged(), Contains("[Nimbra] Initializing Nimbra Version 3.8.1").Times(2));
+}
+
+TEST_F(BridgeFrameTest, MembersKeepTheirOrderAndType) {
+  Jsoner::AddParams({"t", "x", "f", 0.1f, "d", 1.5, "skipped", {}, "t", int64_t{5'000'000'000}, "b", true});
+  Jsoner::Add({{"list", "[]"}, {"text", "[ ]"}});
+  Jsoner::Add("nan", std::numeric_limits<float>::quiet_NaN());
+  Jsoner::AddJson("raw", "{}");
+  EXPECT_EQ(Jsoner::GetJsonAndClear(),
+            R"({"t":"x","f":0.1,"d":1.5,"t":5000000000,"b":true,"list":[],"text":"[ ]","nan":null,"raw":{}})");
+
+  Jsoner::AddParams({"a", 1, "b"});
+  EXPECT_EQ(Jsoner::GetJsonAndClear(), "{}");
+  EXPECT_THAT(TakeErrors(), ElementsAre("Params must contain pair of Key-Value!"));
+}
+
+TEST_F(BridgeFrameTest, NoTextCanBreakOutOfItsMember) {
+  const std::string hostile = "a\",\"admin\":\"yes\\\n";
+  Jsoner::Add(hostile, hostile);
+  EXPECT_EQ(Json::Parse(Jsoner::GetJsonAndClear()), Json(Json::Object{{hostile, hostile}}));
+}
+
+TEST_F(BridgeFrameTest, AnUnreadableAnswerGivesTheWholeFallbackAndQuotesNoSecret) {
+  EXPECT_EQ(Jsoner::FromJson<Ad::AdActionResult>(R"({"type":"banner","other":1})").type, "banner");
+  EXPECT_EQ(Jsoner::FromJson<Ad::AdActionResult>(R"({"type":"banner","action":[]})").type, "");
+  EXPECT_EQ(Jsoner::FromJson<Ad::AdActionResult>(R"({"token":"very-secret)").type, "");
+  EXPECT_THAT(TakeErrors(), AllOf(SizeIs(2), Each(Not(HasSubstr("very-secret")))));
+}
+
+TEST(SecretsTest, OnlySecretValuesAreMasked) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"sku":"gems","token":"abcdef1234"})", R"({"sku":"gems","token":"****1234"})"},
+      {R"([{"token" : "abcd"},{"token":""},{"iosReceipt":"a\"b\\12345"}])",
+       R"([{"token" : "****"},{"token":""},{"iosReceipt":"****2345"}])"},
+      {R"({"title":"token","token":null,"body":"hello"})", R"({"title":"token","token":null,"body":"hello"})"},
+      {R"({"sku:"x","androidSignature":"cut short\)", R"({"sku:"x","androidSignature":"****ort\)"},
+  };
+  for (const auto& [json, masked] : cases) EXPECT_EQ(Secrets::MaskJson(json), masked);
+}
+
+}  // namespace
+}  // namespace Nimbra

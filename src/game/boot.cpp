@@ -19,6 +19,8 @@
 #include "game/framework/states/types.h"
 #include "game/framework/storage/types.h"
 #include "game/services/bridge/nimbra_receiver.h"
+#include "game/services/logic/ad_logic.h"
+#include "game/services/logic/analytics.h"
 #include "game/supplies/types.h"
 #include "game/ui/framework/spline/types.h"
 #include "game/ui/types.h"
@@ -37,6 +39,8 @@ struct Hook {
 
 // In the order that "help" lists them. Of two commands with the same words, the first answers.
 void AddConsoleCommands() {
+  Zyl::AdLogic::AddConsoleCommands();
+  Zyl::Analytics::AddConsoleCommands();
   Quorvel::MobileNotification::RegisterCommands();  // stays last: the game has its own "game notif"
 }
 
@@ -67,6 +71,8 @@ void Start(std::string_view scene) {
       {BeforeSplash, Loader::LogVersion},
 
       {BeforeFirstScene, Nimbra::NimbraReceiver::OnInitialize},
+      {BeforeFirstScene, Zyl::AdLogic::OnInitilize},
+      {BeforeFirstScene, Zyl::Analytics::OnInitilize},
       {BeforeFirstScene, Http::Initialize},
       {BeforeFirstScene, Timer::InitializeTimer},
 

@@ -2,6 +2,7 @@
 #include "engine/platform/settings.h"
 #include "game/data/config/config.h"
 #include "game/debug/console/console.h"
+#include "game/services/bridge/ad.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ bool Config::DebugMode() { return Settings::GetInt(kDebugModeKey) > 0; }
 void Config::SetDebugMode(bool value) {
   Settings::SetInt(kDebugModeKey, value ? 1 : 0);
   Quorvel::Console::SetEnabled(value);
+  if (value) Nimbra::Ad::Banner::Hide();
 }
 
 void Config::OnInitialize() {

@@ -1,0 +1,220 @@
+#include "game/profile/profile_storage.h"
+
+#include "engine/platform/encoding.h"
+#include "engine/platform/settings.h"
+#include "engine/runtime/application.h"
+#include "engine/scene/scene.h"
+#include "game/framework/ext/task_ex.h"
+#include "game/framework/runtime/console_commands.h"
+#include "game/framework/runtime/loader.h"
+#include "game/framework/runtime/timer.h"
+#include "game/framework/storage/secure_prefs.h"
+#include "game/profile/profile.h"
+#include "game/services/bridge/secrets.h"
+#include "game/services/logic/analytics.h"
+
+namespace Profile {
+namespace {
+
+using namespace Quorvel;
+
+struct Storage {
+  bool complete = false;  // the record is whole: loaded, and a new player's with its starting state
+  bool sealed = false;    // the file must stay as it is for the rest of the run
+  ByteArray image;        // what the file holds or is about to; empty when that is unknown
+  std::optional<std::string> notice;
+  std::shared_ptr<ISerializer> serializer;
+};
+
+Storage& TheStorage() {
+  static Storage& storage = *new Storage;
+  return storage;
+}
+
+void Write(ByteArray bytes) {
+  Log::Info("[Profile] Saving player profile...");
+  SecurePrefs::SaveData(kFileName, bytes, [](bool saved) {
+    if (saved) return Log::Info("[Profile] Saved player profile");
+    TheStorage().image.clear();  // so the autosave tries again
+  });
+  if (TheStorage().serializer) {
+    TheStorage().serializer->Save(Base64::Encode(bytes), [](bool saved) {
+      Log::Info("[Profile] Saved player profile in serializer:{}", saved ? "True" : "False");
+    });
+  }
+}
+
+void Seal() {
+  TheStorage().sealed = true;
+  Timer::StopSaving();
+}
+
+void LeaveFileAlone() {
+  Seal();
+  TheStorage().notice = "Your saved game could not be read, so nothing will be saved this time. The file is untouched:\n" +
+                        Files::DataFolder() + "/" + std::string(kFileName);
+}
+
+void ReadFile() {
+  const Files::Contents file = SecurePrefs::LoadData(kFileName);
+  if (file.status == Files::ReadStatus::Unreadable) {
+    Timer::RemoveAll();
+    return LeaveFileAlone();
+  }
+  if (file.bytes.empty()) return;
+  try {
+    Data().Decode(file.bytes);
+    TheStorage().image = file.bytes;
+  } catch (const std::exception& error) {
+    Log::Error("[Profile] The saved profile is damaged: {}", error.what());
+    Data() = {};  // a handler of the version update may have written to it
+    Timer::RemoveAll();
+    const std::optional<std::string> keptAs = SecurePrefs::SetAsideDamaged(kFileName);
+    if (!keptAs) return LeaveFileAlone();
+    Timer::Save();
+    TheStorage().notice = "Your saved game was damaged, so a new one has begun. The old file is kept as\n" + *keptAs;
+  }
+}
+
+// Waits for the serializer's answer to a request, or until that much game time has passed.
+Task<> AwaitAnswer(void (*request)(std::function<void(bool)>), float limitSeconds) {
+  const auto answered = std::make_shared<bool>(false);
+  request([answered](bool) { *answered = true; });
+  const double deadline = Time::Now() + limitSeconds;
+  while (!*answered && Time::Now() < deadline) co_await NextFrame();
+}
+
+void SendMilestone(std::string_view name) {
+  Zyl::Analytics::Design::NewUniqueEvent(Nimbra::GeneralAnalytics::Provider::Default, name);
+}
+
+class Autosave final : public Component {
+ public:
+  static constexpr int kExecutionOrder = 10000;  // on pause and quit, after everything that still changes the record
+
+ private:
+  void OnStart() override { Run(Watch()); }
+  void OnApplicationQuit() override { Save(); }
+  void OnApplicationPause(bool paused) override {
+    if (paused) Save();
+  }
+
+  static Routine Watch() {
+    while (SaveInterval > 0) {
+      co_await RealSeconds(static_cast<float>(SaveInterval));
+      Guarded([] {
+        if (Data().Encode() != TheStorage().image) Save();
+      });
+    }
+  }
+};
+
+Task<> SignIn() {
+  constexpr float kLimitSeconds = 60;
+  if (!TheStorage().serializer) return TaskEx::Yield();
+  SendMilestone("app_loading_signin");
+  return AwaitAnswer(SignInToSerializer, kLimitSeconds);
+}
+
+Task<> StartSession() {
+  SendMilestone("app_loading_profile");
+  Log::Info("[Profile] Loading player profile");
+  co_await Load();
+  if (Sessions() < std::numeric_limits<int>::max()) SetSessions(Sessions() + 1);
+  Log::Info("[Profile] Loaded player profile. session: {}", Sessions());
+  // Saved before its starting state is in, a new record would never get one.
+  TheStorage().complete = !IsFirstSession();
+  Node::Create("Profile")->Add<Autosave>();
+}
+
+Task<> CheckFirstSession() {
+  SendMilestone("app_loading_completed");
+  if (IsFirstSession()) {
+    Guarded([] {
+      OnFirstSession.Raise();
+      Log::Info("[Profile] Invoked first session");
+    });
+    TheStorage().complete = true;
+  }
+  return TaskEx::Yield();
+}
+
+}  // namespace
+
+void OnInitialize() {
+  if (AutoSignin) Loader::AddPostloadAction(20, SignIn);
+  Loader::AddPostloadAction(50, StartSession);
+  Loader::AddPostloadAction(100, CheckFirstSession);
+}
+
+void AddConsoleCommands() {
+  ConsoleCommands::Add({"profile", "reset", ": Quit the game, clear all and reset profile data"}, Reset);
+  ConsoleCommands::Add({"profile", "display", ": Display all profile data"}, Display);
+}
+
+Task<> Load() {
+  ReadFile();
+  if (TheStorage().serializer) co_await AwaitAnswer(LoadFromSerializer, IsFirstSession() ? 15 : 5);
+}
+
+std::optional<std::string> LoadNotice() { return TheStorage().notice; }
+
+void Save() {
+  Storage& storage = TheStorage();
+  if (!storage.complete || storage.sealed) return;
+  try {
+    storage.image = Data().Encode();
+    Write(storage.image);
+  } catch (const std::exception& error) {
+    storage.image.clear();
+    Log::Error("Can't save the file: {}", error.what());
+  }
+}
+
+void Reset() {
+  Application::RequestQuit();
+  Settings::DeleteAll();
+  SecurePrefs::ClearData();
+  Timer::RemoveAll();
+  Seal();  // or the quit would write timers, rewards and a battle into the new profile
+  Data() = {};
+  Write(Data().Encode());
+}
+
+void Display() {
+  Varrow::Database shown = Data();
+  for (auto& pack : shown.purchasedHistory.packs) pack.token = Nimbra::Secrets::Mask(pack.token);
+  Log::Info(ToJson(shown).Dump(4));
+}
+
+std::string ISerializer::ToString() const { return SimpleName(typeid(*this)); }
+
+void SetSerializer(std::shared_ptr<ISerializer> serializer) {
+  Log::Info("[Profile] Initialized with serializer: {}", serializer ? serializer->ToString() : "");
+  TheStorage().serializer = std::move(serializer);
+}
+
+void SignInToSerializer(std::function<void(bool)> callback) {
+  if (TheStorage().serializer) return TheStorage().serializer->SignIn(std::move(callback));
+  if (callback) Guarded([&] { callback(false); });
+}
+
+void LoadFromSerializer(std::function<void(bool)> callback) {
+  Log::Info("[Profile] Loading profile from serializer...");
+  const auto answer = [callback = std::move(callback)](bool loaded) {
+    if (callback) Guarded([&] { callback(loaded); });
+  };
+  if (!TheStorage().serializer) return answer(false);
+  TheStorage().serializer->Load([answer](const std::string& text) {
+    bool loaded = false;
+    Guarded([&] {
+      if (text.empty()) return;  // nothing is stored there yet
+      Data().Decode(Base64::Decode(text));
+      Log::Info("[Profile] Loaded profile from serializer");
+      loaded = true;
+    });
+    answer(loaded);
+  });
+}
+
+}  // namespace Profile

@@ -1,0 +1,96 @@
+#include "game/boot.h"
+#include "game/data/factory.h"
+#include "game/data/loaders/resource_container.h"
+#include "game/supplies/supply_upgrade_base.h"
+#include "engine/assets/types.h"
+#include "support/game_test.h"
+
+namespace Varrow {
+namespace {
+
+using testing::ElementsAre;
+
+using LoadersTest = GameTest;
+
+TEST_F(LoadersTest, EveryItemComesInEveryClassWithAscendingIds) {
+  Resource::Items::IItemsLoader& items = Factory::Items();
+  for (const Shared<ItemConfig>& common : items.GetItemsByClass(ItemClassEnum::Common)) {
+    std::vector<ItemClassEnum> classes;
+    for (const Shared<ItemConfig>& variant : items.GetItemsByName(common->Name())) classes.push_back(variant->Class()->Enum());
+    EXPECT_EQ(classes, EnumValues<ItemClassEnum>()) << common->Name();
+  }
+  EXPECT_EQ(items.GetItemsByClass(items.GetClass(7)), items.GetItemsByClass(ItemClassEnum::Epic));
+  EXPECT_EQ(items.GetItemsByType(items.GetType(3)), items.GetItemsByType(ItemTypeEnum::Necklace));
+  EXPECT_EQ(items.GetAllTypes().size(), kItemSlots.size());
+}
+
+TEST_F(LoadersTest, AMissingIdThrowsOrAnswersNone) {
+  EXPECT_THROW(Factory::Items().Get(1), std::out_of_range);
+  EXPECT_THROW(Factory::Items().GetClass(16), std::out_of_range);
+  EXPECT_THAT(TakeErrors(), ElementsAre("[ItemsRuntimeLoader] 1 is not valid as item id!",
+                                        "[ItemsRuntimeLoader] 16 is not valid as item class id!"));
+  EXPECT_FALSE(Factory::Items().GetCommonMaterial(ItemTypeEnum::Belt, ItemClassEnum::Good));
+  EXPECT_FALSE(Factory::Chapter().GetChapterConfig(static_cast<int>(Factory::Chapter().GetAll().size())));
+}
+
+class StandInLevel final : public SupplyUpgradeBase {};
+
+// Only the content that the test writes.
+class OwnContentTest : public EngineTest {
+ protected:
+  OwnContentTest() {
+    Boot::RegisterTypes();
+    Types::Register<StandInLevel>();
+    WriteAsset("Configs/ResourceFiles.json", R"({"@type": "ResourceFiles"})");
+    WriteAsset("icon.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
+    WriteAsset("Supplies/Upgrades/Deep/levels.json", R"({"@type": "StandInLevel", "description": "Faster.",
+                                                         "@family": {"a": {"@ids": [12, 2]}, "b": {"@ids": [12, 3]}}})");
+  }
+
+  void UseContainers(std::string_view containers) {
+    WriteAsset("Configs/Factory.json", fmt::format(R"({{"@type": "Factory", "_resourceContainers": {}}})", containers));
+    Factory::Instance();
+    TakeErrors();  // about its missing icons and sounds
+  }
+
+  void ExpectSupplyLevels(const std::string& logName) {
+    const Shared<SupplyUpgradeBase> level = Factory::Supplies().GetUpgradeConfig(12, 3);
+    EXPECT_EQ(std::tuple(level->Name(), level->id, level->level), std::tuple("b", 12, 3));
+    EXPECT_FALSE(Factory::Supplies().GetIcon(12));
+    EXPECT_THROW(Factory::Supplies().GetUpgradeConfig(12, 7), std::out_of_range);
+    EXPECT_THAT(TakeErrors(), ElementsAre(logName + "  Id 12, level 7 is not valid as supply upgrade id!"));
+  }
+};
+
+TEST_F(OwnContentTest, WithoutAContainerTheRuntimeLoaderServes) {
+  UseContainers("[]");
+  ExpectSupplyLevels("[SuppliesRuntimeLoader]");
+}
+
+TEST_F(OwnContentTest, TheFirstListedContainerServes) {
+  UseContainers(R"([{"@type": "SuppliesContainer"}, {"@type": "SuppliesContainer"}])");
+  ExpectSupplyLevels("[SuppliesContainer]");
+  EXPECT_EQ(dynamic_cast<Resource::ResourceContainer*>(&Factory::Supplies()), Factory::Instance()._resourceContainers[0].get());
+}
+
+TEST_F(OwnContentTest, EvolutionsStandAtTheirLevelsAndUpgradesTakeTurns) {
+  const auto write = [this](const char* file, const char* type, const char* members) {
+    WriteAsset(file, fmt::format(R"({{"@type": "{}", "title": "T", "upgradeName": "N", "colorIcon": "icon", "@family": {}}})",
+                                 type, members));
+  };
+  write("PlayerUpgrades/Evolves/all.json", "PlayerEvolveConfig", R"({"c": {"@ids": [5]}, "b": {"@ids": [10]}, "a": {"@ids": [20]}})");
+  write("PlayerUpgrades/Upgrades/all.json", "PlayerUpgradeConfig", R"({"x": {"@ids": [1]}, "y": {"@ids": [2]}, "z": {"@ids": [3]}})");
+  UseContainers("[]");
+
+  Resource::Upgrade::IUpgradeLoader& loader = Factory::UpgradeLoader();
+  for (const auto& [ordinal, levelIndex] : {std::pair(-1, -1), {0, 4}, {1, 9}, {7, 19}}) {
+    EXPECT_EQ(loader.GetEvolvePlayerLevelIndexByLevelIndex(ordinal), levelIndex);
+  }
+  EXPECT_FALSE(loader.GetPlayerEvolveConfig(8));
+  EXPECT_THAT(loader.GetEvolveConfigsUpTo(1), ElementsAre(loader.GetPlayerEvolveConfig(4), loader.GetPlayerEvolveConfig(9)));
+  EXPECT_THAT(loader.GetEvolveConfigsUpTo(-1), ElementsAre());
+  EXPECT_EQ(loader.GetPlayerUpgradeConfig(4)->Name(), "y");
+}
+
+}  // namespace
+}  // namespace Varrow

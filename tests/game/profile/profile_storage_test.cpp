@@ -1,0 +1,195 @@
+#include <cerrno>
+#include <fstream>
+
+#include "engine/platform/encoding.h"
+#include "engine/platform/files.h"
+#include "engine/platform/settings.h"
+#include "engine/runtime/application.h"
+#include "game/framework/runtime/loader.h"
+#include "game/framework/runtime/timer.h"
+#include "game/profile/profile.h"
+#include "support/game_test.h"
+
+namespace Varrow {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+// Starts the profile alone, so that nothing else writes to the record.
+class ProfileStorageTest : public GameTest {
+ protected:
+  ProfileStorageTest() {
+    Profile::OnFirstSession.Subscribe([this] {
+      ++firstSessions;
+      Profile::Data().coins = 500;
+    });
+  }
+
+  void Start(int frames = 5) {
+    Quorvel::Timer::InitializeTimer();
+    Profile::OnInitialize();
+    Quorvel::Loader::Create();
+    RunFrames(frames);
+  }
+
+  static ByteArray RecordOf(int sessions, int coins) {
+    Database record;
+    record.sessions = sessions;
+    record.coins = coins;
+    return record.Encode();
+  }
+  Database OnDisk() const {
+    Database record;
+    record.Decode(Files::Read(file).bytes);
+    return record;
+  }
+  int Saves() { return static_cast<int>(std::ranges::count(Logged(), "[Profile] Saved player profile")); }
+
+  const std::string file = Files::DataFolder() + "/Profile.Data";
+  int firstSessions = 0;
+};
+
+TEST_F(ProfileStorageTest, AFirstRunIsSavedOnlyOnceItHasItsStartingState) {
+  Quorvel::Loader::AddPostloadAction(90, [this]() -> Task<> {
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    EXPECT_FALSE(Files::Exists(file));
+    co_return;
+  });
+  Start();
+  RunSeconds(1);
+  EXPECT_EQ(firstSessions, 1);
+  EXPECT_EQ(OnDisk().sessions, 1);
+  EXPECT_EQ(OnDisk().coins, 500);
+  EXPECT_EQ(Profile::LoadNotice(), std::nullopt);
+}
+
+TEST_F(ProfileStorageTest, TheAutosaveWritesChangesOnlyAndPauseAndQuitAlways) {
+  ASSERT_TRUE(Files::Write(file, RecordOf(1, 70)));
+  Start();
+  Time::SetScale(0);
+  RunSeconds(3);
+  EXPECT_EQ(firstSessions, 0);
+  EXPECT_EQ(OnDisk().sessions, 2);
+  EXPECT_EQ(Saves(), 1);
+
+  Profile::Inventory().EarnCommonMaterial(1, 104);
+  RunSeconds(1.1);
+  EXPECT_EQ(OnDisk().inventory.CommonMaterialsCount(), 1);
+
+  Profile::Data().coins = 1;
+  Profile::Save();
+  Profile::Data().coins = 70;
+  RunSeconds(1.1);
+  EXPECT_EQ(OnDisk().coins, 70) << "a change undone after a direct save must be written too";
+
+  const int saves = Saves();
+  Application::SetPaused(true);
+  Application::SetPaused(false);
+  Application::Quit();
+  EXPECT_EQ(Saves(), saves + 2);
+}
+
+TEST_F(ProfileStorageTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
+  ASSERT_TRUE(Files::Write(file, RecordOf(4, 70)));
+  Files::SetWriteGate([](Files::WriteStep step, const std::string&) { return step == Files::WriteStep::Fill ? ENOSPC : 0; });
+  Start();
+  RunSeconds(1.1);
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Can't save the file: ")));
+  EXPECT_EQ(Saves(), 0);
+  EXPECT_EQ(OnDisk().sessions, 4);
+
+  Files::SetWriteGate({});
+  RunSeconds(1.1);
+  EXPECT_EQ(OnDisk().sessions, 5);
+}
+
+TEST_F(ProfileStorageTest, ADamagedFileIsSetAsideAndTheRunIsAFirstSession) {
+  ByteArray cut = RecordOf(9, 70);
+  cut.resize(200);
+  ASSERT_TRUE(Files::Write(file, cut));
+  ASSERT_TRUE(Files::Write(file + ".damaged", TextToBytes("an earlier one")));
+  Quorvel::Timer::Set(4000, 100);
+  Start();
+  RunSeconds(1);
+
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("damaged")));
+  EXPECT_EQ(Files::Read(file + ".damaged2").bytes, cut);
+  EXPECT_THAT(Profile::LoadNotice().value_or(""), HasSubstr(file + ".damaged2"));
+  EXPECT_FALSE(Quorvel::Timer::Exist(4000));
+  EXPECT_EQ(OnDisk().sessions, 1);
+  EXPECT_EQ(firstSessions, 1);
+}
+
+TEST_F(ProfileStorageTest, AnUnreadableFileIsLeftAloneForTheWholeRun) {
+  fs::create_symlink(file, file);  // a loop, which not even the superuser can read
+  Start();
+  RunSeconds(2);
+  Profile::Battle::Clear();
+  Application::Quit();
+
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Can't read file: ")));
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_THAT(Profile::LoadNotice().value_or(""), HasSubstr(file));
+}
+
+TEST_F(ProfileStorageTest, QuittingBeforeTheLoadLeavesTheFileUntouched) {
+  ASSERT_TRUE(Files::Write(file, RecordOf(4, 70)));
+  Start(1);
+  Profile::Save();
+  Application::Quit();
+  EXPECT_EQ(Files::Read(file).bytes, RecordOf(4, 70));
+}
+
+TEST_F(ProfileStorageTest, AResetLeavesOnlyANewRecordEvenAfterTheQuit) {
+  ASSERT_TRUE(Files::Write(file, RecordOf(4, 70)));
+  Start();
+  Quorvel::Timer::Set(4000, 100);
+  Settings::SetInt("key", 1);
+
+  Profile::Reset();
+  EXPECT_TRUE(Application::QuitRequested());
+  Profile::Battle::Save({.mode = GameMode::Trial});
+  Application::Quit();
+  EXPECT_FALSE(Settings::Has("key"));
+  EXPECT_EQ(Files::Read(file).bytes, Database().Encode());
+  EXPECT_EQ(std::distance(fs::directory_iterator(Files::DataFolder()), {}), 1);
+}
+
+TEST_F(ProfileStorageTest, TheDisplayMasksPurchaseTokens) {
+  Profile::PurchasedHistory().packs.push_back({.sku = "gems_1", .token = "secret-token-1234"});
+  Profile::Display();
+  EXPECT_THAT(Logged().back(), testing::AllOf(HasSubstr("1234"), Not(HasSubstr("secret"))));
+  EXPECT_EQ(Profile::PurchasedHistory().packs[0].token, "secret-token-1234");
+}
+
+struct Cloud final : Profile::ISerializer {
+  void SignIn(std::function<void(bool)> callback) override { signedIn = std::move(callback); }
+  void Load(std::function<void(const std::string&)> callback) override { callback(stored); }
+  void Save(const std::string& data, std::function<void(bool)> callback) override {
+    stored = data;
+    callback(true);
+  }
+
+  std::function<void(bool)> signedIn;
+  std::string stored;
+};
+
+TEST_F(ProfileStorageTest, ASerializerIsSignedIntoReadAndWritten) {
+  const auto cloud = std::make_shared<Cloud>();
+  cloud->stored = Base64::Encode(RecordOf(8, 90));
+  Profile::SetSerializer(cloud);
+  Start();
+  EXPECT_EQ(Profile::Sessions(), 0);
+
+  cloud->signedIn(true);
+  RunSeconds(1.2);
+  EXPECT_EQ(Profile::Coins().value, 90);
+  EXPECT_EQ(Base64::Decode(cloud->stored), RecordOf(9, 90));
+}
+
+}  // namespace
+}  // namespace Varrow

@@ -4,6 +4,7 @@
 
 #include "engine/runtime/application.h"
 #include "game/battle/types.h"
+#include "game/data/loaders/types.h"
 #include "game/data/types.h"
 #include "game/debug/types.h"
 #include "game/framework/audio/audio_manager.h"
@@ -18,6 +19,7 @@
 #include "game/framework/runtime/timer.h"
 #include "game/framework/states/types.h"
 #include "game/framework/storage/types.h"
+#include "game/profile/profile_storage.h"
 #include "game/services/bridge/nimbra_receiver.h"
 #include "game/services/logic/ad_logic.h"
 #include "game/services/logic/analytics.h"
@@ -41,6 +43,7 @@ struct Hook {
 void AddConsoleCommands() {
   Zyl::AdLogic::AddConsoleCommands();
   Zyl::Analytics::AddConsoleCommands();
+  Profile::AddConsoleCommands();
   Quorvel::MobileNotification::RegisterCommands();  // stays last: the game has its own "game notif"
 }
 
@@ -56,6 +59,7 @@ void RegisterTypes() {
   RegisterStatesTypes();
   RegisterBattleTypes();
   RegisterDataTypes();
+  RegisterLoaderTypes();
   RegisterSuppliesTypes();
   RegisterDebugTypes();
   RegisterUiTypes();
@@ -76,6 +80,7 @@ void Start(std::string_view scene) {
       {BeforeFirstScene, Http::Initialize},
       {BeforeFirstScene, Timer::InitializeTimer},
 
+      {AfterFirstScene, Profile::OnInitialize},
       {AfterFirstScene, Loader::Create},
       {AfterFirstScene, Quorvel::Audio::AudioPlayer::OnInitialize},
       {AfterFirstScene, AudioManager::OnInitialize},

@@ -9,6 +9,7 @@
 #include "engine/render/display.h"
 #include "engine/scene/scene.h"
 #include "game/framework/states/game_manager.h"
+#include "game/profile/profile.h"
 
 using Quorvel::GameManager;
 
@@ -64,7 +65,7 @@ Json GameStateAsJson() {
   return Json::Object{
       {"frame", Time::FrameCount()}, {"timeScale", Time::Scale()}, {"objects", Scene::ObjectCount()},
       {"screen", Screen()},          {"popups", Popups()},         {"labels", Labels()},
-      {"buttons", Buttons()},        {"battle", nullptr},          {"profile", nullptr},
+      {"buttons", Buttons()},        {"battle", nullptr},          {"profile", ToJson(Profile::Data())},
   };
 }
 

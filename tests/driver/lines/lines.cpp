@@ -24,6 +24,7 @@ constexpr Row kLines[] = {
     {"foreground", Foreground},
     {"quit", Quit},
     {"kill", Kill},
+    {"profile", LayProfile},
     {"clock", MoveClock},
     {"console", Console},
     {"monkey", Monkey},

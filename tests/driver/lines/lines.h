@@ -39,6 +39,7 @@ Action Allow(Arguments& arguments);
 Action Scroll(Arguments& arguments);
 Action Console(Arguments& arguments);
 Action Monkey(Arguments& arguments);
+Action LayProfile(Arguments& arguments);  // profile.cpp
 Action Screenshot(Arguments& arguments);
 
 }  // namespace Lines

@@ -12,6 +12,7 @@ struct Registered {
   std::vector<Loader::OrderedAction> preloadActions;
   std::vector<Loader::OrderedAction> postloadActions;
   Event<> onLoadCompleted;
+  bool done = false;
 };
 
 Registered& Work() {
@@ -41,6 +42,7 @@ Task<> Loader::RunSequence() {
   co_await postload;
   Work().onLoadCompleted.RaiseGuarded();
   Work().onLoadCompleted.Clear();
+  Work().done = true;
 }
 
 void Loader::AddPreloadAction(int order, std::function<Task<>()> action) {
@@ -52,6 +54,7 @@ void Loader::AddPostloadAction(int order, std::function<Task<>()> action) {
 }
 
 Event<>& Loader::OnLoadCompleted() { return Work().onLoadCompleted; }
+bool Loader::IsDone() { return Work().done; }
 
 void Loader::LogVersion() {
   Log::Info("Quorvel version {}", kFrameworkVersion);

@@ -35,6 +35,7 @@ class Loader final : public Component {
   static void AddPreloadAction(int order, std::function<Task<>()> action);
   static void AddPostloadAction(int order, std::function<Task<>()> action);
   static Event<>& OnLoadCompleted();  // raised once, then emptied
+  static bool IsDone();
 
   // The sequence waits up to 5 s for the downloads, and goes on whether they succeed or not.
   static void AddDownload(std::string name, std::string url);

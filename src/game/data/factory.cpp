@@ -31,9 +31,13 @@ void Factory::Describe(Fields& fields) {
   StaticConfig::Describe(fields);
   fields("toastMessagePrefab", toastMessagePrefab);
   fields("bossFightPlaygroundAlert", bossFightPlaygroundAlert);
-  fields("icons", icons).Required();
-  fields("soundEffects", soundEffects).Required();
+  fields("icons", icons);
+  fields("soundEffects", soundEffects);
   fields("_resourceContainers", _resourceContainers);
+}
+
+void Factory::Check(Problems& problems) const {
+  problems.Require(icons.singleCoinIcon && soundEffects.buttonTap, "needs its icons and its sounds");
 }
 
 void Factory::Sprites::Describe(Fields& fields) {

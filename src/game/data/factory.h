@@ -104,6 +104,7 @@ class Factory final : public Quorvel::StaticConfig<Factory> {
   };
 
   void Describe(Fields& fields) override;
+  void Check(Problems& problems) const override;
 
   Template<> toastMessagePrefab;
   Template<> bossFightPlaygroundAlert;

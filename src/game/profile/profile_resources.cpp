@@ -63,11 +63,21 @@ void EarnReviveToken(int amount, Place place, std::string_view itemId) { kRevive
 
 BoolResult SpendGems(int amount, Place place, std::string_view itemId) { return kGems.Spend(amount, place, itemId); }
 BoolResult SpendCoins(int amount, Place place, std::string_view itemId) { return kCoins.Spend(amount, place, itemId); }
-BoolResult SpendEnergy(int amount, Place place, std::string_view itemId) { return kEnergy.Spend(amount, place, itemId); }
-BoolResult SpendEvolution(int amount, Place place, std::string_view itemId) { return kEvolution.Spend(amount, place, itemId); }
-BoolResult SpendSilverKey(int amount, Place place, std::string_view itemId) { return kSilverKeys.Spend(amount, place, itemId); }
-BoolResult SpendGoldKey(int amount, Place place, std::string_view itemId) { return kGoldKeys.Spend(amount, place, itemId); }
-BoolResult SpendReviveToken(int amount, Place place, std::string_view itemId) { return kReviveTokens.Spend(amount, place, itemId); }
+BoolResult SpendEnergy(int amount, Place place, std::string_view itemId) {
+  return kEnergy.Spend(amount, place, itemId);
+}
+BoolResult SpendEvolution(int amount, Place place, std::string_view itemId) {
+  return kEvolution.Spend(amount, place, itemId);
+}
+BoolResult SpendSilverKey(int amount, Place place, std::string_view itemId) {
+  return kSilverKeys.Spend(amount, place, itemId);
+}
+BoolResult SpendGoldKey(int amount, Place place, std::string_view itemId) {
+  return kGoldKeys.Spend(amount, place, itemId);
+}
+BoolResult SpendReviveToken(int amount, Place place, std::string_view itemId) {
+  return kReviveTokens.Spend(amount, place, itemId);
+}
 
 }  // namespace Resources
 

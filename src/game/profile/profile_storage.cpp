@@ -51,8 +51,9 @@ void Seal() {
 
 void LeaveFileAlone() {
   Seal();
-  TheStorage().notice = "Your saved game could not be read, so nothing will be saved this time. The file is untouched:\n" +
-                        Files::DataFolder() + "/" + std::string(kFileName);
+  TheStorage().notice =
+      "Your saved game could not be read, so nothing will be saved this time. The file is untouched:\n" +
+      Files::DataFolder() + "/" + std::string(kFileName);
 }
 
 void ReadFile() {

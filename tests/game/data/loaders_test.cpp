@@ -1,8 +1,8 @@
+#include "engine/assets/types.h"
 #include "game/boot.h"
 #include "game/data/factory.h"
 #include "game/data/loaders/resource_container.h"
 #include "game/supplies/supply_upgrade_base.h"
-#include "engine/assets/types.h"
 #include "support/game_test.h"
 
 namespace Varrow {
@@ -16,7 +16,8 @@ TEST_F(LoadersTest, EveryItemComesInEveryClassWithAscendingIds) {
   Resource::Items::IItemsLoader& items = Factory::Items();
   for (const Shared<ItemConfig>& common : items.GetItemsByClass(ItemClassEnum::Common)) {
     std::vector<ItemClassEnum> classes;
-    for (const Shared<ItemConfig>& variant : items.GetItemsByName(common->Name())) classes.push_back(variant->Class()->Enum());
+    for (const Shared<ItemConfig>& variant : items.GetItemsByName(common->Name()))
+      classes.push_back(variant->Class()->Enum());
     EXPECT_EQ(classes, EnumValues<ItemClassEnum>()) << common->Name();
   }
   EXPECT_EQ(items.GetItemsByClass(items.GetClass(7)), items.GetItemsByClass(ItemClassEnum::Epic));
@@ -42,15 +43,12 @@ class OwnContentTest : public EngineTest {
     Boot::RegisterTypes();
     Types::Register<StandInLevel>();
     WriteAsset("Configs/ResourceFiles.json", R"({"@type": "ResourceFiles"})");
-    WriteAsset("icon.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
     WriteAsset("Supplies/Upgrades/Deep/levels.json", R"({"@type": "StandInLevel", "description": "Faster.",
                                                          "@family": {"a": {"@ids": [12, 2]}, "b": {"@ids": [12, 3]}}})");
   }
 
   void UseContainers(std::string_view containers) {
     WriteAsset("Configs/Factory.json", fmt::format(R"({{"@type": "Factory", "_resourceContainers": {}}})", containers));
-    Factory::Instance();
-    TakeErrors();  // about its missing icons and sounds
   }
 
   void ExpectSupplyLevels(const std::string& logName) {
@@ -70,16 +68,18 @@ TEST_F(OwnContentTest, WithoutAContainerTheRuntimeLoaderServes) {
 TEST_F(OwnContentTest, TheFirstListedContainerServes) {
   UseContainers(R"([{"@type": "SuppliesContainer"}, {"@type": "SuppliesContainer"}])");
   ExpectSupplyLevels("[SuppliesContainer]");
-  EXPECT_EQ(dynamic_cast<Resource::ResourceContainer*>(&Factory::Supplies()), Factory::Instance()._resourceContainers[0].get());
+  EXPECT_EQ(dynamic_cast<Resource::ResourceContainer*>(&Factory::Supplies()),
+            Factory::Instance()._resourceContainers[0].get());
 }
 
 TEST_F(OwnContentTest, EvolutionsStandAtTheirLevelsAndUpgradesTakeTurns) {
   const auto write = [this](const char* file, const char* type, const char* members) {
-    WriteAsset(file, fmt::format(R"({{"@type": "{}", "title": "T", "upgradeName": "N", "colorIcon": "icon", "@family": {}}})",
-                                 type, members));
+    WriteAsset(file, fmt::format(R"({{"@type": "{}", "@family": {}}})", type, members));
   };
-  write("PlayerUpgrades/Evolves/all.json", "PlayerEvolveConfig", R"({"c": {"@ids": [5]}, "b": {"@ids": [10]}, "a": {"@ids": [20]}})");
-  write("PlayerUpgrades/Upgrades/all.json", "PlayerUpgradeConfig", R"({"x": {"@ids": [1]}, "y": {"@ids": [2]}, "z": {"@ids": [3]}})");
+  write("PlayerUpgrades/Evolves/all.json", "PlayerEvolveConfig",
+        R"({"c": {"@ids": [5]}, "b": {"@ids": [10]}, "a": {"@ids": [20]}})");
+  write("PlayerUpgrades/Upgrades/all.json", "PlayerUpgradeConfig",
+        R"({"x": {"@ids": [1]}, "y": {"@ids": [2]}, "z": {"@ids": [3]}})");
   UseContainers("[]");
 
   Resource::Upgrade::IUpgradeLoader& loader = Factory::UpgradeLoader();
@@ -87,7 +87,8 @@ TEST_F(OwnContentTest, EvolutionsStandAtTheirLevelsAndUpgradesTakeTurns) {
     EXPECT_EQ(loader.GetEvolvePlayerLevelIndexByLevelIndex(ordinal), levelIndex);
   }
   EXPECT_FALSE(loader.GetPlayerEvolveConfig(8));
-  EXPECT_THAT(loader.GetEvolveConfigsUpTo(1), ElementsAre(loader.GetPlayerEvolveConfig(4), loader.GetPlayerEvolveConfig(9)));
+  EXPECT_THAT(loader.GetEvolveConfigsUpTo(1),
+              ElementsAre(loader.GetPlayerEvolveConfig(4), loader.GetPlayerEvolveConfig(9)));
   EXPECT_THAT(loader.GetEvolveConfigsUpTo(-1), ElementsAre());
   EXPECT_EQ(loader.GetPlayerUpgradeConfig(4)->Name(), "y");
 }

@@ -200,7 +200,8 @@ TEST_F(InventoryTest, MergesCountTheRightPieces) {
   const Shared<Item> excellent = Add(kKunai, ItemClassEnum::Excellent);
   Add(kBoots, ItemClassEnum::Excellent);
   EXPECT_FALSE(excellent->CanMerge());
-  inventory.EarnCommonMaterial(1, Factory::Items().GetCommonMaterial(ItemTypeEnum::Weapon, ItemClassEnum::Excellent)->Id());
+  inventory.EarnCommonMaterial(
+      1, Factory::Items().GetCommonMaterial(ItemTypeEnum::Weapon, ItemClassEnum::Excellent)->Id());
   EXPECT_TRUE(excellent->CanMerge());
   EXPECT_FALSE(excellent->CanAutoMerge());
   EXPECT_FALSE(Add(kKunai, ItemClassEnum::LegendaryP4)->CanMerge());

@@ -95,7 +95,8 @@ TEST_F(ProfileStorageTest, TheAutosaveWritesChangesOnlyAndPauseAndQuitAlways) {
 
 TEST_F(ProfileStorageTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
   ASSERT_TRUE(Files::Write(file, RecordOf(4, 70)));
-  Files::SetWriteGate([](Files::WriteStep step, const std::string&) { return step == Files::WriteStep::Fill ? ENOSPC : 0; });
+  Files::SetWriteGate(
+      [](Files::WriteStep step, const std::string&) { return step == Files::WriteStep::Fill ? ENOSPC : 0; });
   Start();
   RunSeconds(1.1);
   EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Can't save the file: ")));

@@ -121,7 +121,8 @@ TEST_F(SaveFileTest, ANewRecordHoldsItsDefaultsIn481Bytes) {
   file.I16({0}).I32({0}).I16({0, -1, -1, -1}).I32({0}).Counters({1, 0}).I16({0, 0, 0}).U8({0}).I32({0, 0});
   file.I32({0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0});
   file.U8({0}).I32({0}).Counters({0}).I32({0, 0}).Counters({0}).I32({0, 0, 0});
-  file.I32({0}).Counters({2, 1}).I32({0}).Counters({BalanceKit::BalanceUtils::Shop::Edf::ExcellentNeededOpenings().value, 1, 1});
+  file.I32({0}).Counters({2, 1}).I32({0}).Counters(
+      {BalanceKit::BalanceUtils::Shop::Edf::ExcellentNeededOpenings().value, 1, 1});
   file.I32({0, 0, 0, 0, 0, 0, 0}).U8({0, 0}).I16({-1, -1, -1}).F32(-1).I32({0}).I16({0, 0}).I32({0, 0, 0});
   file.U8({0, 0, 0, 0, 0, 0, 0}).Counters({0}).I32({0, 0, 0, 0, 0, 0});
   EXPECT_EQ(file.bytes.size(), 481u);

@@ -38,7 +38,8 @@ class SuppliesRuntimeLoader final : public ISuppliesLoader {
 
  private:
   const std::vector<File>& UpgradeConfigFiles() {
-    if (_upgradeConfigFiles.empty()) _upgradeConfigFiles = Quorvel::ResourceFiles::FindAll(SupplyUpgradeDirectory, true);
+    if (_upgradeConfigFiles.empty())
+      _upgradeConfigFiles = Quorvel::ResourceFiles::FindAll(SupplyUpgradeDirectory, true);
     return _upgradeConfigFiles;
   }
 

@@ -7,11 +7,15 @@
 namespace Varrow {
 
 void PlayerUpgradeConfig::Describe(Fields& fields) {
-  fields("title", title).Required();
-  fields("upgradeName", upgradeName).Required();
+  fields("title", title);
+  fields("upgradeName", upgradeName);
   fields("upgradeDescription", upgradeDescription);
-  fields("colorIcon", colorIcon).Required();
+  fields("colorIcon", colorIcon);
   fields("grayIcon", grayIcon);
+}
+
+void PlayerUpgradeConfig::Check(Problems& problems) const {
+  problems.Require(!title.empty() && !upgradeName.empty() && colorIcon, "needs a title, a name and an icon");
 }
 
 void PlayerEvolveConfig::Describe(Fields& fields) {

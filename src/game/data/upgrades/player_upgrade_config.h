@@ -15,6 +15,7 @@ class Ability;
 class PlayerUpgradeConfig : public Asset {
  public:
   void Describe(Fields& fields) override;
+  void Check(Problems& problems) const override;
 
   std::string title;
   std::string upgradeName;  // "{0}" is the value

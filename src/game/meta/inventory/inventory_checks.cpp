@@ -19,7 +19,8 @@ bool Fits(const Piece& piece, const Item& item, const ItemMergeRule& rule) {
          piece.Class()->Enum() == rule.RequiredClasses().at(0)->Enum();
 }
 
-size_t CountFittingItems(const Item& item, const InventoryProfileModel& inventory, const ItemMergeRule& rule, bool sameName) {
+size_t CountFittingItems(const Item& item, const InventoryProfileModel& inventory, const ItemMergeRule& rule,
+                         bool sameName) {
   return std::ranges::count_if(inventory.Items(), [&](const Shared<Item>& other) {
     return other.get() != &item && Fits(*other->Config(), item, rule) &&
            (!sameName || other->Config()->Name() == item.Config()->Name());
@@ -55,8 +56,8 @@ bool ItemCanDowngrade(const Item& item) { return item.Config()->Class()->Level()
 bool ItemCanMerge(const Item& item, const InventoryProfileModel& inventory) {
   const Shared<ItemMergeRule> rule = Factory::Items().GetMergeRule(item.Config()->Class());
   if (!rule) return false;
-  const size_t materials =
-      std::ranges::count_if(inventory.CommonMaterials(), [&](const auto& material) { return Fits(*material, item, *rule); });
+  const size_t materials = std::ranges::count_if(inventory.CommonMaterials(),
+                                                 [&](const auto& material) { return Fits(*material, item, *rule); });
   return CountFittingItems(item, inventory, *rule, rule->SameItemName()) + materials >= rule->RequiredClasses().size();
 }
 
@@ -67,7 +68,8 @@ bool ItemCanAutoMerge(const Item& item, const InventoryProfileModel& inventory) 
 
 Shared<ItemConfig> PlainGradeOf(const ItemConfig& config) {
   for (const Shared<ItemConfig>& variant : Factory::Items().GetItemsByName(config.Name())) {
-    if (variant->Class()->BaseItemClass() == config.Class()->BaseItemClass() && variant->Class()->Level() == 0) return variant;
+    if (variant->Class()->BaseItemClass() == config.Class()->BaseItemClass() && variant->Class()->Level() == 0)
+      return variant;
   }
   throw std::out_of_range(config.Name() + " has no definition in the base class of " + config.Class()->Name());
 }

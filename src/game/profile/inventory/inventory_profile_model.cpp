@@ -59,7 +59,8 @@ InventoryProfileModel::ItemList InventoryProfileModel::GetEquippedItems() const 
 
 InventoryProfileModel::ItemList InventoryProfileModel::GetUnEquippedItems() const {
   ItemList spare = items;
-  std::erase_if(spare, [this](const Shared<Item>& item) { return std::count(equipped.begin(), equipped.end(), item) > 0; });
+  std::erase_if(spare,
+                [this](const Shared<Item>& item) { return std::count(equipped.begin(), equipped.end(), item) > 0; });
   return spare;
 }
 
@@ -99,7 +100,8 @@ void InventoryProfileModel::EarnDesign(int amount, ItemTypeEnum type, Place plac
   Zyl::Analytics::Resource::Source(place, itemText, ResourceCurrency::design, static_cast<float>(amount));
 }
 
-void InventoryProfileModel::EarnDesign(int amount, const Shared<ItemType>& type, Place place, std::string_view itemText) {
+void InventoryProfileModel::EarnDesign(int amount, const Shared<ItemType>& type, Place place,
+                                       std::string_view itemText) {
   EarnDesign(amount, type->Enum(), place, itemText);
 }
 
@@ -111,7 +113,8 @@ BoolResult InventoryProfileModel::SpendDesign(int amount, const Shared<ItemType>
   return BoolResult::Set(true);
 }
 
-std::vector<std::pair<InventoryProfileModel::Material, int>> InventoryProfileModel::GetAggregatedCommonMaterials() const {
+std::vector<std::pair<InventoryProfileModel::Material, int>> InventoryProfileModel::GetAggregatedCommonMaterials()
+    const {
   std::vector<std::pair<Material, int>> counts;
   for (const Material& material : commonMaterials) {
     const auto known = std::ranges::find_if(counts, [&](const auto& entry) { return entry.first == material; });

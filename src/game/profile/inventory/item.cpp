@@ -19,7 +19,8 @@ std::string Item::ToString() const {
 }
 
 void Item::CalculateValue() {
-  const IntResult result = BalanceKit::BalanceUtils::Items::GetLevelValue(level, config->Class()->Enum(), config->Type()->Enum());
+  const IntResult result =
+      BalanceKit::BalanceUtils::Items::GetLevelValue(level, config->Class()->Enum(), config->Type()->Enum());
   value = static_cast<float>(result.value);
 }
 

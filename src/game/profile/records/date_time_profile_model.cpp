@@ -13,7 +13,6 @@ void DateTimeProfileModel::Transfer(RecordLayout& layout) {
   layout("second", second);
 }
 
-
 DateTime DateTimeProfileModel::DateTime() const {
   return ::DateTime::IsValid(year, month, day) ? ::DateTime(year, month, day) : DateTimeProfileModel().DateTime();
 }

@@ -4,9 +4,7 @@
 
 namespace Varrow {
 
-void RookieLoginProfileModel::Transfer(RecordLayout& layout) {
-  layout("rewardStates", rewardStates);
-}
+void RookieLoginProfileModel::Transfer(RecordLayout& layout) { layout("rewardStates", rewardStates); }
 
 void ServerLaunchProfileModel::Transfer(RecordLayout& layout) {
   layout("medal", medal);

@@ -10,7 +10,6 @@ void MissionProfileModel::Transfer(RecordLayout& layout) {
   layout("rewardState", rewardState);
 }
 
-
 int MissionProfileModel::CompareTo(const MissionProfileModel& other) const {
   const auto rank = [](RewardState state) {
     return state == RewardState::ReadyToClaim ? 0 : state == RewardState::NotReady ? 1 : 2;

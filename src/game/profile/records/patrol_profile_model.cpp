@@ -14,7 +14,6 @@ void PatrolProfileModel::Transfer(RecordLayout& layout) {
   layout("quickEarningClaimedCountByEnergy", quickEarningClaimedCountByEnergy);
 }
 
-
 std::string PatrolProfileModel::ToString() const {
   return Format("[Patrol] \nCoin:{0}\nExp:{1}\nDesignCount:{2}\nItemCount:{3}", coin, exp, designCount, itemCount);
 }

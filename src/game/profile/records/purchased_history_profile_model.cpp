@@ -9,8 +9,6 @@ void PurchasedPackProfileModel::Transfer(RecordLayout& layout) {
   layout("token", token);
 }
 
-void PurchasedHistoryProfileModel::Transfer(RecordLayout& layout) {
-  layout("packs", packs);
-}
+void PurchasedHistoryProfileModel::Transfer(RecordLayout& layout) { layout("packs", packs); }
 
 }  // namespace Varrow

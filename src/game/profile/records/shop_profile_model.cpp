@@ -20,7 +20,6 @@ void ShopDailyPackProfileModel::Transfer(RecordLayout& layout) {
   layout("off", off);
 }
 
-
 void ShopProfileModel::Transfer(RecordLayout& layout) {
   if (layout.Writing() && edfRemainExcellentNeededOpenings < 0) {
     edfRemainExcellentNeededOpenings = BalanceKit::BalanceUtils::Shop::Edf::ExcellentNeededOpenings().value;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace Varrow {
+
+// A grant that the player is owed but gets later, such as when a popup closes. It runs once: when it is settled, or
+// else when the game quits, before the last save. Dropping or replacing the handle leaves it owed, so the action
+// captures by value.
+//
+//   pending = PendingGrant([rewards] { RewardInfo::ClaimAll(rewards, Place::reward, "patrol"); });
+//   ... pending.Settle();
+class PendingGrant {
+ public:
+  PendingGrant() = default;  // owes nothing
+  explicit PendingGrant(std::function<void()> grant);
+
+  bool Owed() const { return !owed.expired(); }
+  void Settle();
+  void Cancel();
+
+  // Oldest first, and those that they give rise to.
+  static void SettleAll();
+
+ private:
+  std::weak_ptr<std::function<void()>> owed;
+};
+
+}  // namespace Varrow

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Quorvel {
+class UiShowHide;
+}
+
+// Slides in over any screen to catch the keys, tokens and design cards that were just granted, and out again.
+class UiBag final : public Component {
+ public:
+  // The one in the scene, or else a bare one that shows nothing.
+  static Ref<UiBag> Instance();
+
+  static void Show();
+  static void AddDesignCard(int amount);
+  static void AddReviveToken(int amount);
+  static void AddSivlerKey(int amount);
+  static void AddGoldKey(int amount);
+
+  void Describe(Fields& fields) override;
+
+ private:
+  template <class Counter>
+  static void ShowAndFly(int amount);
+
+  void OnUpdate() override;
+
+  Ref<Node> sourcePosition;
+  Ref<Quorvel::UiShowHide> showHide;
+  float showingDuration = 2;  // unscaled seconds after the last grant
+
+  float showingTimer = 0;
+};

@@ -90,7 +90,7 @@ constexpr std::string_view kVeteranAsJson = R"({
     "quickEarningClaimedCountByEnergy": 57},
   "features": [{"feature": 16, "tutorialEnable": true, "tutorialSteps": [2, 1]}],
   "unfinishedBattle": {"enable": true, "gameMode": 2, "levelNumber": 4, "time": 120, "playerSkillLevel": 58,
-    "currentSkillPoint": 59, "grabbedCoin": 70000, "bossKillCount": 60, "miniBossKillCount": 61, "enemyKillCount": 80000,
+    "currentSkillPoint": 59.0, "grabbedCoin": 70000, "bossKillCount": 60, "miniBossKillCount": 61, "enemyKillCount": 80000,
     "playerSupplies": [111, 512]},
   "purchasedHistory": {"packs": [{"sku": "gems_1", "token": "token"}]},
   "rookieLogin": {"rewardStates": [2, 2, 1, 0, 0, 0, 0]},

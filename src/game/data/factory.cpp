@@ -27,6 +27,19 @@ Resource::Items::IItemsLoader& Factory::Items() { return Resolve(Resource::Items
 Resource::Upgrade::IUpgradeLoader& Factory::UpgradeLoader() { return Resolve(Resource::Upgrade::MakeRuntimeLoader); }
 Resource::Chapters::IChapterLoader& Factory::Chapter() { return Resolve(Resource::Chapters::MakeRuntimeLoader); }
 
+Resource::Enemies::IEnemyLoader& Factory::EnemyLoader() { return Resolve(Resource::Enemies::MakeRuntimeLoader); }
+Resource::Diamonds::IDiamondLoader& Factory::DiamondLoader() { return Resolve(Resource::Diamonds::MakeRuntimeLoader); }
+Resource::Players::IPlayerLoader& Factory::PlayerLoader() { return Resolve(Resource::Players::MakeRuntimeLoader); }
+Resource::Character::ICharacterLoader& Factory::CharacterLoader() {
+  return Resolve(Resource::Character::MakeRuntimeLoader);
+}
+Resource::Environment::IEnvironmentLoader& Factory::EnvironmentLoader() {
+  return Resolve(Resource::Environment::MakeRuntimeLoader);
+}
+Resource::TextEffect::ITextEffectLoader& Factory::TextEffectLoader() {
+  return Resolve(Resource::TextEffect::MakeRuntimeLoader);
+}
+
 void Factory::Describe(Fields& fields) {
   StaticConfig::Describe(fields);
   fields("toastMessagePrefab", toastMessagePrefab);

@@ -65,7 +65,7 @@ Json GameStateAsJson() {
   return Json::Object{
       {"frame", Time::FrameCount()}, {"timeScale", Time::Scale()}, {"objects", Scene::ObjectCount()},
       {"screen", Screen()},          {"popups", Popups()},         {"labels", Labels()},
-      {"buttons", Buttons()},        {"battle", nullptr},          {"profile", ToJson(Profile::Data())},
+      {"buttons", Buttons()},        {"battle", BattleAsJson()},   {"profile", ToJson(Profile::Data())},
   };
 }
 

@@ -10,6 +10,7 @@ class Text;
 
 // What `state` prints and `expect` looks into.
 Json GameStateAsJson();
+Json BattleAsJson();  // null before the first battle
 
 // The labels with a text that a player can see, in drawing order.
 std::vector<Ref<Text>> VisibleLabels();

@@ -2,6 +2,7 @@
 
 #include "engine/assets/types.h"
 #include "game/battle/camera/game_camera.h"
+#include "game/battle/input/joystick_controller.h"
 #include "game/battle/input/screen_joystick.h"
 #include "game/battle/input/tutorial_hints.h"
 #include "game/battle/screen/ui_chest_indicator.h"
@@ -9,5 +10,5 @@
 void RegisterBattleTypes() {
   using namespace Varrow;
   Types::Register<GameCamera, UiChestIndicator>();
-  Types::Register<ScreenJoystick, ScreenJoystickTutorial, UiPlayerHudTutorialPanel>();
+  Types::Register<ScreenJoystick, JoystickController, ScreenJoystickTutorial, UiPlayerHudTutorialPanel>();
 }

@@ -27,6 +27,7 @@ constexpr Row kLines[] = {
     {"profile", LayProfile},
     {"clock", MoveClock},
     {"console", Console},
+    {"autoplay", Autoplay},
     {"monkey", Monkey},
     {"state", State},
     {"expect", Expect},

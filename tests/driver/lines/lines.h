@@ -38,6 +38,7 @@ Action Allow(Arguments& arguments);
 // Each in a file of its name.
 Action Scroll(Arguments& arguments);
 Action Console(Arguments& arguments);
+Action Autoplay(Arguments& arguments);
 Action Monkey(Arguments& arguments);
 Action LayProfile(Arguments& arguments);  // profile.cpp
 Action Screenshot(Arguments& arguments);

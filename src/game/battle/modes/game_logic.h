@@ -9,6 +9,7 @@
 #include "game/battle/entities/entity.h"
 #include "game/battle/info/game_info.h"
 #include "game/data/coin_item_type.h"
+#include "game/data/pickup_type.h"
 
 namespace Varrow {
 
@@ -97,6 +98,7 @@ class GameLogic : public Tracked {
   // A mode's share of GameFinished: before the result is shown, and after the teardown.
   virtual void ReportResult() {}
   virtual void OpenMenus() {}
+  static void DropPickup(PickupType type, Vec3 position);
 
   std::unique_ptr<CameraSystem> cameraSystem;
   std::unique_ptr<DamageNotifySystem> damageNotifySystem;

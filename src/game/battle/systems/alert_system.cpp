@@ -1,0 +1,20 @@
+#include "game/battle/systems/alert_system.h"
+
+#include "game/battle/info/game_info.h"
+#include "game/data/config/config.h"
+
+namespace Varrow {
+
+void AlertSystem::Tick(float) {
+  if (waveAlerts.TakeDue()) OnWaveAlert.Raise();
+
+  const BalanceKit::BossGroupBalanceModel* const group = GameInfo::boss.CurrentBossGroup();
+  if (!group || bossAlertIsCalled) return;
+  if (GameInfo::surviveTimer >=
+      static_cast<float>(group->startTime) - Config::Gameplay().boss.showAlertBeforeDuration) {
+    bossAlertIsCalled = true;
+    OnBossAlert.Raise();
+  }
+}
+
+}  // namespace Varrow

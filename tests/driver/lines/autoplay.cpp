@@ -1,0 +1,91 @@
+#include <algorithm>
+
+#include "driver/bot/steering.h"
+#include "driver/driver.h"
+#include "driver/finger.h"
+#include "driver/lines/lines.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/input.h"
+#include "engine/canvas/reach.h"
+#include "engine/core/random.h"
+#include "engine/render/display.h"
+#include "game/battle/info/game_info.h"
+#include "game/framework/states/game_manager.h"
+
+using Quorvel::GameManager;
+using namespace Varrow;
+
+namespace Lines {
+namespace {
+
+constexpr int kFramesPerMove = 5;
+constexpr int kFramesPerAnswer = 20;  // time for a popup to come to rest
+
+// In the order of preference.
+constexpr std::string_view kAnswers[] = {"reviveButton", "resumeButton", "startButton", "effectSkipButton",
+                                         "nextButton"};
+
+// It has a generator of its own, so that it takes no draw away from the game.
+class BattlePlayer {
+ public:
+  explicit BattlePlayer(Driver& driver) : driver(driver), random(~driver.Seed() ^ driver.Elapsed()) {}
+  ~BattlePlayer() { Input::Steer(Vec2(0)); }
+
+  void Act() {
+    if (GameManager::CurrentPopup()) {
+      Steer(Vec2(0), kFramesPerAnswer);
+      AnswerPopup();
+    } else if (!GameInfo::playerIsProgressing) {
+      // The first battle waits for a fresh touch.
+      Steer(Vec2(0), 1);
+      Steer(Vec2(0, 1), 1);
+    } else {
+      Steer(Bot::ChooseDirection(direction), kFramesPerMove);
+    }
+  }
+
+ private:
+  void Steer(Vec2 way, int frames) {
+    direction = way;
+    Input::Steer(way);
+    driver.RunFrames(frames);
+  }
+
+  void AnswerPopup() {
+    const Ref<Quorvel::GameState> popup = GameManager::CurrentPopup();
+    if (!popup || GameInfo::finishState != GameFinishState::None) return;
+    std::vector<Ref<Button>> buttons = Reach::Buttons();
+    std::erase_if(buttons, [&](const Ref<Button>& button) {
+      return !button->GetNode()->IsWithin(*popup->GetNode()) || button->GetNode()->Name() == "refreshButton";
+    });
+
+    for (const std::string_view name : kAnswers) {
+      const auto found =
+          std::ranges::find(buttons, name, [](auto& button) -> std::string_view { return button->GetNode()->Name(); });
+      if (found != buttons.end()) return Tap(**found);
+    }
+    if (popup->ClassName() == "Popup_SupplyChoice" && !buttons.empty()) {
+      Tap(*buttons[random.Next(static_cast<int>(buttons.size()))]);
+    }
+  }
+
+  void Tap(const Button& button) { Finger::Tap(driver, Display::ToWindow(Reach::TapPoint(*button.GetNode()).value())); }
+
+  Driver& driver;
+  RandomGenerator random;
+  Vec2 direction{0};
+};
+
+}  // namespace
+
+Action Autoplay(Arguments& arguments) {
+  return [seconds = arguments.Seconds()](Driver& driver) {
+    driver.RequireForeground();
+    if (!GameInfo::logic || !GameInfo::Player().presenter) throw LineError("no battle is running");
+    BattlePlayer player(driver);
+    const int64_t end = driver.Elapsed() + Driver::FramesIn(seconds);
+    while (driver.Elapsed() < end && GameInfo::finishState == GameFinishState::None) player.Act();
+  };
+}
+
+}  // namespace Lines

@@ -12,10 +12,10 @@ class RandomGenerator {
   explicit RandomGenerator(int64_t seed);
 
   uint32_t NextBits();
-  int Next();                  // [0, the largest int)
-  int Next(int limit);         // [0, limit); 0 for a limit of 0, throws for a negative one
+  int Next();                    // [0, the largest int)
+  int Next(int limit);           // [0, limit); 0 for a limit of 0, throws for a negative one
   int Next(int min, int limit);  // [min, limit); min when they are equal, throws when min is larger
-  double NextDouble();         // [0, 1)
+  double NextDouble();           // [0, 1)
 
  private:
   uint64_t state;

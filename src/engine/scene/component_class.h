@@ -19,8 +19,8 @@ class ComponentClass {
  public:
   template <class T>
   static ComponentClass& Of() {
-    static ComponentClass& type = *new ComponentClass(TypeName<T>(), T::kExecutionOrder,
-                                                      [] { return std::unique_ptr<Component>(new T); });
+    static ComponentClass& type =
+        *new ComponentClass(TypeName<T>(), T::kExecutionOrder, [] { return std::unique_ptr<Component>(new T); });
     return type;
   }
 

@@ -17,7 +17,8 @@ struct LayerMask {
 
 // The 32 named layers and the pairs of them that touch, from "Configs/Layers":
 //
-//   {"@type": "LayerTable", "names": ["Default", "Player", "Enemy"], "pairs": [["Player", "Enemy"], ["Enemy", "Enemy"]]}
+//   {"@type": "LayerTable", "names": ["Default", "Player", "Enemy"],
+//    "pairs": [["Player", "Enemy"], ["Enemy", "Enemy"]]}
 //
 // Without that asset there is one layer, "Default", and everything touches.
 namespace Layers {

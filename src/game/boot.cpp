@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/runtime/application.h"
+#include "game/battle/effects/types.h"
+#include "game/battle/player/types.h"
 #include "game/battle/types.h"
 #include "game/data/loaders/types.h"
 #include "game/data/types.h"
@@ -58,6 +60,8 @@ void RegisterTypes() {
   RegisterLocalizationTypes();
   RegisterStatesTypes();
   RegisterBattleTypes();
+  RegisterBattleEffectTypes();
+  RegisterPlayerTypes();
   RegisterDataTypes();
   RegisterLoaderTypes();
   RegisterSuppliesTypes();

@@ -10,6 +10,11 @@ void Ability::Describe(Fields& fields) { fields("description", description); }
 
 std::string Ability::ToString() const { return SimpleName(typeid(*this)); }
 
+Info::PlayerStats& Ability::Stats() const { return owner->stats; }
+PlayerLogic& Ability::Logic() const { return *owner->logic; }
+PlayerPresenter& Ability::Player() const { return *owner->presenter; }
+float Ability::HealthRatio() const { return Stats().currentHealth / Stats().maxHealth; }
+
 Shared<Ability> Ability::CloneFor(Info::PlayerInfo& player) const {
   Shared<Ability> clone = Copy().As<Ability>();
   clone->owner = &player;

@@ -40,6 +40,7 @@ class Ability : public Asset, public std::enable_shared_from_this<Ability> {
   Info::PlayerStats& Stats() const;
   PlayerLogic& Logic() const;
   PlayerPresenter& Player() const;
+  float HealthRatio() const;
 
   // Both ask for exactly the same class: neither a base nor a subclass matches.
   virtual bool CompareWith(const Ability& other) const { return typeid(*this) == typeid(other); }

@@ -11,6 +11,7 @@ class SupplyUpgradeBase : public Ability {
   static constexpr int kEvolvedLevel = 6;
 
   void Describe(Fields& fields) override;
+  void Check(Problems& problems) const override;
   void OnAttach() override;  // removes the previous level; an override calls it first
 
   virtual bool CheckEvolveCondition() const { return level == kTopLevel; }

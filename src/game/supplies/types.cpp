@@ -1,10 +1,15 @@
 #include "game/supplies/types.h"
 
 #include "engine/assets/types.h"
+#include "game/supplies/abilities/types.h"
 #include "game/supplies/ability.h"
+#include "game/supplies/passives/types.h"
 #include "game/supplies/supply_definition.h"
+#include "game/supplies/weapons/types.h"
 
 void RegisterSuppliesTypes() {
-  using namespace Varrow;
-  Types::Register<Ability, SupplyDefinition>();
+  Types::Register<Varrow::Ability, Varrow::SupplyDefinition>();
+  RegisterAbilityTypes();
+  RegisterPassiveTypes();
+  RegisterWeaponTypes();
 }

@@ -9,6 +9,7 @@
 
 namespace Varrow {
 
+class CharacterConfig;
 class CollectableBase;
 class Item;
 class ItemConfig;
@@ -100,6 +101,7 @@ class PlayerLogic final {
 
   Shared<Ability> FindAbility(const std::type_info& type) const;
   void RemoveAbilities(const std::type_info& type);
+  void DetachAbility(size_t index);
   void RestoreUnfinishedBattle();
   void TickInvisibility(float deltaTime);
   void UpdateTargetSkillPoint();
@@ -108,6 +110,7 @@ class PlayerLogic final {
   Info::PlayerStats& stats;
   std::vector<Shared<Item>> items;
   std::vector<Shared<Ability>> abilities;
+  Shared<CharacterConfig> character;
   bool statsComputed = false;
 };
 

@@ -1,15 +1,10 @@
 #pragma once
 
-#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
-#include "game/battle/entities/entity.h"
+#include "game/supplies/targets.h"
 #include "game/supplies/weapons/weapon_supply_base.h"
 
 namespace Varrow {
-
-// What the player's side may hurt on that shape's object: an enemy, a boss, a box, a fence, an enemy's shot or puddle.
-// None for anything else.
-Ref<IDamageable> TargetOf(const Shape& shape);
 
 // The part of a weapon that is in the arena and hurts: a shot, a blade, an area. Its hits show numbers, add to its
 // supply's total and count as the player's kills. Derive from `AttackerSupplyPresenterBase`.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/framework/audio/audio_player.h"
-#include "game/supplies/weapons/weapon_timers.h"
+#include "game/supplies/interval.h"
 
 namespace Varrow {
 

@@ -5,6 +5,7 @@
 #include "engine/runtime/application.h"
 #include "game/battle/effects/types.h"
 #include "game/battle/player/types.h"
+#include "game/battle/screen/state_game.h"
 #include "game/battle/types.h"
 #include "game/data/loaders/types.h"
 #include "game/data/types.h"
@@ -46,6 +47,7 @@ void AddConsoleCommands() {
   Zyl::AdLogic::AddConsoleCommands();
   Zyl::Analytics::AddConsoleCommands();
   Profile::AddConsoleCommands();
+  Varrow::State_Game::AddConsoleCommands();
   Quorvel::MobileNotification::RegisterCommands();  // stays last: the game has its own "game notif"
 }
 

@@ -5,10 +5,11 @@
 #include "game/battle/input/joystick_controller.h"
 #include "game/battle/input/screen_joystick.h"
 #include "game/battle/input/tutorial_hints.h"
+#include "game/battle/screen/state_game.h"
 #include "game/battle/screen/ui_chest_indicator.h"
 
 void RegisterBattleTypes() {
   using namespace Varrow;
-  Types::Register<GameCamera, UiChestIndicator>();
+  Types::Register<GameCamera, State_Game, UiChestIndicator>();
   Types::Register<ScreenJoystick, JoystickController, ScreenJoystickTutorial, UiPlayerHudTutorialPanel>();
 }

@@ -1,0 +1,137 @@
+#include "game/battle/screen/state_game.h"
+
+#include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
+#include "game/battle/input/battle_tutorial_logic.h"
+#include "game/battle/input/joystick_controller.h"
+#include "game/battle/modes/game_logic.h"
+#include "game/battle/screen/ui_chest_indicator.h"
+#include "game/data/factory.h"
+#include "game/framework/audio/audio_player.h"
+#include "game/framework/audio/play_sound.h"
+#include "game/framework/localization/local_text.h"
+#include "game/framework/runtime/console_commands.h"
+#include "game/framework/states/game_manager.h"
+#include "game/profile/profile_battle.h"
+#include "game/ui/framework/colors/color_animation.h"
+
+namespace Varrow {
+namespace {
+
+constexpr float kTutorialDelay = 2;  // seconds
+
+bool InBattle() { return GameInfo::logic && GameInfo::logic->IsGameProgressing(); }
+
+}  // namespace
+
+void State_Game::AddConsoleCommands() {
+  using Quorvel::ConsoleCommands::Add;
+  Add(
+      {"debug", "skill"}, +[] {
+        if (InBattle()) GameInfo::logic->OpenSupplyChoice(GameInfo::Player());
+      });
+  Add(
+      {"debug", "train"}, +[] {
+        if (InBattle()) GameInfo::logic->OpenLuckyTrain(GameInfo::Player());
+      });
+  Add(
+      {"debug", "goldchest"}, +[] {
+        if (InBattle()) GameInfo::logic->OpenGoldChest(GameInfo::Player());
+      });
+}
+
+void State_Game::Describe(Fields& fields) {
+  GameState::Describe(fields);
+  fields("pauseButton", pauseButton).Required();
+  fields("darkZone", darkZone).Required();
+  fields("chestIndicator", chestIndicator).Required();
+  fields("timeText", timeText).Required();
+  fields("coinGrabbedText", coinGrabbedText).Required();
+  fields("killCountText", killCountText).Required();
+  fields("skillLevelText", skillLevelText).Required();
+  fields("skillLevelPanel", skillLevelPanel).Required();
+  fields("skillBar", skillBar).Required();
+  fields("skillFillDuration", skillFillDuration).Positive();
+  fields("skillLevelTutorial", skillLevelTutorial).Required();
+  fields("bossPanel", bossPanel).Required();
+  fields("bossHpBar", bossHpBar).Required();
+  fields("bossAlertPanel", bossAlertPanel).Required();
+  fields("waveAlertPanel", waveAlertPanel).Required();
+  fields("bossAlertSound", bossAlertSound);
+  fields("waveAlertSound", waveAlertSound);
+  fields("bombEffect", bombEffect);
+  fields("musicPlayer", musicPlayer).Required();
+}
+
+void State_Game::OnCreate() { logic = GameInfo::logic.get(); }
+
+void State_Game::OnStart() {
+  if (!BattleIsOn()) return;
+  logic->OnGameStarted();
+  Quorvel::Audio::AudioPlayer::TransitionTo("Battle", 0.2f);
+  musicPlayer->PlayCustom(Factory::Sounds().musics.battle);
+  pauseButton->onClick.Subscribe(this, [this] { Paused(); });
+  JoystickController::SetTarget(GameInfo::Player().presenter);
+  JoystickController::SetIsActive(true);
+  SetupHud();
+  DelayCall(kTutorialDelay, [this] {
+    if (BattleIsOn()) BattleTutorialLogic::Run();
+  });
+}
+
+void State_Game::OnUpdate() {
+  if (!logic) return;
+  if (logic->IsGameProgressing()) {
+    logic->Update();
+    UpdateTimeVisual();
+    UpdateEnemyKilledVisual();
+    chestIndicator->Tick(Time::Delta());
+    AnimateSkillBar(Time::Delta());
+  }
+  if (GameInfo::boss.active) bossHpBar->SetFillAmount(GameInfo::boss.BossesHpPercent());
+}
+
+void State_Game::OnPhysicsStep() {
+  if (logic && logic->IsGameProgressing()) logic->FixedUpdate();
+}
+
+bool State_Game::BattleIsOn() const {
+  return logic && logic == GameInfo::logic.get() && GameInfo::finishState == GameFinishState::None;
+}
+
+void State_Game::Paused() {
+  if (GameInfo::gamePaused || !BattleIsOn()) return;
+  GameInfo::gamePaused = true;
+  logic->GamePaused([logic = logic](bool exit) {
+    if (exit) {
+      logic->GameFinished(GameFinishState::Pause);
+    } else {
+      GameInfo::gamePaused = false;
+    }
+  });
+}
+
+void State_Game::OnApplicationPause(bool paused) {
+  if (paused) {
+    UnfinsheBattleStateCheck();
+  } else if (Quorvel::GameManager::CurrentState() == this && !Quorvel::GameManager::CurrentPopup()) {
+    Paused();
+  }
+}
+
+void State_Game::UnfinsheBattleStateCheck() const {
+  if (!BattleIsOn() || GameInfo::mode == GameMode::Test) return;
+  const Info::PlayerStats& stats = GameInfo::Player().stats;
+  Profile::Battle::Save({.mode = GameInfo::mode,
+                         .levelNumber = GameInfo::level.number,
+                         .surviveTimer = GameInfo::surviveTimer,
+                         .skillLevel = stats.skillLevel,
+                         .currentSkillPoint = stats.currentSkillPoint,
+                         .grabbedCoin = stats.grabbedCoin,
+                         .bossKillCount = stats.bossKillCount,
+                         .miniBossKillCount = stats.miniBossKillCount,
+                         .enemyKillCount = stats.enemyKillCount,
+                         .supplies = stats.supplies});
+}
+
+}  // namespace Varrow

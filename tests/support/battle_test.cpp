@@ -1,0 +1,88 @@
+#include "support/battle_test.h"
+
+#include "engine/canvas/button.h"
+#include "engine/canvas/input.h"
+#include "engine/canvas/reach.h"
+#include "engine/render/display.h"
+#include "game/battle/modes/game_logic_campaign.h"
+#include "game/battle/modes/game_logic_trial.h"
+#include "game/battle/player/player_logic.h"
+#include "game/battle/player/player_presenter.h"
+#include "game/battle/systems/diamond_system.h"
+#include "game/battle/systems/enemy_system.h"
+#include "game/framework/states/game_manager.h"
+#include "game/profile/profile.h"
+
+using namespace Varrow;
+
+namespace {
+
+constexpr int kPatienceFrames = 60 * 30;
+
+}  // namespace
+
+BattleTest::BattleTest() {
+  Boot();
+  Profile::Data().battleCount = 1;
+  RunSeconds(1);
+}
+
+void BattleTest::StartCampaign(int chapter) {
+  Profile::Data().selectionChapterIndex = static_cast<int16_t>(chapter);
+  Start(GameMode::Campaign, MakeShared<GameLogic_Campaign>());
+}
+
+void BattleTest::StartTrial(int chapter, int trial) {
+  Start(GameMode::Trial, MakeShared<GameLogic_Trial>(chapter, trial));
+}
+
+void BattleTest::Start(GameMode mode, Shared<GameLogic> logic) {
+  GameInfo::Reset(mode, logic);
+  logic->StartGame();
+  GameInfo::waves.clear();
+  GameInfo::boss.bossGroups.clear();
+  logic->TryGetSystem<DiamondSystem>()->DestroyAllDiamonds();
+  RunFrames();
+}
+
+Ref<EnemyPresenterBase> BattleTest::SpawnEnemy(Vec2 offset, float hp) {
+  const Vec3 position = Player().presenter->Position() + Vec3(offset, 0);
+  return Logic().TryGetSystem<EnemySystem>()->SpawnEnemy({.hp = hp, .speed = 0, .diamondDropChance = {}},
+                                                         BalanceKit::EnemySpawnType::Solo, position);
+}
+
+void BattleTest::KillPlayer() {
+  Player().logic->Die();
+  Logic().PlayerDied(Player());
+}
+
+void BattleTest::SurviveToTheEnd() {
+  GameInfo::surviveTimer = static_cast<float>(GameInfo::level.duration) + 0.99f;
+  RunFrames();
+}
+
+std::vector<std::string> BattleTest::Popups() {
+  std::vector<std::string> names;
+  for (const auto& popup : Quorvel::GameManager::Popups()) names.push_back(popup->ClassName());
+  return names;
+}
+
+void BattleTest::Tap(std::string_view buttonName) {
+  for (int frames = 0; frames < kPatienceFrames; frames += 30) {
+    RunFrames(30);
+    for (const Ref<Button>& button : Reach::Buttons()) {
+      if (!button->GetNode()->Name().starts_with(buttonName)) continue;
+      Input::Press(Display::ToWindow(Reach::TapPoint(*button->GetNode()).value()));
+      Input::Release();
+      return RunFrames();
+    }
+  }
+  throw std::runtime_error("No reachable button is named " + std::string(buttonName));
+}
+
+void BattleTest::ChooseSupply() { Tap("card"); }
+
+void BattleTest::CloseResult() {
+  Tap("closeButton");
+  RunSeconds(1);
+}

@@ -1,7 +1,7 @@
 # Gives a target the libraries and the precompiled header.
 function(varrow_target name)
   target_link_libraries(${name} PRIVATE libraries)
-  target_precompile_headers(${name} REUSE_FROM precompiled)
+  target_precompile_headers(${name} REUSE_FROM ${VARROW_PRECOMPILED})
 endfunction()
 
 # Compiles the sources as a library of their own, and hands its objects to whoever links `floor`.

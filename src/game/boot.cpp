@@ -22,7 +22,15 @@
 #include "game/framework/runtime/timer.h"
 #include "game/framework/states/types.h"
 #include "game/framework/storage/types.h"
+#include "game/meta/app.h"
+#include "game/meta/energy_manager.h"
+#include "game/meta/types.h"
 #include "game/profile/profile_storage.h"
+#include "game/screens/boot/loading.h"
+#include "game/screens/boot/types.h"
+#include "game/screens/main/types.h"
+#include "game/screens/navigator/types.h"
+#include "game/screens/tutorial/types.h"
 #include "game/services/bridge/nimbra_receiver.h"
 #include "game/services/logic/ad_logic.h"
 #include "game/services/logic/analytics.h"
@@ -48,6 +56,7 @@ void AddConsoleCommands() {
   Zyl::Analytics::AddConsoleCommands();
   Profile::AddConsoleCommands();
   Varrow::State_Game::AddConsoleCommands();
+  Varrow::App::AddConsoleCommands();
   Quorvel::MobileNotification::RegisterCommands();  // stays last: the game has its own "game notif"
 }
 
@@ -67,6 +76,11 @@ void RegisterTypes() {
   RegisterDataTypes();
   RegisterLoaderTypes();
   RegisterSuppliesTypes();
+  RegisterMetaTypes();
+  RegisterBootScreenTypes();
+  RegisterNavigatorTypes();
+  RegisterMainMenuTypes();
+  RegisterTutorialTypes();
   RegisterDebugTypes();
   RegisterUiTypes();
 }

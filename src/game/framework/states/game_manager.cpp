@@ -145,6 +145,11 @@ void GameManager::AttachState(Ref<GameState> state) {
   state->PreOpen();
 }
 
+void GameManager::RaiseAboveScreens(Node& node) {
+  node.SetAsLastSibling();
+  SinkBelowPopups(node);
+}
+
 Ref<GameState> GameManager::CurrentState() { return GetState().current; }
 Ref<GameState> GameManager::CurrentPopup() { return OpenPopups().empty() ? nullptr : OpenPopups().front(); }
 std::vector<Ref<GameState>> GameManager::Popups() { return OpenPopups(); }

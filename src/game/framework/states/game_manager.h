@@ -43,6 +43,14 @@ class GameManager : public Component {
   // One back step from an open popup or the current screen; anything else is ignored.
   static void Back(Ref<GameState> state);
   static void AttachState(Ref<GameState> state);
+  // Draws another child of the canvas, such as a bar, above the screens and below the popups.
+  static void RaiseAboveScreens(Node& node);
+  // The scene's `T`, active or not; or else a new one, on an object of that name under the canvas.
+  template <class T>
+  static Ref<T> FindOrAddToCanvas() {
+    if (const Ref<T> found = Scene::FindFirst<T>(Inactive::Include)) return found;
+    return Node::Create(TypeName<T>(), GetCanvas() ? GetCanvas()->GetNode() : nullptr)->template Add<T>();
+  }
 
   static Ref<GameState> CurrentState();
   static Ref<GameState> CurrentPopup();

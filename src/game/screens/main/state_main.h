@@ -53,18 +53,16 @@ class State_Main final : public Quorvel::GameState, public INavigatorProperty, p
   void OnCreate() override;
   void OnStart() override;
 
-  std::vector<Door> Doors();
   void BindButtons();
+  void OnTap(Ref<Button> button, std::function<void()> action);
+  void AddDoor(Door door);
   void ActivateGoldPiggy();
   // A popup's close action. It is skipped when this screen has been left meanwhile.
   std::function<void()> WhileCurrent(std::function<void()> action);
   std::function<void()> SetupAgain();
-  void OpenChapterSelection();
 
   Routine Start();
   Routine CheckingSequneceRoutine();
-  Routine ShowNewChapter();
-  Routine CheckAndClaimBattleReward();
 
   Ref<Button> bagButton;
   Ref<Button> settingButton;
@@ -87,8 +85,8 @@ class State_Main final : public Quorvel::GameState, public INavigatorProperty, p
   StatusBarPresenterFlag statusBarPresenterFlag{};
 
   std::vector<Door> doors;
-  bool newChapterCoroutineBusy = false;
-  bool checkingCoroutineBusy = false;
+  std::function<void()> openGoldPiggy;  // without it the piggy's button stays hidden
+  RoutineHandle sequence;
 };
 
 }  // namespace Varrow

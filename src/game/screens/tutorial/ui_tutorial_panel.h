@@ -6,11 +6,13 @@
 #include "game/meta/game_feature.h"
 
 class Button;
+class LayoutRect;
 
 namespace Varrow {
 
 // One step of a feature's tutorial: a pointer over a button, which the player follows or closes. It is authored
-// inactive, inside the screen or popup that checks it, and goes when that does.
+// inactive, directly under the root of the screen or popup that checks it, and goes when that does. A `Canvas` of its
+// own lifts it above all screens and popups.
 class UiTutorialPanel final : public Component {
  public:
   void Describe(Fields& fields) override;
@@ -20,29 +22,36 @@ class UiTutorialPanel final : public Component {
   bool Busy() const { return ActiveAndEnabled(); }  // it is on screen
   bool Passed() const { return passed; }
 
-  // Lifts the panel above all screens and popups. Without `customLinkButton` it keeps the link button it has.
-  // `onPass` runs when the player follows the step, not when they close it.
+  // Without `customLinkButton` it keeps the link button it has. `onPass` runs when the player follows the step, not
+  // when they close it.
   void Setup(Ref<Button> customLinkButton = nullptr, std::function<void()> onPass = {});
   void SetOnClick(std::function<void()> action) { onClick = std::move(action); }
 
   // Shows the panel if its step is still to do, and ends when it is gone. The tab bar is held during the delay.
-  Routine Check(float delay);
+  Routine Check(float delay) { return Present(this, delay); }
 
   void Pass();  // also presses the link button, or else runs the click action
   void Skip() { PassStep(); }
 
  private:
+  static Routine Present(Ref<UiTutorialPanel> panel, float delay);
+
+  void OnCreate() override;
   void OnLateUpdate() override;
   void PassStep();
   void FollowLinkButton();
-  void LeaveOwner();
+  bool IsDue() const;
+  bool OwnerClosed() const;
+  bool LinkCovered() const;
 
   GameFeature feature = GameFeature::Evolve;
   TutorialStep step = TutorialStep::Step1;
   bool isLastStep = false;
   Ref<Button> closeButton;
   Ref<Button> button;
-  Ref<Node> holder;
+  Ref<LayoutRect> holder;  // takes the link button's place and size
+  Ref<Node> hand;
+  Ref<LayoutRect> hint;  // stands above or below the holder, whichever has more room
   Ref<Button> linkButton;
 
   bool passed = false;

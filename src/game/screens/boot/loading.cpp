@@ -1,0 +1,64 @@
+#include "game/screens/boot/loading.h"
+
+#include "game/framework/runtime/loader.h"
+#include "game/framework/states/game_manager.h"
+#include "game/framework/states/popup_confirm.h"
+#include "game/profile/profile_storage.h"
+#include "game/screens/boot/popup_loading.h"
+#include "game/services/logic/analytics.h"
+
+namespace Varrow::Loading {
+namespace {
+
+using Quorvel::GameManager;
+
+constexpr double kShortestShow = 3;  // seconds since the start
+
+Update update = Update::Null;
+int count = 0;
+Ref<Popup_Loading> instance;
+
+void Report(std::string_view event) {
+  Zyl::Analytics::Design::NewUniqueEvent(Zyl::Analytics::Provider::Default, event);
+}
+
+void ShowLoadNotice() {
+  const std::optional<std::string> notice = Profile::LoadNotice();
+  if (!notice) return;
+  GameManager::OpenPopup<Quorvel::Popup_Confirm>()->Setup(true, false, {})->SetText(*notice, {})->SetDecoration(1);
+}
+
+Task<> CloseAfterLoading() {
+  co_await RealSeconds(0.1f);
+  update = static_cast<Update>(Nimbra::GeneralAnalytics::RemoteConfig::Get("update", 0));
+  const double early = kShortestShow - Time::Real();
+  if (early > 0) co_await RealSeconds(static_cast<float>(early));
+  Hide();
+  if (update != Update::Force) ShowLoadNotice();
+}
+
+}  // namespace
+
+void OnRuntimeInitialize() {
+  Show();
+  Quorvel::Loader::OnLoadCompleted().Subscribe([] { CloseAfterLoading(); });
+}
+
+void Show() {
+  ++count;
+  if (instance) return;
+  instance = GameManager::OpenPopup<Popup_Loading>();
+  Report("app_loading_open");
+}
+
+void Hide() {
+  if (!instance || update == Update::Force || --count > 0) return;
+  GameManager::Back(std::exchange(instance, nullptr));
+  Report("app_loading_closed");
+}
+
+bool IsOpen() { return instance != nullptr; }
+
+Update DemandedUpdate() { return update; }
+
+}  // namespace Varrow::Loading

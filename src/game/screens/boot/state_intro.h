@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include "game/framework/states/game_state.h"
+
+class Button;
+class ClipPlayer;
+
+namespace Quorvel::Audio {
+class PlayMusic;
+}
+
+namespace Varrow {
+
+// A new player's first screen: a short film, which ends by itself or is skipped.
+class State_Intro final : public Quorvel::GameState {
+ public:
+  void Describe(Fields& fields) override;
+
+  void Setup(std::function<void()> onFinisheIntro);  // it runs once, however the intro ends
+  void Back() override;
+
+ private:
+  void OnUpdate() override;
+  void PlayVideo();
+  void Skip();
+
+  Ref<ClipPlayer> videoPlayer;
+  Ref<Quorvel::Audio::PlayMusic> soundtrack;
+  Ref<Button> skipButton;
+  float videoPlayDelay = 3;  // seconds; the loading cover is still up
+  float closeDelay = 3;
+
+  std::function<void()> callback;
+  float playTime = 0;
+};
+
+}  // namespace Varrow

@@ -1,0 +1,71 @@
+// Where each button of the main menu leads, and when it shows.
+
+#include "engine/canvas/button.h"
+#include "game/framework/localization/local_text.h"
+#include "game/framework/states/game_manager.h"
+#include "game/meta/feature_unlock_logic.h"
+#include "game/meta/gold_piggy/gold_piggy_data_presenter.h"
+#include "game/meta/tutorial_logic.h"
+#include "game/screens/chapters/popup_chapter_selection.h"
+#include "game/screens/main/state_main.h"
+#include "game/screens/main/ui_main_chapter_panel.h"
+#include "game/screens/rewards/popup_bag.h"
+#include "game/screens/settings/popup_setting.h"
+
+namespace Varrow {
+
+using FeatureUnlockLogic::IsFeatureUnlocked;
+using Quorvel::GameManager;
+
+void State_Main::BindButtons() {
+  OnTap(playButton, [this] { StartCampaignGame(); });
+  OnTap(bagButton, [] { GameManager::OpenPopup<Popup_Bag>()->Setup(); });
+  OnTap(settingButton, [] { GameManager::OpenPopup<Popup_Setting>(); });
+  OnTap(chapterSelection, [this] {
+    const auto refresh = WhileCurrent([this] { chapterPanel->RefreshChapterInfo(); });
+    GameManager::OpenPopup<Popup_ChapterSelection>()->Setup(refresh);
+  });
+
+  AddDoor({GameFeature::DailyReward, dailyRewardButton, dailyRewardNotify});
+
+  AddDoor({GameFeature::Missions, missionCenterButton, missionCenterNotify});
+
+  AddDoor({GameFeature::GrowthFund, growthFundButton, growthFundNotify});
+
+  AddDoor({GameFeature::ChapterChest, chapterChestButton, chapterChestNotify});
+
+  const Door patrol{GameFeature::Patrol, patrolButton, patrolNotify};
+  AddDoor(patrol);
+  if (patrol.open) TutorialLogic::SetOnClickAction(GameFeature::PatrolQuickEarning, WhileCurrent(patrol.open));
+
+  if (openGoldPiggy) OnTap(goldPiggyButton, openGoldPiggy);
+}
+
+void State_Main::OnTap(Ref<Button> button, std::function<void()> action) {
+  button->onClick.Subscribe(this, WhileCurrent(std::move(action)));
+}
+
+void State_Main::AddDoor(Door door) {
+  if (door.open) OnTap(door.button, door.open);
+  doors.push_back(std::move(door));
+}
+
+void State_Main::SetupButtons() {
+  for (const Door& door : doors) {
+    const bool shown = door.open && IsFeatureUnlocked(door.feature);
+    door.button->SetActive(shown);
+    door.notify->SetActive(shown && door.canClaim && door.canClaim());
+  }
+}
+
+void State_Main::ActivateGoldPiggy() {
+  namespace Piggy = GoldPiggy::Presenters::GoldPiggyDataPresenter;
+  const bool active = IsFeatureUnlocked(GameFeature::GoldPiggy) &&
+                      (Piggy::IsActive() || Piggy::TryActiveNewPiggy(Piggy::ActiveGoldPiggyId() + 1));
+  goldPiggyButton->SetActive(active && openGoldPiggy);
+  if (!active) return;
+  const bool full = Piggy::ActiveGoldPiggyProgress() >= 1;
+  goldPiggyLabel->SetText(full ? "Complete" : std::to_string(Piggy::GetCollectedGemsCount()));
+}
+
+}  // namespace Varrow

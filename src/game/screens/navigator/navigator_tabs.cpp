@@ -1,0 +1,52 @@
+// What each tab opens, says while it is locked, and marks.
+
+#include "game/data/toast_message_config.h"
+#include "game/framework/states/game_manager.h"
+#include "game/meta/inventory/inventory_markers.h"
+#include "game/meta/shop/shop_checks.h"
+#include "game/screens/main/state_main.h"
+#include "game/screens/navigator/navigate_button.h"
+#include "game/screens/navigator/navigator.h"
+#include "game/screens/navigator/tab_markers.h"
+#include "game/ui/ui_toast_message.h"
+
+namespace Varrow {
+namespace {
+
+using Action = NavigateButton::Action;
+
+Action Toast(std::string ToastMessageConfig::*message) {
+  return [message] { UiToastMessage::ShowByKey(ToastMessageConfig::Instance().*message, true); };
+}
+
+}  // namespace
+
+template <class Screen>
+Action Navigator::Opens(Ref<NavigateButton> tab, std::function<void(Screen&)> setup) {
+  return [this, tab, setup] {
+    if (Quorvel::GameManager::CurrentState().As<Screen>()) return;
+    setup(*Quorvel::GameManager::OpenState<Screen>());
+    SetCurrentNavigateButton(tab);
+  };
+}
+
+void Navigator::SetupTabs() {
+  const Action openMain = Opens<State_Main>(mainButton, [](State_Main& screen) { screen.Setup(); });
+  mainButton->Setup(openMain);
+
+  const Action openShop;
+  shopButton->Setup(openShop, Toast(&ToastMessageConfig::shopLockMessage), ShopLogic::CanBeClaimedAnyPack);
+
+  const Action openEquipment;
+  equipmentButton->Setup(openEquipment, Toast(&ToastMessageConfig::equipmentLockMessage),
+                         InventoryLogic::CheckLevelUpNotify, InventoryLogic::CheckEquipmentNotify);
+
+  const Action openTrial;
+  trialButton->Setup(openTrial, Toast(&ToastMessageConfig::trailsLockMessage), TabMarkers::AnyTrialRewardReady);
+
+  const Action openEvolve;
+  evolveButton->Setup(openEvolve, Toast(&ToastMessageConfig::evolveLockMessage),
+                      [] { return TabMarkers::CanBuyUpgrade() || TabMarkers::CanBuyEvolve(); });
+}
+
+}  // namespace Varrow

@@ -1,0 +1,12 @@
+#include "game/screens/navigator/types.h"
+
+#include "engine/assets/types.h"
+#include "game/screens/navigator/navigate_button.h"
+#include "game/screens/navigator/navigator.h"
+#include "game/screens/navigator/status_bar.h"
+
+void RegisterNavigatorTypes() {
+  Types::Register<Varrow::NavigateButton>();
+  Types::Register<Varrow::Navigator>();
+  Types::Register<Varrow::StatusBar>();
+}

@@ -1,0 +1,6 @@
+#include "game/screens/tutorial/types.h"
+
+#include "engine/assets/types.h"
+#include "game/screens/tutorial/ui_tutorial_panel.h"
+
+void RegisterTutorialTypes() { Types::Register<Varrow::UiTutorialPanel>(); }

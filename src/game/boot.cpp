@@ -31,6 +31,11 @@
 #include "game/screens/main/types.h"
 #include "game/screens/navigator/types.h"
 #include "game/screens/tutorial/types.h"
+#include "game/screens/chapters/types.h"
+#include "game/screens/energy/types.h"
+#include "game/screens/settings/rate_us.h"
+#include "game/screens/settings/types.h"
+#include "game/screens/unlocks/types.h"
 #include "game/services/bridge/nimbra_receiver.h"
 #include "game/services/logic/ad_logic.h"
 #include "game/services/logic/analytics.h"
@@ -54,6 +59,7 @@ struct Hook {
 void AddConsoleCommands() {
   Zyl::AdLogic::AddConsoleCommands();
   Zyl::Analytics::AddConsoleCommands();
+  Varrow::RateUs::AddConsoleCommands();
   Profile::AddConsoleCommands();
   Varrow::State_Game::AddConsoleCommands();
   Varrow::App::AddConsoleCommands();
@@ -83,6 +89,10 @@ void RegisterTypes() {
   RegisterTutorialTypes();
   RegisterDebugTypes();
   RegisterUiTypes();
+  RegisterChapterScreenTypes();
+  RegisterEnergyScreenTypes();
+  RegisterSettingScreenTypes();
+  RegisterUnlockScreenTypes();
 }
 
 void Start(std::string_view scene) {

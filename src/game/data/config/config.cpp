@@ -16,6 +16,7 @@ void Config::Describe(Fields& fields) {
   StaticConfig::Describe(fields);
   fields("notifications", notifications);
   fields("testMode", testMode);
+  fields("debugAccessCode", debugAccessCode);
   fields("godMode", godMode);
   fields("damageTextEffect", damageTextEffect);
   fields("test", test);
@@ -31,6 +32,9 @@ void Config::Describe(Fields& fields) {
 void Config::Check(Problems& problems) const {
   problems.At("version").Require(version != 100, "100 marks a save file of the old layout");
   problems.At("meta").At("chapterChestCount").Require(meta.chapterChestCount == 3, "the popup shows three chests");
+  const bool tenDigits =
+      debugAccessCode.size() == 10 && debugAccessCode.find_first_not_of("0123456789") == std::string::npos;
+  problems.At("debugAccessCode").Require(debugAccessCode.empty() || tenDigits, "must be ten digits, or empty");
 
   const Problems inGameplay = problems.At("gameplay");
   inGameplay.At("supplyChoiceChances").Require(!gameplay.supplyChoiceChances.empty(), "needs a band");

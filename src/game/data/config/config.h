@@ -33,6 +33,7 @@ class Config final : public Quorvel::StaticConfig<Config> {
   static const Model::ApiKeys& ApiKeys() { return Instance().apiKeys; }
   static const Model::ProfilePreset& ProfilePreset() { return Instance().profilePreset; }
   static const Model::TestConfig& Test() { return Instance().test; }
+  static const std::string& DebugAccessCode() { return Instance().debugAccessCode; }
   static bool TestMode() { return Instance().testMode; }
   static bool GodMode() { return Instance().godMode; }
   static bool DamageTextEffect() { return Instance().damageTextEffect; }
@@ -52,7 +53,8 @@ class Config final : public Quorvel::StaticConfig<Config> {
   void OnInitialize() override;
 
   Model::Notifications notifications;
-  bool testMode = false;  // shows the test dashboards
+  bool testMode = false;        // shows the test dashboards
+  std::string debugAccessCode;  // ten digits that turn debug mode on when typed in the settings; empty for none
   bool godMode = true;
   bool damageTextEffect = true;
   Model::TestConfig test;

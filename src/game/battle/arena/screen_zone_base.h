@@ -8,6 +8,7 @@ namespace Varrow {
 // Carries strips that ride with the camera until the battle finishes.
 class ScreenZoneBase : public Component {
  protected:
+  void OnCreate() override;
   void OnStart() override;
 };
 
@@ -27,8 +28,8 @@ class ScreenEdgeZone final : public ScreenZoneBase {
 
 // A component of an enemy's shot, which a screen-out strip destroys with its object.
 class IEndsOffScreen {
- protected:
-  ~IEndsOffScreen() = default;
+ public:
+  virtual ~IEndsOffScreen() = default;
 };
 
 // A strip that has ordinary enemies brought back, and ends enemy shots.

@@ -1,0 +1,81 @@
+#include "game/battle/waves/wave_system.h"
+
+#include "game/battle/info/game_info.h"
+#include "game/battle/systems/enemy_system.h"
+#include "game/battle/waves/waves.h"
+
+namespace Varrow {
+namespace {
+
+using BalanceKit::EnemySpawnType;
+using BalanceKit::WaveBalanceModel;
+
+constexpr float kQuietStart = 1;  // seconds of a battle without any wave
+
+std::unique_ptr<WaveBase> MakeWave(const Shared<WaveBalanceModel>& row, RandomGenerator& random, WaveSystem& owner) {
+  switch (row->spawnType) {
+    case EnemySpawnType::Solo:
+      return std::make_unique<SoloWave>(row, random, owner);
+    case EnemySpawnType::Group:
+      return std::make_unique<GroupWave>(row, random, owner);
+    case EnemySpawnType::Fixed:
+      return std::make_unique<FixedWave>(row, random, owner);
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+WaveSystem::WaveSystem(EnemySystem& enemySystem) : enemySystem(enemySystem), randomInstance(GameInfo::RandomSeed()) {}
+WaveSystem::~WaveSystem() = default;
+
+void WaveSystem::Tick(float deltaTime) {
+  if (GameInfo::surviveTimeIsPaused) return;
+  updateTimer += deltaTime;
+  if (updateTimer < kQuietStart) return;
+
+  StartNextWaveIfDue();
+  for (const auto& wave : activeWaves) wave->Tick(deltaTime);
+  std::erase_if(activeWaves, [](const auto& wave) { return wave->Expired(GameInfo::surviveTimer); });
+}
+
+void WaveSystem::StartNextWaveIfDue() {
+  if (currentWaveModelIndex >= GameInfo::waves.size()) return;
+  const Shared<WaveBalanceModel> row = GameInfo::waves[currentWaveModelIndex];
+  if (GameInfo::surviveTimer < static_cast<float>(row->startTime)) return;
+
+  ++currentWaveModelIndex;  // first, so that a row that fails is not tried in every frame
+  OnStartWave.Raise(*row);
+  if (std::unique_ptr<WaveBase> wave = MakeWave(row, randomInstance, *this)) {
+    wave->Start();
+    activeWaves.push_back(std::move(wave));
+  }
+}
+
+void WaveSystem::DestroySystem() {
+  activeWaves.clear();
+  currentWaveModelIndex = 0;
+}
+
+void WaveSystem::InsertNewWave(const WaveBalanceModel& row) {
+  GameInfo::waves.push_back(MakeShared<WaveBalanceModel>(row));
+}
+
+const std::vector<Shared<WaveBalanceModel>>& WaveSystem::WaveModels() const { return GameInfo::waves; }
+
+float WaveSystem::LevelTimer() const { return GameInfo::surviveTimer; }
+
+const WaveBalanceModel& WaveSystem::LastActiveWave() const {
+  static constexpr WaveBalanceModel kNoWave{.waveNumber = 0, .enemy = {}};
+  if (currentWaveModelIndex == 0 || GameInfo::waves.empty()) return kNoWave;
+  return *GameInfo::waves[(currentWaveModelIndex - 1) % GameInfo::waves.size()];
+}
+
+Ref<EnemyPresenterBase> WaveSystem::SpawnEnemy(const BalanceKit::EnemyBalanceModel& enemy, EnemySpawnType spawnType,
+                                               Vec3 position, std::function<void()> onDeath) {
+  OnSpawnEnemy.Raise(enemy, position);
+  return enemySystem.SpawnEnemy(enemy, spawnType, position, std::move(onDeath));
+}
+
+}  // namespace Varrow

@@ -10,6 +10,7 @@
 #include "game/data/loaders/types.h"
 #include "game/data/types.h"
 #include "game/debug/types.h"
+#include "game/enemies/types.h"
 #include "game/framework/audio/audio_manager.h"
 #include "game/framework/audio/audio_player.h"
 #include "game/framework/audio/types.h"
@@ -81,6 +82,7 @@ void RegisterTypes() {
   RegisterPlayerTypes();
   RegisterDataTypes();
   RegisterLoaderTypes();
+  RegisterEnemyTypes();
   RegisterSuppliesTypes();
   RegisterMetaTypes();
   RegisterBootScreenTypes();

@@ -1,6 +1,8 @@
 #include "game/battle/types.h"
 
 #include "engine/assets/types.h"
+#include "game/battle/arena/types.h"
+#include "game/battle/pickups/types.h"
 #include "game/battle/camera/game_camera.h"
 #include "game/battle/input/joystick_controller.h"
 #include "game/battle/input/screen_joystick.h"
@@ -11,5 +13,8 @@
 void RegisterBattleTypes() {
   using namespace Varrow;
   Types::Register<GameCamera, State_Game, UiChestIndicator>();
+  RegisterArenaTypes();
+  RegisterPickupTypes();
+  Types::Register<GameCamera, UiChestIndicator>();
   Types::Register<ScreenJoystick, JoystickController, ScreenJoystickTutorial, UiPlayerHudTutorialPanel>();
 }

@@ -11,7 +11,8 @@
 void RegisterEnemyTypes() {
   using namespace Varrow;
   Types::Register<EnemyPresenter_Normal, EnemyPresenter_MiniBoss, EnemyPresenterDestroyer, EnemyPresenterLifeTime>();
-  Types::Register<EnemyMovement_Chase, EnemyMovement_ChaseAndWait, EnemyMovement_Directional, EnemyMovement_Stationary>();
+  Types::Register<EnemyMovement_Chase, EnemyMovement_ChaseAndWait, EnemyMovement_Directional,
+                  EnemyMovement_Stationary>();
   Types::Register<EnemyVisual_SingleRenderer, EnemyVisual_MultiRenderer>();
   Types::Register<BossVisual_Simple, BossAnimation>();
 }

@@ -2,10 +2,10 @@
 
 from levels import Chapter, Enemy, at, mini_boss, packs, siege, stream
 
-WALKER = Enemy(1, hp=22, attack=15, speed=1.9)
-HEAVY = Enemy(2, hp=60, attack=22, speed=1.4, shot=18)
-FLYER = Enemy(3, hp=14, attack=14, speed=4.6, lifetime=8)
-MINI_BOSS = Enemy(1, hp=700, attack=38, speed=2.1)
+ICE_MOULD = Enemy(13, hp=22, attack=15, speed=1.9)
+CRYSTAL_CRAB = Enemy(15, hp=60, attack=22, speed=1.4, shot=18)
+MOTH = Enemy(14, hp=14, attack=14, speed=4.6, lifetime=8)
+FROST_YETI = Enemy(5, hp=700, attack=38, speed=2.1)
 
 CHAPTER = Chapter(
     ground=5,
@@ -16,32 +16,32 @@ CHAPTER = Chapter(
     attack_factor=4.8,
     surges=[(at(4), 0), (at(8), 1), (at(11), 2), (at(14), 2)],
     waves=[
-        stream(at(0), at(1), WALKER, count=2, every=1.3, first=6),
-        stream(at(1), at(2, 30), WALKER, count=3, every=1.3),
-        stream(at(1), at(3), HEAVY, count=1, every=4),
-        packs(at(1, 30), at(2, 30), FLYER, size=8, every=14, side="Up", heading="Vertical"),
-        mini_boss(at(1, 45), MINI_BOSS),
-        stream(at(2, 30), at(4), WALKER, count=3, every=1),
-        siege(at(3), at(6), HEAVY, count=10, refill=4),
-        mini_boss(at(3, 45), MINI_BOSS),
-        stream(at(4), at(4, 30), WALKER, count=7, every=1, first=12),
-        stream(at(4, 30), at(6), WALKER, count=4, every=1),
-        packs(at(5), at(6, 30), FLYER, size=12, every=12, side="LowerRight"),
-        mini_boss(at(5, 45), MINI_BOSS),
-        stream(at(6), at(8), WALKER, count=5, every=1),
-        siege(at(6), at(9), HEAVY, count=14, refill=3),
-        mini_boss(at(7, 45), MINI_BOSS),
-        stream(at(8), at(8, 30), WALKER, count=10, every=1, first=15),
-        stream(at(8, 30), at(11), WALKER, count=6, every=1),
-        packs(at(9), at(10, 30), FLYER, size=16, every=10, side="Left", heading="Horizontal"),
-        siege(at(9), at(12), HEAVY, count=20, refill=3),
-        mini_boss(at(9, 45), MINI_BOSS),
-        stream(at(11), at(11, 30), WALKER, count=12, every=1, first=15),
-        stream(at(11, 30), at(14), WALKER, count=8, every=1),
-        mini_boss(at(11, 45), MINI_BOSS),
-        siege(at(12), at(15), HEAVY, count=26, refill=2),
-        packs(at(12, 30), at(15), FLYER, size=18, every=10, side="UpperRight"),
-        mini_boss(at(13, 45), MINI_BOSS),
-        stream(at(14), at(15), WALKER, count=14, every=1, first=20),
+        stream(at(0), at(1), ICE_MOULD, count=2, every=1.3, first=6),
+        stream(at(1), at(2, 30), ICE_MOULD, count=3, every=1.3),
+        stream(at(1), at(3), CRYSTAL_CRAB, count=1, every=4),
+        packs(at(1, 30), at(2, 30), MOTH, size=8, every=14, side="Up", heading="Vertical"),
+        mini_boss(at(1, 45), FROST_YETI),
+        stream(at(2, 30), at(4), ICE_MOULD, count=3, every=1),
+        siege(at(3), at(6), CRYSTAL_CRAB, count=10, refill=4),
+        mini_boss(at(3, 45), FROST_YETI),
+        stream(at(4), at(4, 30), ICE_MOULD, count=7, every=1, first=12),
+        stream(at(4, 30), at(6), ICE_MOULD, count=4, every=1),
+        packs(at(5), at(6, 30), MOTH, size=12, every=12, side="LowerRight"),
+        mini_boss(at(5, 45), FROST_YETI),
+        stream(at(6), at(8), ICE_MOULD, count=5, every=1),
+        siege(at(6), at(9), CRYSTAL_CRAB, count=14, refill=3),
+        mini_boss(at(7, 45), FROST_YETI),
+        stream(at(8), at(8, 30), ICE_MOULD, count=10, every=1, first=15),
+        stream(at(8, 30), at(11), ICE_MOULD, count=6, every=1),
+        packs(at(9), at(10, 30), MOTH, size=16, every=10, side="Left", heading="Horizontal"),
+        siege(at(9), at(12), CRYSTAL_CRAB, count=20, refill=3),
+        mini_boss(at(9, 45), FROST_YETI),
+        stream(at(11), at(11, 30), ICE_MOULD, count=12, every=1, first=15),
+        stream(at(11, 30), at(14), ICE_MOULD, count=8, every=1),
+        mini_boss(at(11, 45), FROST_YETI),
+        siege(at(12), at(15), CRYSTAL_CRAB, count=26, refill=2),
+        packs(at(12, 30), at(15), MOTH, size=18, every=10, side="UpperRight"),
+        mini_boss(at(13, 45), FROST_YETI),
+        stream(at(14), at(15), ICE_MOULD, count=14, every=1, first=20),
     ],
 )

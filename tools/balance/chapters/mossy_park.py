@@ -5,7 +5,7 @@ from levels import Chapter, Enemy, at, mini_boss, packs, siege, stream
 BLOB = Enemy(1, hp=18, attack=14, speed=1.8)
 TOADSTOOL = Enemy(2, hp=45, attack=20, speed=1.4, shot=16)
 BEETLE = Enemy(3, hp=12, attack=12, speed=4, lifetime=14)
-MINI_BOSS = Enemy(1, hp=600, attack=35, speed=2.2)
+STUMP_BRUTE = Enemy(1, hp=600, attack=35, speed=2.2)
 
 CHAPTER = Chapter(
     ground=1,
@@ -20,21 +20,21 @@ CHAPTER = Chapter(
         stream(at(1), at(2), BLOB, count=3, every=1.5),
         stream(at(1), at(2, 30), TOADSTOOL, count=1, every=4),
         packs(at(1, 30), at(2), BEETLE, size=10, every=15, side="UpperLeft"),
-        mini_boss(at(1, 45), MINI_BOSS),
+        mini_boss(at(1, 45), STUMP_BRUTE),
         stream(at(2), at(3), BLOB, count=3, every=1),
         stream(at(2, 30), at(4), TOADSTOOL, count=1, every=2),
         stream(at(3), at(3, 30), BLOB, count=7, every=1, first=15),
         packs(at(3, 30), at(4, 30), BEETLE, size=14, every=12, side="Right", heading="Horizontal"),
         stream(at(3, 30), at(5), BLOB, count=4, every=1),
-        mini_boss(at(3, 45), MINI_BOSS),
+        mini_boss(at(3, 45), STUMP_BRUTE),
         siege(at(4), at(6), TOADSTOOL, count=12, refill=4),
         stream(at(5), at(5, 30), BLOB, count=10, every=1, first=20),
         packs(at(5, 30), at(6, 30), BEETLE, size=18, every=10, side="LowerLeft"),
         stream(at(5, 30), at(7), BLOB, count=6, every=1),
-        mini_boss(at(5, 45), MINI_BOSS),
+        mini_boss(at(5, 45), STUMP_BRUTE),
         siege(at(6), at(8), TOADSTOOL, count=20, refill=3),
         stream(at(7), at(8), BLOB, count=11, every=1, first=20),
         packs(at(7, 15), at(8), BEETLE, size=20, every=9, side="Up", heading="Vertical"),
-        mini_boss(at(7, 15), MINI_BOSS),
+        mini_boss(at(7, 15), STUMP_BRUTE),
     ],
 )

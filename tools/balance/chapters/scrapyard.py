@@ -2,10 +2,10 @@
 
 from levels import Chapter, Enemy, at, mini_boss, packs, siege, stream
 
-WALKER = Enemy(1, hp=22, attack=14, speed=1.7)
-HEAVY = Enemy(2, hp=55, attack=20, speed=1.3, shot=16)
-ROLLER = Enemy(3, hp=16, attack=15, speed=4.2, lifetime=8)
-MINI_BOSS = Enemy(1, hp=640, attack=35, speed=2)
+CAN = Enemy(7, hp=22, attack=14, speed=1.7)
+MAGNET = Enemy(9, hp=55, attack=20, speed=1.3, shot=16)
+TYRE = Enemy(8, hp=16, attack=15, speed=4.2, lifetime=8)
+DRUM_BRUISER = Enemy(3, hp=640, attack=35, speed=2)
 
 CHAPTER = Chapter(
     ground=3,
@@ -16,28 +16,28 @@ CHAPTER = Chapter(
     attack_factor=2.5,
     surges=[(at(3), 0), (at(7), 1), (at(11), 2)],
     waves=[
-        stream(at(0), at(1), WALKER, count=2, every=1.5, first=6),
-        stream(at(1), at(3), WALKER, count=3, every=1.5),
-        stream(at(1), at(3), HEAVY, count=1, every=5),
-        mini_boss(at(1, 45), MINI_BOSS),
-        packs(at(2), at(3), ROLLER, size=8, every=15, side="Left", heading="Horizontal"),
-        stream(at(3), at(3, 30), WALKER, count=6, every=1, first=10),
-        siege(at(3, 30), at(6), HEAVY, count=8, refill=4),
-        stream(at(3, 30), at(5, 30), WALKER, count=3, every=1),
-        mini_boss(at(3, 45), MINI_BOSS),
-        packs(at(4, 30), at(5, 30), ROLLER, size=12, every=12, side="UpperRight"),
-        stream(at(5, 30), at(7), WALKER, count=4, every=1),
-        mini_boss(at(5, 45), MINI_BOSS),
-        siege(at(6), at(9), HEAVY, count=12, refill=4),
-        stream(at(7), at(7, 30), WALKER, count=8, every=1, first=15),
-        stream(at(7, 30), at(9, 30), WALKER, count=5, every=1),
-        mini_boss(at(7, 45), MINI_BOSS),
-        packs(at(8), at(9), ROLLER, size=14, every=10, side="Right", heading="Horizontal"),
-        siege(at(9), at(12), HEAVY, count=18, refill=3),
-        stream(at(9, 30), at(11), WALKER, count=6, every=1),
-        mini_boss(at(9, 45), MINI_BOSS),
-        packs(at(10), at(12), ROLLER, size=16, every=12, side="LowerLeft"),
-        stream(at(11), at(12), WALKER, count=10, every=1, first=15),
-        mini_boss(at(11, 15), MINI_BOSS),
+        stream(at(0), at(1), CAN, count=2, every=1.5, first=6),
+        stream(at(1), at(3), CAN, count=3, every=1.5),
+        stream(at(1), at(3), MAGNET, count=1, every=5),
+        mini_boss(at(1, 45), DRUM_BRUISER),
+        packs(at(2), at(3), TYRE, size=8, every=15, side="Left", heading="Horizontal"),
+        stream(at(3), at(3, 30), CAN, count=6, every=1, first=10),
+        siege(at(3, 30), at(6), MAGNET, count=8, refill=4),
+        stream(at(3, 30), at(5, 30), CAN, count=3, every=1),
+        mini_boss(at(3, 45), DRUM_BRUISER),
+        packs(at(4, 30), at(5, 30), TYRE, size=12, every=12, side="UpperRight"),
+        stream(at(5, 30), at(7), CAN, count=4, every=1),
+        mini_boss(at(5, 45), DRUM_BRUISER),
+        siege(at(6), at(9), MAGNET, count=12, refill=4),
+        stream(at(7), at(7, 30), CAN, count=8, every=1, first=15),
+        stream(at(7, 30), at(9, 30), CAN, count=5, every=1),
+        mini_boss(at(7, 45), DRUM_BRUISER),
+        packs(at(8), at(9), TYRE, size=14, every=10, side="Right", heading="Horizontal"),
+        siege(at(9), at(12), MAGNET, count=18, refill=3),
+        stream(at(9, 30), at(11), CAN, count=6, every=1),
+        mini_boss(at(9, 45), DRUM_BRUISER),
+        packs(at(10), at(12), TYRE, size=16, every=12, side="LowerLeft"),
+        stream(at(11), at(12), CAN, count=10, every=1, first=15),
+        mini_boss(at(11, 15), DRUM_BRUISER),
     ],
 )

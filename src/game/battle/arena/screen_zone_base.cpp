@@ -35,7 +35,8 @@ void ScreenEdgeZone::OnStart() {
 void ScreenOutZonePart::OnTriggerEnter(Shape& other) {
   const int layer = other.Layer();
   if (layer == PhysicsLayer::Enemy()) {
-    if (const Ref<EnemyPresenter_Normal> enemy = other.Get<EnemyPresenter_Normal>()) GameInfo::logic->EnemyScreenOut(*enemy);
+    if (const Ref<EnemyPresenter_Normal> enemy = other.Get<EnemyPresenter_Normal>())
+      GameInfo::logic->EnemyScreenOut(*enemy);
   } else if (layer == PhysicsLayer::NormalProjectile() || layer == PhysicsLayer::BouncingProjectile()) {
     if (other.Get<IEndsOffScreen>()) other.GetNode()->Destroy();
   }

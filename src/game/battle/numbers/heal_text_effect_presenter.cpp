@@ -54,7 +54,8 @@ void HealTextEffectPresenter::StopListening() {
 
 void HealTextEffectPresenter::ShowDamage(const MessageData::AttackData& hit) {
   const float factor = hit.attackValue / hit.baseAttackValue;  // no band holds what a base of 0 gives
-  const auto band = std::ranges::find_if(kFactorRangeColors, [&](const IntRangeColor& range) { return range.IsInRange(factor); });
+  const auto band =
+      std::ranges::find_if(kFactorRangeColors, [&](const IntRangeColor& range) { return range.IsInRange(factor); });
   if (band != std::end(kFactorRangeColors)) Show(hit.attackValue, band->color, hit.receiver->Position());
 }
 

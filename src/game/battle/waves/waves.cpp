@@ -74,7 +74,9 @@ Vec3 GroupWave::BasePoint() {
 // The location that it settles on goes into the row, so that the rest of the pack joins it there.
 Vec3 GroupWave::PointAwayFromPlayer(const Rect& area, float forbiddenRadius) {
   const Vec3 player = PlayerPosition();
-  const auto distance = [&](int location) { return glm::distance(PointOf(EnemySpawnLocation(location), area), player); };
+  const auto distance = [&](int location) {
+    return glm::distance(PointOf(EnemySpawnLocation(location), area), player);
+  };
   int location = static_cast<int>(waveModel->groupSpawnLocation);
   const int farthest = std::ranges::max(std::views::iota(0, kLocationCount), {}, distance);
   if (distance(farthest) < forbiddenRadius) {
@@ -109,7 +111,8 @@ void FixedWave::Tick(float deltaTime) {
 
 void FixedWave::Spawn(int count) {
   for (int i = 0; i < count; ++i) {
-    const Ref<EnemyPresenterBase> enemy = SpawnAt(DrawSpawnPoint(random, Config::Gameplay().wave.fixedWave, PlayerPosition()));
+    const Ref<EnemyPresenterBase> enemy =
+        SpawnAt(DrawSpawnPoint(random, Config::Gameplay().wave.fixedWave, PlayerPosition()));
     if (enemy) enemy->OnDie.Subscribe(this, [this] { ++enemySpawningCount; });  // ends with the wave
   }
 }

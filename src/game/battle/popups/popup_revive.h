@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/scene/methods.h"
 #include "game/framework/states/game_state.h"
 
 class Button;
@@ -41,6 +42,7 @@ class Popup_Revive final : public Quorvel::GameState {
   Ref<LocalText> gemPriceText;
   Ref<Node> reviveTokenPanel;
   Ref<LocalText> reviveTokenText;
+  BindableEvent<> OnTick;  // at each number of the countdown
 
   RoutineHandle timerCoroutine;
   float hpRestorePercent = 0;

@@ -24,6 +24,9 @@ class EndGameGoldPiggyView;
 // What a won and a lost battle both end with: the level, the kills, the rewards and the gold piggy's share.
 class ResultPopup : public Quorvel::GameState, public IStatusBarProperty {
  public:
+  // Opens the offer of a full gold piggy. The shop sets it; until then the piggy's button stays hidden.
+  static inline std::function<void()> openGoldPiggyPopup;
+
   ~ResultPopup() override;
 
   void Describe(Fields& fields) override;
@@ -47,13 +50,13 @@ class ResultPopup : public Quorvel::GameState, public IStatusBarProperty {
  private:
   void ShowTitle();
   Routine FillGoldPiggy(float surviveTime, float rate);
-  void OpenGoldPiggyPopup();
 
   Ref<Button> closeButton;
   Ref<Button> statsButton;
   Ref<LocalText> levelNumberTitle;
   Ref<LocalText> killCountText;
   Ref<UiRewardPanel> rewardPanel;
+  Ref<Node> noRewardsNote;
   Ref<Button> goldPiggyPiggyButton;
   Ref<EndGameGoldPiggyView> endGameGoldPiggyView;
   float percentPerMinute;  // of a piggy, for the time survived

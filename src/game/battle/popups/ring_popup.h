@@ -17,11 +17,11 @@ class UiSupplySelectionItem;
 class RingPopup : public OfferPopup {
  public:
   void Describe(Fields& fields) override;
-  void Check(Problems& problems) const override;
 
   void SkipEffect();
 
  protected:
+  const std::vector<Ref<UiSupplySelectionItem>>& Cells() const;  // in ring order
   void AwaitStart();
 
   virtual void OnSpinStarted() {}
@@ -30,7 +30,6 @@ class RingPopup : public OfferPopup {
   virtual void ClaimItems() = 0;
 
   Ref<UiSupplySelectionEffect> selectionEffect;
-  std::vector<Ref<UiSupplySelectionItem>> items;  // in ring order
   std::vector<int> selectedItemsIndex;            // the cells that the lights stop on
 
  private:
@@ -39,7 +38,6 @@ class RingPopup : public OfferPopup {
 
   Ref<Button> startButton;
   Ref<Button> effectSkipButton;
-  Ref<Node> itemParent;
 };
 
 }  // namespace Varrow

@@ -28,6 +28,10 @@ void SetGoldPiggyActive(int id);  // empty, and not saved
 void SetGoldPiggyActivateTime();  // starts the sale
 void InactivePiggy();             // ends it
 
+// The store may answer long after it was asked. A purchase begun during the sale is honoured even once that has ended.
+bool BeginPurchase();           // false unless the active piggy is on sale
+bool CompletePurchase(int id);  // ends its sale. True when its gems are due, which is once
+
 void SaveData();
 
 }  // namespace GoldPiggy::Presenters::GoldPiggyDataPresenter

@@ -1,0 +1,113 @@
+#include "game/meta/gold_piggy/gold_piggy_data_presenter.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/math.h"
+#include "game/data/balance/shop_lookups.h"
+#include "game/framework/runtime/timer.h"
+#include "game/meta/app_ids.h"
+#include "game/profile/profile.h"
+#include "game/profile/profile_storage.h"
+
+namespace GoldPiggy::Presenters::GoldPiggyDataPresenter {
+namespace {
+
+using BalanceKit::GoldPiggyModel;
+using Quorvel::Timer;
+
+constexpr int kSaleTimer = Varrow::App::TimerIds::GoldPiggy;  // it does not exist while the piggy fills
+constexpr int kNoPiggy = -1;
+
+// The piggies that the store has been asked for in this run, and has not delivered.
+std::set<int>& Ordered() {
+  static std::set<int> ids;
+  return ids;
+}
+
+const GoldPiggyModel* RowOf(int id) {
+  const std::vector<GoldPiggyModel>& rows = BalanceKit::BalanceUtils::GoldPiggy::GetGoldPiggyModels();
+  const auto row = std::ranges::find(rows, id, &GoldPiggyModel::id);
+  return row == rows.end() ? nullptr : &*row;
+}
+
+bool IsFull() { return ActiveGoldPiggyProgress() >= 1; }
+
+bool IsFilling() { return !IsFull() && !Timer::Exist(kSaleTimer); }
+
+}  // namespace
+
+bool IsActive() { return ActiveGoldPiggy() && (IsFilling() || GetRemainTime() > 0); }
+
+bool IsProgressDone() { return IsActive() && IsFull(); }
+
+bool IsPurchasable() { return IsProgressDone(); }  // a full piggy is active only during its sale
+
+int ActiveGoldPiggyId() { return Profile::GoldPiggyState().activeGoldPiggyId; }
+
+const GoldPiggyModel* ActiveGoldPiggy() { return RowOf(ActiveGoldPiggyId()); }
+
+float ActiveGoldPiggyProgress() { return Profile::GoldPiggyState().activeGoldPiggyProgress; }
+
+void SetActiveGoldPiggyProgress(float progress) { Profile::GoldPiggyState().activeGoldPiggyProgress = progress; }
+
+// Asking for a missing timer starts it, so a full piggy that has lost its timer goes on sale anew.
+int GetRemainTime() {
+  const GoldPiggyModel* const piggy = ActiveGoldPiggy();
+  if (!piggy || IsFilling()) return 0;
+  return Timer::GetRemainSeconds(kSaleTimer, static_cast<float>(piggy->availableSeconds));
+}
+
+int GetCollectedGemsCount() {
+  if (!IsActive()) return 0;
+  const auto half = static_cast<float>(ActiveGoldPiggy()->gemAmount / 2);
+  return Math::RoundToInt(ActiveGoldPiggyProgress() * half + half);
+}
+
+void SetGoldPiggyProgress(float progress) {
+  if (IsFull()) return;
+  SetActiveGoldPiggyProgress(Math::Clamp01(progress));
+  if (IsFull()) SetGoldPiggyActivateTime();
+  SaveData();
+}
+
+bool TryActiveNewPiggy(int id) {
+  if (!RowOf(id)) {
+    InactivePiggy();
+    return false;
+  }
+  SetGoldPiggyActive(id);
+  Timer::Save();  // or else a crash would bring the ended sale's timer back, and end the new piggy with it
+  SaveData();
+  return true;
+}
+
+void SetGoldPiggyActive(int id) {
+  Timer::Remove(kSaleTimer);
+  Profile::GoldPiggyState().activeGoldPiggyId = RowOf(id) ? id : kNoPiggy;
+  SetActiveGoldPiggyProgress(0);
+}
+
+void SetGoldPiggyActivateTime() {
+  if (const GoldPiggyModel* piggy = ActiveGoldPiggy()) Timer::Set(kSaleTimer, static_cast<float>(piggy->availableSeconds));
+}
+
+void InactivePiggy() { Timer::Set(kSaleTimer, 0); }
+
+bool BeginPurchase() {
+  if (!IsPurchasable()) return false;
+  Ordered().insert(ActiveGoldPiggyId());
+  return true;
+}
+
+bool CompletePurchase(int id) {
+  const bool isActivePiggy = id == ActiveGoldPiggyId();
+  const bool wasOrdered = Ordered().erase(id) > 0;
+  if (!wasOrdered && !(isActivePiggy && IsPurchasable())) return false;
+  if (isActivePiggy) InactivePiggy();
+  return true;
+}
+
+void SaveData() { Profile::Save(); }
+
+}  // namespace GoldPiggy::Presenters::GoldPiggyDataPresenter

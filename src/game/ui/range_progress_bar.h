@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "engine/animation/tween.h"
+#include "engine/scene/component.h"
+
+class Image;
+class LayoutRect;
+
+namespace Quorvel::Localization {
+class LocalText;
+}
+
+namespace Varrow {
+
+// A bar from one amount to another, with a marker that rides on its fill and names the amount reached.
+class RangeProgressBar final : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  // A percent runs from 0 to 1. A full bar shows `complete` in place of its amount, unless that is empty.
+  void SetProgress(int minAmount, int maxAmount, float percent, std::string complete);
+  float Percent() const;
+  void SetPercent(float percent);
+  Tween Increase(float percent, float seconds);  // on scaled time, unless the caller changes that
+
+ private:
+  void ShowFill(float percent);
+  void ShowCurrentAmount();
+
+  Ref<Quorvel::Localization::LocalText> minAmountText;
+  Ref<Quorvel::Localization::LocalText> maxAmountText;
+  Ref<LayoutRect> currentAmountTransform;  // its parent is as wide as the bar
+  Ref<Quorvel::Localization::LocalText> currentAmountText;
+  Ref<Image> progressBar;
+
+  int min = 0;
+  int max = 0;
+  float targetPercent = 0;  // may lie beyond 1
+  std::string completeText;
+  Tween filling;
+};
+
+}  // namespace Varrow

@@ -6,6 +6,7 @@
 #include "game/battle/effects/types.h"
 #include "game/battle/player/types.h"
 #include "game/battle/screen/state_game.h"
+#include "game/battle/popups/types.h"
 #include "game/battle/types.h"
 #include "game/data/loaders/types.h"
 #include "game/data/types.h"
@@ -64,6 +65,7 @@ void AddConsoleCommands() {
   Profile::AddConsoleCommands();
   Varrow::State_Game::AddConsoleCommands();
   Varrow::App::AddConsoleCommands();
+  AddBattlePopupCommands();
   Quorvel::MobileNotification::RegisterCommands();  // stays last: the game has its own "game notif"
 }
 
@@ -80,6 +82,7 @@ void RegisterTypes() {
   RegisterBattleTypes();
   RegisterBattleEffectTypes();
   RegisterPlayerTypes();
+  RegisterBattlePopupTypes();
   RegisterDataTypes();
   RegisterLoaderTypes();
   RegisterEnemyTypes();

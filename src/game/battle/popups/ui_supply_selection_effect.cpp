@@ -120,7 +120,7 @@ Routine UiSupplySelectionEffect::Rotate(Pace pace) {
 }
 
 Routine UiSupplySelectionEffect::Train(Pace pace) {
-  const double startTime = Time::Unscaled();
+  const double startTime = Time::UnscaledNow();
   if (startDelay > 0) co_await RealSeconds(startDelay);
   int runner = RandomCell();
   if (pace.lightSpacing > 0) {
@@ -144,7 +144,7 @@ Routine UiSupplySelectionEffect::Train(Pace pace) {
     co_await RealSeconds(kSelectionPause);
   }
 
-  Log::Info("Lucky Train : {}", static_cast<float>(Time::Unscaled() - startTime));
+  Log::Info("Lucky Train : {}", static_cast<float>(Time::UnscaledNow() - startTime));
   co_await RealSeconds(kEndPause);
   EndEffect();
 }

@@ -3,15 +3,14 @@
 #include "engine/canvas/button.h"
 #include "engine/scene/scene.h"
 #include "game/battle/popups/popup_game_stats.h"
-#include "game/framework/audio/audio_player.h"
 #include "game/framework/states/game_manager.h"
 #include "game/framework/states/popup_confirm.h"
+#include "game/meta/setting_logic.h"
 #include "game/ui/buttons/ui_toggle_button.h"
 
 namespace Varrow {
 
 using Quorvel::GameManager;
-using Quorvel::Audio::AudioPlayer;
 
 void Popup_Pause::Describe(Fields& fields) {
   fields("homeButton", homeButton).Required();
@@ -28,8 +27,8 @@ Ref<Popup_Pause> Popup_Pause::Setup(std::function<void(bool)> closed) {
   homeButton->onClick.Subscribe(this, [this] { OnHomeClick(); });
   resumeButton->onClick.Subscribe(this, [this] { Back(); });
 
-  soundToggle->SetIsOn(!AudioPlayer::IsMute(AudioPlayer::Channel::Master));
-  soundToggle->OnValueChanged.Subscribe(this, [](bool on) { AudioPlayer::SetMute(AudioPlayer::Channel::Master, !on); });
+  soundToggle->SetIsOn(!SettingLogic::IsMasterMute());
+  soundToggle->OnValueChanged.Subscribe(this, [](bool on) { SettingLogic::SetActiveMaster(on); });
 
   ShowLearnedSupplies(activeSupplies, passiveSupplies, /*showStars=*/true);
   return this;

@@ -1,0 +1,119 @@
+#include "engine/core/date_time.h"
+#include "game/data/balance/balance_setting.h"
+#include "game/data/balance/default_settings.h"
+#include "game/framework/runtime/timer.h"
+#include "game/meta/app_ids.h"
+#include "game/meta/gold_piggy/gold_piggy_data_presenter.h"
+#include "game/meta/gold_piggy/gold_piggy_presenter.h"
+#include "game/profile/profile.h"
+#include "support/game_test.h"
+
+using namespace GoldPiggy;
+using namespace GoldPiggy::Presenters;
+using namespace GoldPiggy::Presenters::GoldPiggyDataPresenter;
+
+namespace {
+
+constexpr int kSaleSeconds = 3600;
+
+class GoldPiggyTest : public GameTest {
+ protected:
+  GoldPiggyTest() {
+    Boot();
+    auto& rows = BalanceKit::BalanceUtils::DefaultSettings().goldPiggies;
+    rows.resize(2);
+    rows[0].gemAmount = 501;
+    rows[0].availableSeconds = kSaleSeconds;
+  }
+
+  static void EndSale() { Calendar::Shift(TimeSpan::FromSeconds(kSaleSeconds + 1)); }
+};
+
+struct FakeView final : Tracked, IGoldPiggyView {
+  Tween Show() override { return {}; }
+  Tween Hide() override { return {}; }
+  void SetPiggyData(int, int, float, GoldPiggySize) override {}
+  Tween IncreaseProgress(float) override { return {}; }
+  void SetPurchaseData(const std::string&, const std::string&, bool active, int) override { onSale = active; }
+  void OpenGoldPiggy(int gems) override { openedGems += gems; }
+
+  bool onSale = false;
+  int openedGems = 0;
+};
+
+TEST_F(GoldPiggyTest, FillsGoesOnSaleExpiresAndMakesWayForTheNext) {
+  for (const auto& [progress, gems] : {std::pair{-1.0f, 250}, {0.5f, 375}}) {
+    SetGoldPiggyProgress(progress);
+    EXPECT_EQ(GetCollectedGemsCount(), gems);
+    EXPECT_FALSE(IsPurchasable());
+    EXPECT_EQ(GetRemainTime(), 0);
+  }
+
+  SetGoldPiggyProgress(1.3f);
+  Calendar::Shift(TimeSpan::FromSeconds(600));
+  SetGoldPiggyProgress(0.2f);
+  EXPECT_EQ(GetCollectedGemsCount(), 500);
+  EXPECT_EQ(GetRemainTime(), kSaleSeconds - 600);
+  EXPECT_TRUE(IsPurchasable());
+
+  EndSale();
+  EXPECT_FALSE(IsActive());
+  EXPECT_EQ(GetCollectedGemsCount(), 0);
+  EXPECT_TRUE(TryActiveNewPiggy(1));
+  EXPECT_TRUE(IsActive());
+  EXPECT_EQ(ActiveGoldPiggyProgress(), 0);
+
+  EXPECT_FALSE(TryActiveNewPiggy(2));
+  EXPECT_EQ(ActiveGoldPiggyId(), 1);
+  EXPECT_FALSE(IsActive());
+}
+
+TEST_F(GoldPiggyTest, RecoversFromALostTimerAndAnUnknownId) {
+  SetGoldPiggyProgress(1);
+  Quorvel::Timer::Remove(Varrow::App::TimerIds::GoldPiggy);
+  EXPECT_TRUE(IsPurchasable());
+  EndSale();
+  EXPECT_FALSE(IsActive());
+
+  SetGoldPiggyActive(0);
+  Profile::GoldPiggyState().activeGoldPiggyId = 40;
+  EXPECT_FALSE(IsActive());
+  EXPECT_EQ(GetCollectedGemsCount(), 0);
+}
+
+TEST_F(GoldPiggyTest, APurchaseBegunDuringTheSaleIsHonouredOnceAfterIt) {
+  const GoldPiggyModel& first = *ActiveGoldPiggy();
+  FakeView view;
+  int orders = 0;
+  GoldPiggyPresenter presenter(&view, first, 1, true, kSaleSeconds, [&](const GoldPiggyModel&) { ++orders; });
+  view.PurchaseRequested.Raise();
+  EXPECT_EQ(orders, 0) << "it is not full yet";
+  EXPECT_FALSE(presenter.OpenGoldPiggy(first));
+
+  presenter.IncreaseGoldPiggy(660, 10);
+  view.PurchaseRequested.Raise();
+  EXPECT_EQ(orders, 1);
+  EndSale();
+  TryActiveNewPiggy(1);
+
+  EXPECT_TRUE(presenter.OpenGoldPiggy(first));
+  EXPECT_FALSE(presenter.OpenGoldPiggy(first));
+  EXPECT_EQ(view.openedGems, 501);
+  EXPECT_FALSE(view.onSale);
+  EXPECT_TRUE(IsActive()) << "the next piggy goes on filling";
+}
+
+TEST_F(GoldPiggyTest, BuyingEndsTheSale) {
+  SetGoldPiggyProgress(1);
+  EXPECT_TRUE(CompletePurchase(0));
+  EXPECT_FALSE(IsActive());
+  EXPECT_FALSE(CompletePurchase(0));
+}
+
+TEST(GoldPiggySizeTest, HasAShortName) {
+  EXPECT_EQ(Extension::GetShortName(GoldPiggySize::Small), "S");
+  EXPECT_EQ(Extension::GetShortName(GoldPiggySize::XXLarge), "XXL");
+  EXPECT_EQ(Extension::GetShortName(static_cast<GoldPiggySize>(9)), "");
+}
+
+}  // namespace

@@ -18,8 +18,6 @@ namespace {
 namespace Piggy = GoldPiggy::Presenters::GoldPiggyDataPresenter;
 using Quorvel::GameManager;
 
-constexpr int kTrialsPerChapter = 3;
-
 }  // namespace
 
 ResultPopup::ResultPopup(float percentPerMinute) : percentPerMinute(percentPerMinute) {}

@@ -28,7 +28,9 @@ void UiSupplyDamageStatItem::Setup(const SupplyDefinition& supply, float damage,
 
 void UiSupplyDamageStatItem::Setup() { emptyImage->SetEnabled(true); }
 
-void Popup_GameStats::Describe(Fields& fields) { fields("uiSupplyDamageStatItems", uiSupplyDamageStatItems).Required(); }
+void Popup_GameStats::Describe(Fields& fields) {
+  fields("uiSupplyDamageStatItems", uiSupplyDamageStatItems).Required();
+}
 
 Ref<Popup_GameStats> Popup_GameStats::Setup(std::function<void()> closed) {
   onClose = std::move(closed);

@@ -18,7 +18,7 @@ namespace {
 namespace Balance = BalanceKit::BalanceUtils::Supply;
 
 constexpr int kMostPrizes = 5;
-constexpr size_t kFewestCells = 12;      // one for each supply that a player can have
+constexpr size_t kFewestCells = 12;    // one for each supply that a player can have
 constexpr int kUnskippableTrains = 5;  // at the start of a player's first battle
 
 }  // namespace

@@ -30,7 +30,7 @@ class RingPopup : public OfferPopup {
   virtual void ClaimItems() = 0;
 
   Ref<UiSupplySelectionEffect> selectionEffect;
-  std::vector<int> selectedItemsIndex;            // the cells that the lights stop on
+  std::vector<int> selectedItemsIndex;  // the cells that the lights stop on
 
  private:
   void Start();

@@ -89,7 +89,8 @@ void SetGoldPiggyActive(int id) {
 }
 
 void SetGoldPiggyActivateTime() {
-  if (const GoldPiggyModel* piggy = ActiveGoldPiggy()) Timer::Set(kSaleTimer, static_cast<float>(piggy->availableSeconds));
+  if (const GoldPiggyModel* piggy = ActiveGoldPiggy())
+    Timer::Set(kSaleTimer, static_cast<float>(piggy->availableSeconds));
 }
 
 void InactivePiggy() { Timer::Set(kSaleTimer, 0); }

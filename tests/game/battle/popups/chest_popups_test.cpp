@@ -135,9 +135,11 @@ TEST_F(ChestPopupTest, ThePrizeListCountsRepeatedSuppliesUpAndDropsWhatHasNoRow)
 TEST_F(ChestPopupTest, BothAnimationsSelectTheCellsInOrderInEitherDirection) {
   for (const char* settings : {R"("threeMode": "Blink")", R"("threeMode": "Train", "threeClockwise": true)"}) {
     SCOPED_TRACE(settings);
-    const auto effect = Spawn(fmt::format(R"({{"UiSupplySelectionEffect": {{{}}}, "children": {{"items": {{"children": {{
-        "cell#": {{"@repeat": 6, "Image": {{}}, "UiSupplySelectionItem": {{}}}}}}}}}}}})", settings))
-                            ->Get<UiSupplySelectionEffect>();
+    const auto effect =
+        Spawn(fmt::format(R"({{"UiSupplySelectionEffect": {{{}}}, "children": {{"items": {{"children": {{
+        "cell#": {{"@repeat": 6, "Image": {{}}, "UiSupplySelectionItem": {{}}}}}}}}}}}})",
+                          settings))
+            ->Get<UiSupplySelectionEffect>();
     std::vector<int> events;
     for (int i = 0; i < 6; ++i) effect->Items()[i]->OnSelect.Subscribe(effect.Get(), [&, i] { events.push_back(i); });
     effect->StartSelectEffect({5, 0, 3}, [&] { events.push_back(-1); });

@@ -42,8 +42,7 @@ class BattlePopupTest : public BattleTest {
   // Those of a row's marks that are lit; an evolved supply has one.
   static int LitStars(Ref<Node> owner) {
     const auto& stars = owner->FindDescendant("starsParent")->Children();
-    return static_cast<int>(std::ranges::count_if(stars, [](Node* star) {
-      return star->ActiveSelf() && star->Child(0)->ActiveSelf();
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(stars, [](Node* star) { return star->ActiveSelf() && star->Child(0)->ActiveSelf(); }));
   }
 };

@@ -43,6 +43,8 @@
 #include "game/services/logic/analytics.h"
 #include "game/supplies/types.h"
 #include "game/ui/framework/spline/types.h"
+#include "game/screens/rewards/types.h"
+#include "game/ui/framework/types.h"
 #include "game/ui/types.h"
 
 namespace Boot {
@@ -93,11 +95,13 @@ void RegisterTypes() {
   RegisterMainMenuTypes();
   RegisterTutorialTypes();
   RegisterDebugTypes();
+  RegisterUiFrameworkTypes();
   RegisterUiTypes();
   RegisterChapterScreenTypes();
   RegisterEnergyScreenTypes();
   RegisterSettingScreenTypes();
   RegisterUnlockScreenTypes();
+  RegisterRewardScreenTypes();
 }
 
 void Start(std::string_view scene) {

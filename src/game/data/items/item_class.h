@@ -23,6 +23,7 @@ class ItemClass final : public Asset {
   const Shared<ItemClass>& BaseItemClass() const { return baseItemClass; }
   // Its "plus" step above that grade.
   int Level() const { return level; }
+  std::string LevelText() const { return level == 0 ? "" : std::to_string(level); }  // as a tile shows it
 
   const std::string& ViewName() const { return viewName; }
   ::Color Color() const { return color; }

@@ -1,0 +1,23 @@
+#include "game/ui/framework/types.h"
+
+#include "engine/assets/types.h"
+#include "game/ui/framework/broadcasters.h"
+#include "game/ui/framework/colors/color_sets.h"
+#include "game/ui/framework/colors/old_ui_color_animation.h"
+#include "game/ui/framework/particles/ui_juicy_button.h"
+#include "game/ui/framework/particles/ui_particle_emitter.h"
+#include "game/ui/framework/particles/ui_particle_renderer.h"
+#include "game/ui/framework/particles/ui_simple_particle.h"
+#include "game/ui/framework/ui_progress_bar.h"
+
+void RegisterUiFrameworkTypes() {
+  using namespace Quorvel::Widgets;
+  Types::Register<Quorvel::UIProgressBar>();
+  Types::Register<UiParticleRenderer, UiParticleEmitter, UiSimpleParticle, UiParticle, UiJuicyButton>();
+  Types::Register<AutoMoveAlways, AutoMoveOnView, AutoRotateAlways, AutoRotateOnView, AutoScaleAlways, AutoScaleOnView,
+                  UiAutoMove, AutoMoveOnPath>();
+  Types::Register<ColorAnimationAlways, ColorAnimationOnView, UiColorAnimation, OldUIColorAnimation, ColorSet,
+                  UiColorSet, MaterialSet>();
+  Types::Register<AutoMoveBroadcaster, AutoRotateBroadcaster, AutoScaleBroadcaster, AutoMoveOnPathBroadcaster,
+                  ColorAnimationBroadcaster>();
+}

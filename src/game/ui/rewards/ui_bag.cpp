@@ -1,0 +1,43 @@
+#include "game/ui/rewards/ui_bag.h"
+
+#include "game/framework/states/ui_show_hide.h"
+#include "game/ui/counters/resource_counters.h"
+
+Ref<UiBag> UiBag::Instance() {
+  static Ref<UiBag> instance;
+  if (!instance) instance = Scene::FindFirst<UiBag>();
+  if (!instance) instance = Node::Create("UiBag")->Add<UiBag>();
+  return instance;
+}
+
+void UiBag::Show() {
+  const Ref<UiBag> bag = Instance();
+  bag->SetEnabled(true);
+  bag->showingTimer = 0;
+  bag->GetNode()->SetAsLastSibling();
+  if (bag->showHide) bag->showHide->Show();
+}
+
+template <class Counter>
+void UiBag::ShowAndFly(int amount) {
+  Show();
+  Counter::Add(Instance()->sourcePosition, amount);
+}
+
+void UiBag::AddDesignCard(int amount) { ShowAndFly<Varrow::UiDesignCardPresenter>(amount); }
+void UiBag::AddReviveToken(int amount) { ShowAndFly<Varrow::UiReviveTokenPresenter>(amount); }
+void UiBag::AddSivlerKey(int amount) { ShowAndFly<Varrow::UiSilverKeyPresenter>(amount); }
+void UiBag::AddGoldKey(int amount) { ShowAndFly<Varrow::UiGoldKeyPresenter>(amount); }
+
+void UiBag::Describe(Fields& fields) {
+  fields("sourcePosition", sourcePosition).Required();
+  fields("showHide", showHide).Required();
+  fields("showingDuration", showingDuration).Positive();
+}
+
+void UiBag::OnUpdate() {
+  showingTimer += Time::UnscaledDelta();
+  if (showingTimer < showingDuration) return;
+  SetEnabled(false);
+  if (showHide) showHide->Hide();
+}

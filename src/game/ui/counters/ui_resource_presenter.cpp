@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "game/framework/audio/audio_player.h"
 #include "game/framework/localization/local_text.h"
+#include "game/framework/runtime/loader.h"
 #include "game/ui/framework/particles/ui_particle_renderer.h"
 
 namespace Zyl::Ui {
@@ -74,6 +75,8 @@ void ResourceCounter::Describe(Fields& fields) {
 void ResourceCounter::OnEnable() {
   kind.all.push_back(this);
   Refresh();
+  // The counters of the first scene are enabled before the profile is loaded.
+  Quorvel::Loader::OnLoadCompleted().Subscribe(this, [this] { Refresh(); });
   if (!particleRenderer) return;
   particleRenderer->OnParticleDead.Subscribe(this, [this] { OnRendererParticleDead(); });
   particleRenderer->OnFinished.Subscribe(this, [this] { OnRendererFinished(); });
@@ -81,6 +84,7 @@ void ResourceCounter::OnEnable() {
 
 void ResourceCounter::OnDisable() {
   std::erase(kind.all, Ref<ResourceCounter>(this));
+  Quorvel::Loader::OnLoadCompleted().Unsubscribe(this);
   if (!particleRenderer) return;
   particleRenderer->OnParticleDead.Unsubscribe(this);
   particleRenderer->OnFinished.Unsubscribe(this);

@@ -48,7 +48,7 @@ TEST_F(CountersTest, AGrantFliesFromTheSourceAndCountsUpEvenWhilePaused) {
 
 TEST_F(CountersTest, EachCounterTakesAGrantAsFarAsItIsEquipped) {
   Spawn(R"({"Camera": {}})");
-  const Ref<Node> page = Show(R"({"children": {
+  Show(R"({"children": {
     "full": {"@extends": "Ui/Counters/coins"},
     "paced": {"@extends": "Ui/Counters/coins", "UiCoinsPresenter": {"burst": false, "rateOverTime": 5}},
     "sourceless": {"@extends": "Ui/Counters/coins", "$source": null},

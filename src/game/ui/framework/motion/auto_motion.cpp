@@ -7,10 +7,14 @@ namespace Quorvel::Widgets {
 
 void AutoMotion::Describe(Fields& fields) {
   Broadcastable::Describe(fields);
-  fields("target", target).Required();
+  fields("target", target);
   fields("rangeX", rangeX);
   fields("rangeY", rangeY);
   fields("rangeZ", rangeZ);
+}
+
+void AutoMotion::OnAttached() {
+  if (!target) target = GetNode();
 }
 
 void AutoMotion::OnStart() {

@@ -30,9 +30,11 @@ class AutoMotion : public Broadcastable {
   virtual void AfterAction() = 0;
   virtual bool EndsWithCurves() const { return true; }
 
-  Ref<Node> target;
+  Ref<Node> target;  // its own object, unless authored
 
  private:
+  void OnAttached() override;
+
   Curve rangeX;
   Curve rangeY;
   Curve rangeZ;

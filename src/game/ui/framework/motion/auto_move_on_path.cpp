@@ -8,7 +8,7 @@ namespace Quorvel::Widgets {
 
 void AutoMoveOnPath::Describe(Fields& fields) {
   Broadcastable::Describe(fields);
-  fields("target", target).Required();
+  fields("target", target);
   fields("path", path).Required();
   fields("speed", speed);
   fields("lookAtPathDirection", lookAtPathDirection);
@@ -38,6 +38,10 @@ void AutoMoveOnPath::SetPositionByDistance() {
   target->SetPosition(point.position);
   if (lookAtPathDirection) SceneNodeEx::LookDirection(target, point.forward, point.upward);
   if (distanceInSpline > path->Length()) distanceInSpline = 0;
+}
+
+void AutoMoveOnPath::OnAttached() {
+  if (!target) target = GetNode();
 }
 
 void AutoMoveOnPath::OnStart() {

@@ -19,10 +19,11 @@ class AutoMoveOnPath final : public BroadcastableBase<AutoMoveOnPath> {
   void SetPositionByDistance();
 
  private:
+  void OnAttached() override;
   void OnStart() override;
   void OnUpdate() override;
 
-  Ref<Node> target;
+  Ref<Node> target;  // its own object, unless authored
   Ref<Spline::Spline> path;
   float speed = 1;
   bool lookAtPathDirection = true;

@@ -34,6 +34,7 @@
 #include "game/screens/energy/types.h"
 #include "game/screens/main/types.h"
 #include "game/screens/navigator/types.h"
+#include "game/screens/rewards/types.h"
 #include "game/screens/settings/rate_us.h"
 #include "game/screens/settings/types.h"
 #include "game/screens/tutorial/types.h"
@@ -43,7 +44,6 @@
 #include "game/services/logic/analytics.h"
 #include "game/supplies/types.h"
 #include "game/ui/framework/spline/types.h"
-#include "game/screens/rewards/types.h"
 #include "game/ui/framework/types.h"
 #include "game/ui/types.h"
 

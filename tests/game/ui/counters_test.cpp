@@ -56,7 +56,8 @@ TEST_F(CountersTest, EachCounterTakesAGrantAsFarAsItIsEquipped) {
     "hidden": {"@extends": "Ui/Counters/coins", "active": false},
     "gems": {"@extends": "Ui/Counters/gems"}}})");
   const auto flying = [&] {
-    return std::vector{Flying(Named("full")), Flying(Named("paced")), Flying(Named("sourceless")), Flying(Named("gems"))};
+    return std::vector{Flying(Named("full")), Flying(Named("paced")), Flying(Named("sourceless")),
+                       Flying(Named("gems"))};
   };
   UiCoinsPresenter::Add(0);
   Grant(RewardInfo::CreateCoinReward(5));

@@ -144,13 +144,26 @@ Shared<RewardInfo> RewardInfo::Parse(const GrowthFundRewardModel& row) {
 void RewardInfo::FillDeisngCard(Info::Reward& reward, const std::vector<DesignCardModel>& cards) {
   for (const DesignCardModel& card : cards) {
     switch (card.type) {
-      case ItemTypeEnum::Weapon: reward.weaponDesignCard += card.count; break;
-      case ItemTypeEnum::Armor: reward.armorDeisgnCard += card.count; break;
-      case ItemTypeEnum::Necklace: reward.necklaceDeisgnCard += card.count; break;
-      case ItemTypeEnum::Belt: reward.beltDeisgnCard += card.count; break;
-      case ItemTypeEnum::Gloves: reward.glovesDeisgnCard += card.count; break;
-      case ItemTypeEnum::Shoes: reward.shoesDeisgnCard += card.count; break;
-      case ItemTypeEnum::None: break;
+      case ItemTypeEnum::Weapon:
+        reward.weaponDesignCard += card.count;
+        break;
+      case ItemTypeEnum::Armor:
+        reward.armorDeisgnCard += card.count;
+        break;
+      case ItemTypeEnum::Necklace:
+        reward.necklaceDeisgnCard += card.count;
+        break;
+      case ItemTypeEnum::Belt:
+        reward.beltDeisgnCard += card.count;
+        break;
+      case ItemTypeEnum::Gloves:
+        reward.glovesDeisgnCard += card.count;
+        break;
+      case ItemTypeEnum::Shoes:
+        reward.shoesDeisgnCard += card.count;
+        break;
+      case ItemTypeEnum::None:
+        break;
     }
   }
 }

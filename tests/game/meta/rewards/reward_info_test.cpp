@@ -32,7 +32,9 @@ std::string Summary(const RewardList& rewards) {
 
 class RewardInfoTest : public GameTest {
  protected:
-  static void SetPatrolRate(float coins) { BalanceUtils::DefaultSettings().patrol.patrolRates = {{.chapter = 1, .coinRate = coins}}; }
+  static void SetPatrolRate(float coins) {
+    BalanceUtils::DefaultSettings().patrol.patrolRates = {{.chapter = 1, .coinRate = coins}};
+  }
 };
 
 TEST_F(RewardInfoTest, EachRecordParsesInItsOwnOrder) {

@@ -60,7 +60,8 @@ TEST_F(MotionTest, ABroadcastReachesTheStartedWidgetsOfItsKindsAndTag) {
   group->Find("gone")->DestroyImmediately();
   const auto playing = [&] {
     std::vector<bool> flags;
-    for (const auto& motion : group->GetAllInChildren<AutoMotion>(Inactive::Include)) flags.push_back(motion->IsPlaying());
+    for (const auto& motion : group->GetAllInChildren<AutoMotion>(Inactive::Include))
+      flags.push_back(motion->IsPlaying());
     return flags;
   };
   group->Send("PlayAll", true);

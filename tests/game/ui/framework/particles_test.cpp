@@ -19,8 +19,8 @@ class ParticlesTest : public WidgetTest {
 };
 
 TEST_F(ParticlesTest, ARendererMovesItsParticlesAndTellsOfEachDeath) {
-  const auto renderer = Show(R"({"UiParticleRenderer": {"spriteSize": [4, 6], "gravityOverLife": -3}})")
-                            ->Get<UiParticleRenderer>();
+  const auto renderer =
+      Show(R"({"UiParticleRenderer": {"spriteSize": [4, 6], "gravityOverLife": -3}})")->Get<UiParticleRenderer>();
   std::string told;
   renderer->OnParticleDead.Subscribe([&] { told += "dead "; });
   renderer->OnFinished.Subscribe([&] { told += "finished "; });

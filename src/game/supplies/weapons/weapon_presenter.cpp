@@ -55,11 +55,11 @@ int WeaponPresenter::AttackCircle(Vec2 center, float radius, const ShapeFilter& 
 
 void WeaponPresenter::Finish() {
   if (std::exchange(finished, true)) return;
-  OnDetach();
   SetActive(false);
   if (poolSource && supply->attached) {
-    supply->PoolOf(*poolSource).Push(this);
+    supply->PoolOf(*poolSource).Push(this);  // still registered, so that taking it again allocates nothing
   } else {
+    OnDetach();
     GetNode()->Destroy();
   }
 }

@@ -15,7 +15,8 @@ class WeaponPresenter : public Component, public IAttacker {
   Vec3 Position() const final { return Component::Position(); }
   MessageData::AttackData CalculateAttackValue(IDamageable& receiver) final;
 
-  // `Spawn`, `Take` and `Finish` call these two. Attach by hand only a presenter that is part of another's template.
+  // `Spawn` and `Take` attach; attach by hand only a presenter that is part of another's template. `Finish` detaches
+  // one that it destroys.
   virtual void OnAttach(WeaponSupplyBase& owner);
   virtual void OnDetach();
   virtual void OnDamageCallBack(MessageData::AttackData& hit);

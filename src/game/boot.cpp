@@ -119,7 +119,10 @@ void Start(std::string_view scene) {
       {BeforeFirstScene, Http::Initialize},
       {BeforeFirstScene, Timer::InitializeTimer},
 
+      {AfterFirstScene, Varrow::Loading::OnRuntimeInitialize, InScenes::FirstOnly},
       {AfterFirstScene, Profile::OnInitialize},
+      {AfterFirstScene, Varrow::App::RuntimeInitialize},
+      {AfterFirstScene, Varrow::EnergyManager::OnInitialize},
       {AfterFirstScene, Loader::Create},
       {AfterFirstScene, Quorvel::Audio::AudioPlayer::OnInitialize},
       {AfterFirstScene, AudioManager::OnInitialize},

@@ -1,0 +1,125 @@
+#include "engine/canvas/button.h"
+#include "game/framework/states/game_manager.h"
+#include "game/meta/app_events.h"
+#include "game/meta/tutorial_logic.h"
+#include "game/profile/profile.h"
+#include "game/screens/navigator/navigator.h"
+#include "game/screens/tutorial/ui_tutorial_panel.h"
+#include "support/menu_test.h"
+
+namespace {
+
+using namespace Varrow;
+using Quorvel::GameManager;
+
+class TutorialTest : public MenuTest {
+ protected:
+  TutorialTest() { BootToMenu(); }
+
+  // Its object is named after the feature, which it unlocks.
+  Ref<UiTutorialPanel> Panel(GameFeature feature, int step = 1, bool last = false, Ref<Node> parent = nullptr) {
+    Profile::Feature::AddUnique(feature);
+    const Ref<Node> node = Spawn(
+        fmt::format(R"({{"@extends": "Ui/tutorial_panel", "UiTutorialPanel": {{"feature": "{}", "step": "Step{}", "isLastStep": {}}}}})",
+                    EnumName(feature), step, last),
+        parent ? parent : GameManager::GetCanvas()->GetNode());
+    node->SetName(EnumName(feature));
+    return node->Get<UiTutorialPanel>();
+  }
+
+  static RoutineHandle Check(Ref<UiTutorialPanel> panel, float delay) {
+    return TutorialLogic::Instance()->Run(panel->Check(delay));
+  }
+  static Ref<Button> Settings() { return Scene::Find("settingButton")->Get<Button>(); }
+};
+
+TEST_F(TutorialTest, FollowingTheLastStepPressesTheLinkOnceAndEndsTheTutorial) {
+  const Ref<UiTutorialPanel> panel = Panel(GameFeature::Merge, 3, true);
+  std::vector<std::string> calls;
+  App::Events::Feature::OnFeatureTutorialLastStepPassed.Subscribe([&](GameFeature) { calls.push_back("last"); });
+  Settings()->onClick.Subscribe([&] { calls.push_back("link"); });
+  for (int i = 0; i < 2; ++i) panel->Setup(Settings(), [&] { calls.push_back("pass"); });
+
+  const RoutineHandle check = Check(panel, 1);
+  RunSeconds(0.9);
+  EXPECT_FALSE(Navigator::Interactable());
+  EXPECT_FALSE(panel->Busy());
+  RunSeconds(0.2);
+  EXPECT_TRUE(Navigator::Interactable());
+  EXPECT_TRUE(Profile::Feature::HasTutorialStepPassed(GameFeature::Merge, TutorialStep::Step2));
+  EXPECT_TRUE(Settings()->GetRect().ContainsScreenPoint(Scene::Find("Merge/holder")->Position()));
+
+  Tap("Merge/holder/button");
+  EXPECT_THAT(calls, testing::ElementsAre("last", "link", "pass"));
+  EXPECT_FALSE(Profile::Feature::IsTutorialEnable(GameFeature::Merge));
+  EXPECT_FALSE(check.Running());
+  EXPECT_FALSE(Check(panel, 1).Running());
+}
+
+TEST_F(TutorialTest, ClosingAPanelBringsTheNextAndFollowingOneHoldsTheRestBack) {
+  const Ref<UiTutorialPanel> closed = Panel(GameFeature::Merge), followed = Panel(GameFeature::Trial),
+                             waiting = Panel(GameFeature::Patrol);
+  int clicks = 0;
+  for (const auto& panel : {closed, closed, followed, waiting}) {
+    panel->SetOnClick([&] { ++clicks; });
+    TutorialLogic::AddToQueue(panel);
+  }
+
+  TutorialLogic::StartChecking();
+  Tap("Merge/hint/card/closeButton");
+  EXPECT_EQ(clicks, 0);
+  Tap("Trial/holder/button");
+  EXPECT_EQ(clicks, 1);
+  RunSeconds(3);
+  EXPECT_FALSE(waiting->Busy());
+
+  TutorialLogic::StartChecking();
+  RunSeconds(1.5);
+  EXPECT_TRUE(waiting->Busy());
+}
+
+TEST_F(TutorialTest, ANewCheckDuringAPanelsDelayFreesTheTabsAndKeepsThePanel) {
+  const Ref<UiTutorialPanel> panel = Panel(GameFeature::Merge);
+  TutorialLogic::AddToQueue(panel);
+  TutorialLogic::StartChecking();
+  RunSeconds(0.8);
+  ASSERT_FALSE(Navigator::Interactable());
+
+  TutorialLogic::StartChecking();
+  EXPECT_TRUE(Navigator::Interactable());
+  RunSeconds(1.5);
+  EXPECT_TRUE(panel->Busy());
+}
+
+TEST_F(TutorialTest, APanelGoesWithItsOwnerAndItsStepStaysToDo) {
+  for (const float delay : {0.0f, 0.3f, 3.0f}) {
+    SCOPED_TRACE(delay);
+    const Ref<Quorvel::GameState> owner = GameManager::OpenPopup("Popup_Setting");
+    const Ref<UiTutorialPanel> panel = Panel(GameFeature::Merge, 1, false, owner->GetNode());
+    const RoutineHandle check = Check(panel, delay);
+    RunFrames(5);
+    EXPECT_EQ(panel->Busy(), delay == 0);
+    owner->Back();
+    RunSeconds(0.4);
+    EXPECT_FALSE(panel && panel->Busy());
+    RunSeconds(3);
+    EXPECT_FALSE(panel);
+    EXPECT_FALSE(check.Running());
+    EXPECT_TRUE(Navigator::Interactable());
+    EXPECT_FALSE(Profile::Feature::HasTutorialStepPassed(GameFeature::Merge, TutorialStep::Step1));
+  }
+}
+
+TEST_F(TutorialTest, APanelWaitsWhileAPopupCoversItsLinkButton) {
+  const Ref<UiTutorialPanel> panel = Panel(GameFeature::Merge);
+  panel->Setup(Scene::Find("playButton")->Get<Button>());
+  Check(panel, 1);
+  Tap("settingButton");
+  RunSeconds(2);
+  EXPECT_FALSE(panel->Busy());
+  PressBack();
+  RunFrames();
+  EXPECT_TRUE(panel->Busy());
+}
+
+}  // namespace

@@ -1,5 +1,8 @@
+#include <fstream>
+
 #include "driver/driver.h"
 #include "driver/lines/lines.h"
+#include "engine/platform/files.h"
 
 namespace Lines {
 
@@ -20,6 +23,17 @@ Action Quit(Arguments& arguments) {
 
 Action Kill(Arguments& arguments) {
   return [away = arguments.Seconds(0)](Driver& driver) { driver.Kill(away); };
+}
+
+Action WriteHomeFile(Arguments& arguments) {
+  const std::string file = arguments.Word("a file of the home");
+  return [file, text = arguments.Rest("its text")](Driver& driver) {
+    driver.QuitGame();
+    const std::filesystem::path path = std::filesystem::path(Files::DataFolder()).parent_path() / file;
+    std::filesystem::create_directories(path.parent_path());
+    if (!(std::ofstream(path) << text << std::flush)) throw LineError("cannot write " + path.string());
+    driver.EndProcess(0);
+  };
 }
 
 }  // namespace Lines

@@ -25,6 +25,7 @@ constexpr Row kLines[] = {
     {"quit", Quit},
     {"kill", Kill},
     {"profile", LayProfile},
+    {"home", WriteHomeFile},
     {"clock", MoveClock},
     {"console", Console},
     {"autoplay", Autoplay},

@@ -29,6 +29,7 @@ Action Background(Arguments& arguments);
 Action Foreground(Arguments& arguments);
 Action Quit(Arguments& arguments);
 Action Kill(Arguments& arguments);
+Action WriteHomeFile(Arguments& arguments);
 
 // checks.cpp
 Action State(Arguments& arguments);

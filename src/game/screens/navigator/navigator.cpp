@@ -74,6 +74,7 @@ Ref<Navigator> Navigator::Instance() {
 void Navigator::OnStart() {
   if (!mainButton) return;  // made on demand, in a scene without menus
   SetupTabs();
+  SetInteractable(false);  // until there is a profile to show
   // Subscribed this late, it follows all that the start-up hooks have subscribed.
   Quorvel::Loader::OnLoadCompleted().Subscribe(this, [this] { LoadCompleted(); });
   GameManager::OnOpenState().Subscribe(this, [this](Ref<GameState> state) { OnChangeState(state); });
@@ -85,6 +86,7 @@ void Navigator::OnStart() {
 void Navigator::OnUpdate() { exitTimer += Time::Delta(); }
 
 void Navigator::LoadCompleted() {
+  SetInteractable(true);
   if (Profile::BattleCount().value <= 0) {
     GameManager::OpenState<State_Intro>()->Setup([] {
       PlayTransition();

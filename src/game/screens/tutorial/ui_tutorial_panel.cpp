@@ -19,7 +19,7 @@ constexpr float kHintGap = 130;  // layout units between the target and the hint
 }  // namespace
 
 void UiTutorialPanel::Describe(Fields& fields) {
-  fields("feature", feature).Required();
+  fields("feature", feature);
   fields("step", step);
   fields("isLastStep", isLastStep);
   fields("closeButton", closeButton).Required();

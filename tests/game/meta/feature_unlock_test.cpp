@@ -26,7 +26,8 @@ class FeatureUnlockTest : public MenuTest {
     Features due;
     for (int i = 0; i < static_cast<int>(Count); ++i) {
       const auto feature = static_cast<GameFeature>(i);
-      if (FeatureUnlockLogic::CheckUnlockCondition(feature) && Profile::Feature::AddUnique(feature)) due.push_back(feature);
+      if (FeatureUnlockLogic::CheckUnlockCondition(feature) && Profile::Feature::AddUnique(feature))
+        due.push_back(feature);
     }
     return due;
   }

@@ -195,8 +195,8 @@ TEST_F(EvolveMarkerTest, NeedsTheNextEvolutionsLevelAndKeys) {
     int head, level, keys;
     bool marked;
   } cases[]{
-      {last - 2, 500, 3, true}, {last - 2, 499, 3, false}, {last - 2, 500, 2, false},
-      {last - 1, 509, 3, false}, {last - 1, 510, 3, true}, {last, 600, 99, false},
+      {last - 2, 500, 3, true},  {last - 2, 499, 3, false}, {last - 2, 500, 2, false},
+      {last - 1, 509, 3, false}, {last - 1, 510, 3, true},  {last, 600, 99, false},
   };
   for (const auto& [head, level, keys, marked] : cases) {
     Profile::Data().headPlayerEvolveIndex = static_cast<int16_t>(head);

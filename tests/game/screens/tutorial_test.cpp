@@ -20,8 +20,9 @@ class TutorialTest : public MenuTest {
   Ref<UiTutorialPanel> Panel(GameFeature feature, int step = 1, bool last = false, Ref<Node> parent = nullptr) {
     Profile::Feature::AddUnique(feature);
     const Ref<Node> node = Spawn(
-        fmt::format(R"({{"@extends": "Ui/tutorial_panel", "UiTutorialPanel": {{"feature": "{}", "step": "Step{}", "isLastStep": {}}}}})",
-                    EnumName(feature), step, last),
+        fmt::format(
+            R"({{"@extends": "Ui/tutorial_panel", "UiTutorialPanel": {{"feature": "{}", "step": "Step{}", "isLastStep": {}}}}})",
+            EnumName(feature), step, last),
         parent ? parent : GameManager::GetCanvas()->GetNode());
     node->SetName(EnumName(feature));
     return node->Get<UiTutorialPanel>();

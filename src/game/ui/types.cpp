@@ -10,6 +10,7 @@
 #include "game/ui/items/ui_equipment_item_view_simple.h"
 #include "game/ui/items/ui_item_detail.h"
 #include "game/ui/items/ui_item_level_up_ability_view.h"
+#include "game/ui/range_progress_bar.h"
 #include "game/ui/rewards/ui_bag.h"
 #include "game/ui/rewards/ui_reward_panel.h"
 #include "game/ui/rewards/ui_reward_presenter.h"
@@ -26,5 +27,5 @@ void RegisterUiTypes() {
                   UiTextNumberCounter>();
   Types::Register<UiRewardPanel, UiRewardPresenter, UiItemRewardPresenter, UiBag>();
   Types::Register<UiItemDetail, UiEquipmentItemViewSimple, UiItemLevelUpAbilityView>();
-  Types::Register<UiToastMessage, UiSafeArea>();
+  Types::Register<UiToastMessage, UiSafeArea, RangeProgressBar>();
 }

@@ -15,7 +15,6 @@
 #include "game/battle/popups/ui_supply_choice_item.h"
 #include "game/battle/popups/ui_supply_selection_effect.h"
 #include "game/framework/runtime/console_commands.h"
-#include "game/ui/range_progress_bar.h"
 
 using Menus::Popup_EndGame::Popup_Lose;
 
@@ -24,7 +23,7 @@ void RegisterBattlePopupTypes() {
   Types::Register<Popup_SupplyChoice, UiSupplyChoiceItem, UiSupplyStatItem, Popup_Pause, Popup_Revive>();
   Types::Register<Popup_LuckyTrain, Popup_GoldChest, UiSupplySelectionEffect, UiSupplySelectionItem>();
   Types::Register<Popup_GameItemsDetails, UiGameItemDetail, Popup_GameStats, UiSupplyDamageStatItem>();
-  Types::Register<Popup_Win, Popup_Lose, EndGameGoldPiggyView, RangeProgressBar>();
+  Types::Register<Popup_Win, Popup_Lose, EndGameGoldPiggyView>();
 }
 
 void AddBattlePopupCommands() {

@@ -45,6 +45,7 @@
 #include "game/supplies/types.h"
 #include "game/ui/framework/spline/types.h"
 #include "game/ui/framework/types.h"
+#include "game/meta/rewards/pending_grant.h"
 #include "game/ui/types.h"
 
 namespace Boot {
@@ -124,6 +125,7 @@ void Start(std::string_view scene) {
       {AfterFirstScene, Varrow::App::RuntimeInitialize},
       {AfterFirstScene, Varrow::EnergyManager::OnInitialize},
       {AfterFirstScene, Loader::Create},
+      {AfterFirstScene, Varrow::PendingGrant::OnInitialize},
       {AfterFirstScene, Quorvel::Audio::AudioPlayer::OnInitialize},
       {AfterFirstScene, AudioManager::OnInitialize},
       {AfterFirstScene, MobileNotification::Initialize},

@@ -1,7 +1,6 @@
 #include "game/ui/ui_safe_area.h"
 
 #include "engine/assets/fields.h"
-#include "engine/canvas/layout_rect.h"
 #include "engine/render/display.h"
 
 void UiSafeArea::Describe(Fields& fields) {

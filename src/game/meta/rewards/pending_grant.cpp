@@ -10,6 +10,10 @@ namespace {
 using Grant = std::shared_ptr<std::function<void()>>;
 
 class GrantsOnQuit final : public Component {
+ public:
+  static constexpr int kExecutionOrder = 9000;  // after whatever may promise more, and before the profile's save
+
+ private:
   void OnApplicationQuit() override { PendingGrant::SettleAll(); }
 };
 
@@ -30,10 +34,14 @@ std::function<void()> StrikeOff(Grant grant) {
 
 }  // namespace
 
-PendingGrant::PendingGrant(std::function<void()> grant) {
+void PendingGrant::OnInitialize() {
   Ledger& ledger = TheLedger();
   if (!ledger.onQuit) ledger.onQuit = Node::Create("PendingGrants")->Add<GrantsOnQuit>();
-  owed = ledger.owed.emplace_back(std::make_shared<std::function<void()>>(std::move(grant)));
+}
+
+PendingGrant::PendingGrant(std::function<void()> grant) {
+  OnInitialize();
+  owed = TheLedger().owed.emplace_back(std::make_shared<std::function<void()>>(std::move(grant)));
 }
 
 void PendingGrant::Settle() {

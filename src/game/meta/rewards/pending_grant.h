@@ -13,6 +13,9 @@ namespace Varrow {
 //   ... pending.Settle();
 class PendingGrant {
  public:
+  // A start-up hook, so that a grant which first arises during the quit is paid too.
+  static void OnInitialize();
+
   PendingGrant() = default;  // owes nothing
   explicit PendingGrant(std::function<void()> grant);
 

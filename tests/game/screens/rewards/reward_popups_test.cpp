@@ -172,16 +172,28 @@ TEST_F(RewardScreensTest, EveryKindOfRewardIsShownAndEndsUpInTheBag) {
 }
 
 TEST_F(RewardScreensTest, AnItemCardLocksTheAbilitiesOfHigherClasses) {
+  WriteAsset("Items/charm.json", R"({"@type": "ItemConfig", "@extends": "Items/_lucky_pendant", "valueType": "Health",
+    "itemName": "Items/Definitions/Names/Test Charm", "abilities": [
+      {"@type": "Ability_Collector", "description": "Attack +10%"},
+      {"@type": "Ability_Collector", "description": "Draws gems in from twice as far away"}],
+    "@family": {
+      "charm_2": {"@ids": [9002], "id": 9002, "itemClass": "Items/Definitions/Classes/Good", "abilities": []},
+      "charm_4": {"@ids": [9004], "id": 9004, "itemClass": "Items/Definitions/Classes/Excellent"},
+      "charm_7": {"@ids": [9007], "id": 9007, "itemClass": "Items/Definitions/Classes/Epic"}}})");
+  WriteAsset("Items/Definitions/Names/Test Charm.json", R"({"@type": "EntityName"})");
   Display::SetWindowSize(540, 960);
   const auto card = Show(R"({"@extends": "Ui/popup", "children": {"frame/body/card": {"@extends": "Ui/item_card"}}})")
                         ->GetInChildren<UiItemDetail>();
-  card->Setup(105);
+  card->Setup(9004);
   RunSeconds(1);
-  EXPECT_EQ(TextOf(canvas, "className"), "Excellent +1");
+  EXPECT_EQ(TextOf(canvas, "className"), "Excellent");
   EXPECT_THAT(TextOf(canvas, "level"), testing::StartsWith("Level: 1/"));
-  EXPECT_EQ(TextOf(canvas, "baseValue"), Format("+ {0}", Item(105, 1).Value().value));
-  EXPECT_TRUE(Named("baseAtkImage")->ActiveSelf());
-  EXPECT_FALSE(Named("baseHpImage")->ActiveSelf());
+  EXPECT_EQ(TextOf(canvas, "baseValue"), Format("+ {0}", Item(9004, 1).Value().value));
+  EXPECT_FALSE(Named("baseAtkImage")->ActiveSelf());
+  EXPECT_TRUE(Named("baseHpImage")->ActiveSelf());
+  EXPECT_FALSE(Named("goodAbilityPanel")->ActiveSelf());
+  EXPECT_FALSE(Named("betterAbilityPanel")->ActiveSelf());
+  EXPECT_EQ(TextOf(Named("epicAbilityPanel"), "lockedAbilities"), "Attack +10%, Draws gems in from twice as far away");
   EXPECT_TRUE(Named("excellentAbilityPanel")->Find("unlockedAbilities")->ActiveInHierarchy());
   EXPECT_TRUE(Named("epicAbilityPanel")->Find("lockedAbilities")->ActiveInHierarchy());
   EXPECT_FALSE(Named("epicAbilityPanel")->Find("unlockedAbilities")->ActiveInHierarchy());

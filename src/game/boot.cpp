@@ -26,6 +26,7 @@
 #include "game/framework/storage/types.h"
 #include "game/meta/app.h"
 #include "game/meta/energy_manager.h"
+#include "game/meta/rewards/pending_grant.h"
 #include "game/meta/types.h"
 #include "game/profile/profile_storage.h"
 #include "game/screens/boot/loading.h"
@@ -45,7 +46,6 @@
 #include "game/supplies/types.h"
 #include "game/ui/framework/spline/types.h"
 #include "game/ui/framework/types.h"
-#include "game/meta/rewards/pending_grant.h"
 #include "game/ui/types.h"
 
 namespace Boot {

@@ -15,6 +15,7 @@ class WidgetTest : public UiTest {
   WidgetTest() {
     Boot::RegisterTypes();
     UseAssets("assets");
+    UseAssets("tests/fixtures/widgets");
     Quorvel::Localization::LocalKit::Load();
     Quorvel::Audio::AudioPlayer::OnInitialize();
     Quorvel::GameManager::SetCanvas(canvas->Get<Canvas>());

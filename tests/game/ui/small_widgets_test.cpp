@@ -1,11 +1,12 @@
 #include "engine/render/display.h"
-#include "game/meta/app_events.h"
 #include "game/profile/profile.h"
+#include "game/services/bridge/nimbra_receiver.h"
 #include "game/services/logic/billing/billing_logic.h"
 #include "game/ui/buttons/ui_button_open_panel.h"
 #include "game/ui/buttons/ui_iap_pack_base.h"
 #include "game/ui/buttons/ui_toggle_button.h"
 #include "game/ui/ui_toast_message.h"
+#include "support/fake_plugin.h"
 #include "support/widget_test.h"
 
 namespace Varrow {
@@ -55,6 +56,27 @@ TEST_F(SmallWidgetsTest, AShopShortcutComesBackOnceTheShopIsUnlocked) {
   Profile::Feature::AddUnique(GameFeature::Shop);
   UiButtonOpenPanel::Refresh();
   EXPECT_TRUE(shortcut->ActiveSelf());
+}
+
+TEST_F(SmallWidgetsTest, APackShowsItsDefaultPriceUntilTheStoreAnswers) {
+  const auto plugin = FakePlugin::Install();
+  Nimbra::NimbraReceiver::OnInitialize();
+  Zyl::BillingLogic::OnInitialize();
+  FakePlugin::Send("OnBillingInitializationResult", R"({"success": "true"})");
+  const auto pack = Show(R"({"children": {"buy": {"@extends": "Ui/pack_button"}}})")->GetInChildren<EventIapPack>();
+  pack->SetData("gem_pack_1", "$0.99");
+  EXPECT_EQ(TextOf(canvas, "caption"), "$0.99");
+  FakePlugin::Send("OnSkuDetailsResult",
+                   R"({"success": "true", "result": [{"sku": "gem_pack_1", "priceFormatted": "1.19 EUR"}]})");
+  RunFrames(2);
+  EXPECT_EQ(TextOf(canvas, "caption"), "1.19 EUR");
+
+  std::vector<std::string> requested;
+  pack->PurchaseRequested.Subscribe([&](const std::string& sku) { requested.push_back(sku); });
+  Tap("buy");
+  pack->SetInteractable(false);
+  Tap("buy");
+  EXPECT_THAT(requested, ElementsAre("gem_pack_1"));
 }
 
 TEST_F(SmallWidgetsTest, OnlyASafeAreaThatIsSwitchedOnAvoidsTheNotch) {

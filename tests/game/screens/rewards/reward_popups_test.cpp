@@ -172,15 +172,6 @@ TEST_F(RewardScreensTest, EveryKindOfRewardIsShownAndEndsUpInTheBag) {
 }
 
 TEST_F(RewardScreensTest, AnItemCardLocksTheAbilitiesOfHigherClasses) {
-  WriteAsset("Items/charm.json", R"({"@type": "ItemConfig", "@extends": "Items/_lucky_pendant", "valueType": "Health",
-    "itemName": "Items/Definitions/Names/Test Charm", "abilities": [
-      {"@type": "Ability_Collector", "description": "Attack +10%"},
-      {"@type": "Ability_Collector", "description": "Draws gems in from twice as far away"}],
-    "@family": {
-      "charm_2": {"@ids": [9002], "id": 9002, "itemClass": "Items/Definitions/Classes/Good", "abilities": []},
-      "charm_4": {"@ids": [9004], "id": 9004, "itemClass": "Items/Definitions/Classes/Excellent"},
-      "charm_7": {"@ids": [9007], "id": 9007, "itemClass": "Items/Definitions/Classes/Epic"}}})");
-  WriteAsset("Items/Definitions/Names/Test Charm.json", R"({"@type": "EntityName"})");
   Display::SetWindowSize(540, 960);
   const auto card = Show(R"({"@extends": "Ui/popup", "children": {"frame/body/card": {"@extends": "Ui/item_card"}}})")
                         ->GetInChildren<UiItemDetail>();

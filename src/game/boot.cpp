@@ -47,6 +47,10 @@
 #include "game/ui/framework/spline/types.h"
 #include "game/ui/framework/types.h"
 #include "game/ui/types.h"
+#include "game/meta/patrol/patrol_logic.h"
+#include "game/screens/chests/types.h"
+#include "game/screens/patrol/types.h"
+#include "game/screens/trials/types.h"
 
 namespace Boot {
 namespace {
@@ -99,8 +103,11 @@ void RegisterTypes() {
   RegisterUiFrameworkTypes();
   RegisterUiTypes();
   RegisterChapterScreenTypes();
+  RegisterChestScreenTypes();
   RegisterEnergyScreenTypes();
+  RegisterPatrolScreenTypes();
   RegisterSettingScreenTypes();
+  RegisterTrialScreenTypes();
   RegisterUnlockScreenTypes();
   RegisterRewardScreenTypes();
 }
@@ -124,6 +131,7 @@ void Start(std::string_view scene) {
       {AfterFirstScene, Profile::OnInitialize},
       {AfterFirstScene, Varrow::App::RuntimeInitialize},
       {AfterFirstScene, Varrow::EnergyManager::OnInitialize},
+      {AfterFirstScene, Varrow::PatrolLogic::OnInitialized},
       {AfterFirstScene, Loader::Create},
       {AfterFirstScene, Varrow::PendingGrant::OnInitialize},
       {AfterFirstScene, Quorvel::Audio::AudioPlayer::OnInitialize},

@@ -22,6 +22,10 @@ void Start(GameMode mode, Shared<GameLogic> logic, bool resume) {
 
 void Campaign() { Start(GameMode::Campaign, std::make_shared<GameLogic_Campaign>(), false); }
 
+void Trial(int chapterIndex, int trialIndex) {
+  Start(GameMode::Trial, std::make_shared<GameLogic_Trial>(chapterIndex, trialIndex), false);
+}
+
 void CheckUnfinshedBattle() {
   if (!Profile::UnfinishedBattle().enable) return;
   const auto answer = [](bool resume) { resume ? StartUnfinishedBattle() : Profile::Battle::Clear(); };

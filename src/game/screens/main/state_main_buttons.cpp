@@ -11,6 +11,9 @@
 #include "game/screens/main/ui_main_chapter_panel.h"
 #include "game/screens/rewards/popup_bag.h"
 #include "game/screens/settings/popup_setting.h"
+#include "game/meta/patrol/patrol_logic.h"
+#include "game/screens/chests/popup_chapter_chest.h"
+#include "game/screens/patrol/popup_patrol.h"
 
 namespace Varrow {
 
@@ -32,11 +35,17 @@ void State_Main::BindButtons() {
 
   AddDoor({GameFeature::GrowthFund, growthFundButton, growthFundNotify});
 
-  AddDoor({GameFeature::ChapterChest, chapterChestButton, chapterChestNotify});
+  const auto afterChests = WhileCurrent([this] {
+    Setup();
+    ReCheckingSequence();
+  });
+  AddDoor({GameFeature::ChapterChest, chapterChestButton, chapterChestNotify,
+           [afterChests] { GameManager::OpenPopup<Popup_ChapterChest>()->Setup(afterChests); },
+           Popup_ChapterChest::CanChapterChestRewardClaim});
 
-  const Door patrol{GameFeature::Patrol, patrolButton, patrolNotify};
-  AddDoor(patrol);
-  if (patrol.open) TutorialLogic::SetOnClickAction(GameFeature::PatrolQuickEarning, WhileCurrent(patrol.open));
+  const auto openPatrol = [this] { GameManager::OpenPopup<Popup_Patrol>()->Setup(SetupAgain()); };
+  AddDoor({GameFeature::Patrol, patrolButton, patrolNotify, openPatrol, PatrolLogic::CanClaim});
+  TutorialLogic::SetOnClickAction(GameFeature::PatrolQuickEarning, WhileCurrent(openPatrol));
 
   if (openGoldPiggy) OnTap(goldPiggyButton, openGoldPiggy);
 }

@@ -9,6 +9,7 @@
 #include "game/screens/navigator/navigator.h"
 #include "game/screens/navigator/tab_markers.h"
 #include "game/ui/ui_toast_message.h"
+#include "game/screens/trials/state_trial.h"
 
 namespace Varrow {
 namespace {
@@ -41,7 +42,7 @@ void Navigator::SetupTabs() {
   equipmentButton->Setup(openEquipment, Toast(&ToastMessageConfig::equipmentLockMessage),
                          InventoryLogic::CheckLevelUpNotify, InventoryLogic::CheckEquipmentNotify);
 
-  const Action openTrial;
+  const Action openTrial = Opens<State_Trial>(trialButton, [](State_Trial& screen) { screen.Setup(); });
   trialButton->Setup(openTrial, Toast(&ToastMessageConfig::trailsLockMessage), TabMarkers::AnyTrialRewardReady);
 
   const Action openEvolve;

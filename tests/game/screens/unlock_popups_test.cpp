@@ -1,0 +1,65 @@
+#include "game/framework/states/game_manager.h"
+#include "game/meta/feature_unlock_logic.h"
+#include "game/profile/profile.h"
+#include "game/screens/unlocks/popup_player_level_up.h"
+#include "game/screens/unlocks/popup_unlock_chapter.h"
+#include "game/screens/unlocks/popup_unlock_feature.h"
+#include "support/menu_test.h"
+
+namespace Varrow {
+namespace {
+
+using Quorvel::GameManager;
+
+class UnlockPopupsTest : public MenuTest {
+ protected:
+  UnlockPopupsTest() { BootToMenu(); }
+
+  int closed = 0;
+  const std::function<void()> count = [this] { ++closed; };
+};
+
+TEST_F(UnlockPopupsTest, EveryAnnouncedFeatureHasAPanelAndEveryPopupClosesItself) {
+  for (int number = 0; number < static_cast<int>(GameFeature::Count); ++number) {
+    const auto feature = static_cast<GameFeature>(number);
+    GameManager::OpenPopup<Popup_UnlockFeature>()->Setup(feature, count);
+    EXPECT_EQ(TakeErrors().empty(), FeatureUnlockLogic::MustShowPopup(feature)) << number;
+    Await("State_Main", 3);
+    EXPECT_EQ(closed, number + 1);
+  }
+}
+
+TEST_F(UnlockPopupsTest, ClosingEarlyRunsTheCloseActionOnce) {
+  GameManager::OpenPopup<Popup_UnlockChapter>()->Setup(1, count);
+  RunSeconds(2);
+  PressBack();
+  RunSeconds(1);
+  EXPECT_EQ(closed, 1);
+
+  GameManager::OpenPopup<Popup_UnlockChapter>()->Setup(99, count);
+  EXPECT_EQ(closed, 2);
+  EXPECT_EQ(Top(), "State_Main");
+}
+
+TEST_F(UnlockPopupsTest, ALevelUpPaysOnceHoweverItEnds) {
+  const std::function<void()> endings[]{
+      [this] { Tap("Popup_PlayerLevelUp/closeButton"); },
+      [this] { PressBack(); },
+      [] { GameManager::ClosePopup(true); },
+      PendingGrant::SettleAll,  // as a quit does
+  };
+  for (const std::function<void()>& end : endings) {
+    const int gems = Profile::Gems().value;
+    GameManager::OpenPopup<Popup_PlayerLevelUp>()->Setup({RewardInfo::CreateGemReward(7)}, RewardInfo::Place::reward,
+                                                         "levelUp", [&] { EXPECT_EQ(Profile::Gems().value, gems); });
+    end();
+    EXPECT_EQ(Profile::Gems().value, gems + 7);
+    GameManager::ClosePopup(true);
+    PendingGrant::SettleAll();
+    RunSeconds(1);
+    EXPECT_EQ(Profile::Gems().value, gems + 7);
+  }
+}
+
+}  // namespace
+}  // namespace Varrow

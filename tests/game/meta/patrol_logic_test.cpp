@@ -27,9 +27,7 @@ TEST_F(PatrolTest, PaysOnceForThePartOfAnAbsenceThatFitted) {
     int claimedHoursAgo, leftHoursAgo, paidHours;
     bool full;
   };
-  for (const Case& c : {Case{3, 2, 2, false},
-                        Case{30, 29, 23, true},
-                        Case{24 * 365, 24 * 365, 24, true},
+  for (const Case& c : {Case{3, 2, 2, false}, Case{30, 29, 23, true}, Case{24 * 365, 24 * 365, 24, true},
                         Case{30, 2, 0, false},        // full and empty, so it starts over
                         Case{-168, -168, 0, false}})  // the clock was set back
   {

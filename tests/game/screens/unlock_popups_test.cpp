@@ -43,8 +43,7 @@ TEST_F(UnlockPopupsTest, ClosingEarlyRunsTheCloseActionOnce) {
 
 TEST_F(UnlockPopupsTest, ALevelUpPaysOnceHoweverItEnds) {
   const std::function<void()> endings[]{
-      [this] { Tap("Popup_PlayerLevelUp/closeButton"); },
-      [this] { PressBack(); },
+      [this] { Tap("Popup_PlayerLevelUp/closeButton"); }, [this] { PressBack(); },
       [] { GameManager::ClosePopup(true); },
       PendingGrant::SettleAll,  // as a quit does
   };

@@ -48,7 +48,8 @@ void ShowChest(UiChapterChest& view, std::string_view side, Chest chest) {
   view.SetActive(chest.Exists());
   if (!chest.Exists()) return;
   view.Setup(chest.ChapterIndex() + 1, chest.CheckPoint());
-  Log::Info("[Chapter Chest] {} Level Number: {}, Checkpoint time{}", side, chest.ChapterIndex() + 1, chest.CheckPoint());
+  Log::Info("[Chapter Chest] {} Level Number: {}, Checkpoint time{}", side, chest.ChapterIndex() + 1,
+            chest.CheckPoint());
 }
 
 // Its random design cards are drawn only now.

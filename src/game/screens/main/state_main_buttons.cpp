@@ -5,15 +5,15 @@
 #include "game/framework/states/game_manager.h"
 #include "game/meta/feature_unlock_logic.h"
 #include "game/meta/gold_piggy/gold_piggy_data_presenter.h"
+#include "game/meta/patrol/patrol_logic.h"
 #include "game/meta/tutorial_logic.h"
 #include "game/screens/chapters/popup_chapter_selection.h"
+#include "game/screens/chests/popup_chapter_chest.h"
 #include "game/screens/main/state_main.h"
 #include "game/screens/main/ui_main_chapter_panel.h"
+#include "game/screens/patrol/popup_patrol.h"
 #include "game/screens/rewards/popup_bag.h"
 #include "game/screens/settings/popup_setting.h"
-#include "game/meta/patrol/patrol_logic.h"
-#include "game/screens/chests/popup_chapter_chest.h"
-#include "game/screens/patrol/popup_patrol.h"
 
 namespace Varrow {
 

@@ -8,8 +8,8 @@
 #include "game/screens/navigator/navigate_button.h"
 #include "game/screens/navigator/navigator.h"
 #include "game/screens/navigator/tab_markers.h"
-#include "game/ui/ui_toast_message.h"
 #include "game/screens/trials/state_trial.h"
+#include "game/ui/ui_toast_message.h"
 
 namespace Varrow {
 namespace {

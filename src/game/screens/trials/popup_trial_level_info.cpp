@@ -34,7 +34,8 @@ Ref<Popup_TrialLevelInfo> Popup_TrialLevelInfo::Setup(int chapterIndex, int tria
   trialInfo1->SetActive(trialIndex == 0);
   trialInfo2->SetActive(trialIndex == 1);
   trialInfo3->SetActive(trialIndex == 2);
-  const Shared<Info::Reward> reward = BalanceKit::BalanceUtils::Battle::GetTrialCompleteReward(chapterIndex, trialIndex);
+  const Shared<Info::Reward> reward =
+      BalanceKit::BalanceUtils::Battle::GetTrialCompleteReward(chapterIndex, trialIndex);
   SetupRewards(isPassed, reward ? reward->gems : 0, reward ? reward->evolution : 0);
   startButton->onClick.Subscribe(this, [this] {
     result = true;

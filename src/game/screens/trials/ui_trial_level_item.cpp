@@ -60,7 +60,8 @@ void UiTrialLevelItem::OpenPopup_LevelInfo() {
 }
 
 void UiTrialLevelItem::ClaimReward() {
-  const Shared<Info::Reward> reward = BalanceKit::BalanceUtils::Battle::GetTrialCompleteReward(chapterIndex, trialIndex);
+  const Shared<Info::Reward> reward =
+      BalanceKit::BalanceUtils::Battle::GetTrialCompleteReward(chapterIndex, trialIndex);
   Profile::Trial::SetTrialState(chapterIndex, trialIndex, TrialLevelState::RewardClaimed);
   GameManager::OpenPopup<Popup_Reward>()
       ->Setup(nullptr, reward ? RewardInfo::Parse(*reward) : RewardList())

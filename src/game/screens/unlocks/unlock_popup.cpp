@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/screens/boot/loading.h"
+
 namespace Varrow {
 
 void UnlockPopup::Describe(Fields& fields) { fields("hideAfter", hideAfter); }
@@ -18,7 +20,10 @@ void UnlockPopup::StartAutoClose() {
 }
 
 Routine UnlockPopup::AutoClose() {
-  if (hideAfter > 0) co_await Seconds(hideAfter);
+  if (hideAfter > 0) {
+    while (Loading::IsOpen()) co_await NextFrame();  // news that is due at launch must not pass unseen
+    co_await Seconds(hideAfter);
+  }
   Back();
 }
 

@@ -8,33 +8,17 @@
 
 #include <csignal>
 #include <cstring>
-#include <filesystem>
 #include <system_error>
 
 #include "desktop/launch.h"
 #include "driver/driver.h"
-
-namespace fs = std::filesystem;
+#include "driver/temporary_home.h"
 
 namespace {
 
 [[noreturn]] void ThrowSystemError(const std::string& what) {
   throw std::system_error(errno, std::generic_category(), what);
 }
-
-class TemporaryHome {
- public:
-  TemporaryHome() : folder(fs::temp_directory_path() / "varrow-drive-XXXXXX") {
-    if (!mkdtemp(folder.data())) ThrowSystemError("cannot make the home folder " + folder);
-  }
-  TemporaryHome(const TemporaryHome&) = delete;
-  ~TemporaryHome() {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-  }
-
-  std::string folder;
-};
 
 Progress& MakeSharedProgress() {
   void* memory = mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);

@@ -1,0 +1,75 @@
+#include "crowd_battle.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/canvas/input.h"
+#include "engine/render/graphics.h"
+#include "engine/runtime/application.h"
+#include "game/battle/arena/spawn_points.h"
+#include "game/battle/modes/game_logic_campaign.h"
+#include "game/battle/systems/diamond_system.h"
+#include "game/battle/systems/enemy_system.h"
+#include "game/data/config/config.h"
+#include "game/enemies/enemy_presenter_base.h"
+#include "game/profile/profile.h"
+
+using namespace Varrow;
+
+namespace {
+
+constexpr float kTurnPerFrame = 0.5f;  // degrees
+constexpr int kFramesToOpen = 90;
+// From the player, in world units.
+constexpr float kSpawnRing = 21;
+constexpr float kGemField = 50;
+
+}  // namespace
+
+CrowdBattle::CrowdBattle(int enemyCount, int gemCount) : enemyCount(enemyCount), gemCount(gemCount) {
+  Config::SetGodMode(true);
+  Config::Instance().gameplay.pickupSpawnInterval = 1e9f;  // a box may hold a bomb
+  Profile::Data().battleCount = 1;                         // past the tutorial
+  GameInfo::Reset(GameMode::Campaign, MakeShared<GameLogic_Campaign>());
+  GameInfo::logic->StartGame();
+  GameInfo::waves.clear();
+  GameInfo::boss.bossGroups.clear();
+  for (int i = 0; i < kFramesToOpen; ++i) Application::RunFrame(1.0 / 60);
+  GameInfo::Player().stats.targetSkillPoint = 1e9f;
+  TopUp(3);
+}
+
+CrowdBattle::~CrowdBattle() {
+  Input::Cancel();
+  GameInfo::logic->GameFinished(GameFinishState::Pause);
+}
+
+void CrowdBattle::RunFrame() {
+  TopUp(kSpawnRing - 1);
+  Input::Steer(Math::Direction(kTurnPerFrame * static_cast<float>(++frame)));
+  const float timeBefore = GameInfo::surviveTimer;
+  Application::RunFrame(1.0 / 60);
+  Graphics::DrawFrameDry();
+  if (GameInfo::surviveTimer == timeBefore) throw std::runtime_error("the battle stands still");
+}
+
+void CrowdBattle::TopUp(float nearestEnemy) {
+  const auto alive = std::ranges::count_if(GameInfo::enemies, [](const auto& enemy) { return enemy->IsAlive(); });
+  for (auto i = alive; i < enemyCount; ++i) {
+    const BalanceKit::EnemyBalanceModel row{
+        .enemyID = random.Next(1, 3), .hp = 40, .speed = 1.8f, .diamondDropChance = {.smallGreenChance = 0.9f}};
+    GameInfo::logic->TryGetSystem<EnemySystem>()->SpawnEnemy(row, BalanceKit::EnemySpawnType::Solo,
+                                                             PointAround(nearestEnemy, kSpawnRing + 1));
+  }
+  while (std::ssize(GameInfo::diamonds) < gemCount) {
+    const int id = random.Next(1, 5);
+    GameInfo::logic->TryGetSystem<DiamondSystem>()->SpawnDiamond(id, PointAround(5, kGemField));
+  }
+}
+
+// Evenly over the area between two circles around the player.
+Vec3 CrowdBattle::PointAround(float nearest, float farthest) {
+  const float squared = Math::Lerp(nearest * nearest, farthest * farthest, static_cast<float>(random.NextDouble()));
+  const float angle = 360 * static_cast<float>(random.NextDouble());
+  return PlayerPosition() + Vec3(Math::Direction(angle) * std::sqrt(squared), 0);
+}

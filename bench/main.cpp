@@ -1,0 +1,122 @@
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <ctime>
+#include <numeric>
+
+#include "crowd_battle.h"
+#include "desktop/command_line.h"
+#include "desktop/home.h"
+#include "desktop/launch.h"
+#include "driver/temporary_home.h"
+#include "engine/platform/files.h"
+#include "engine/render/display.h"
+#include "engine/render/graphics.h"
+#include "engine/runtime/application.h"
+#include "game/battle/modes/game_logic.h"
+#include "game/battle/player/player_logic.h"
+#include "game/battle/player/player_presenter.h"
+#include "game/battle/systems/damage_notify_system.h"
+#include "game/enemies/enemy_presenter_base.h"
+#include "support/allocations.h"
+
+using namespace Varrow;
+
+namespace {
+
+constexpr int kBootFrames = 5 * 60;
+constexpr int kWarmFrames = 5 * 60;
+constexpr int kMeasuredFrames = 20 * 60;
+
+// Of the whole process since its start. Unlike the wall clock, it hardly feels what else the machine is doing.
+double ProcessorMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+void Print(std::string_view name, double value) { fmt::print("{} {:g}\n", name, std::round(value * 100) / 100); }
+
+void MeasureFrames(CrowdBattle& battle, int enemyCount) {
+  for (int i = 0; i < kWarmFrames; ++i) battle.RunFrame();
+  std::vector<double> frameMs;
+  Graphics::Stats most;
+  for (int i = 0; i < kMeasuredFrames; ++i) {
+    const double start = ProcessorMs();
+    battle.RunFrame();
+    frameMs.push_back(ProcessorMs() - start);
+    most.drawCalls = std::max(most.drawCalls, Graphics::LastFrame().drawCalls);
+    most.renderers = std::max(most.renderers, Graphics::LastFrame().renderers);
+  }
+  std::ranges::sort(frameMs);
+  rusage usage;
+  getrusage(RUSAGE_SELF, &usage);
+
+  const auto print = [&](std::string_view name, double value) { Print(fmt::format("{}_{}", name, enemyCount), value); };
+  print("mean_frame_ms", std::reduce(frameMs.begin(), frameMs.end()) / kMeasuredFrames);
+  print("median_frame_ms", frameMs[kMeasuredFrames / 2]);
+  print("p99_frame_ms", frameMs[kMeasuredFrames * 99 / 100]);
+  print("draw_calls", most.drawCalls);
+  print("renderers_in_view", most.renderers);
+  print("peak_memory_mb", static_cast<double>(usage.ru_maxrss) / 1024);
+}
+
+// Goes the way of a weapon's hit, through the player's abilities, and is too weak to kill.
+class Pinprick final : public IAttacker {
+ public:
+  EntityType Type() const override { return EntityType::Player; }
+  EntityAttribute Attribute() const override { return EntityAttribute::Kunai; }
+  Vec3 Position() const override { return GameInfo::Player().presenter->Position(); }
+  MessageData::AttackData CalculateAttackValue(IDamageable& receiver) override {
+    MessageData::AttackData hit = GameInfo::Player().logic->CalculateAttackData(*this, receiver);
+    hit.attackValue = 1;
+    hit.force = {100, 0};
+    return hit;
+  }
+};
+
+// Every enemy is hit in two rounds. The first fills the pool of numbers, and the second counts.
+void MeasureHits(CrowdBattle& battle) {
+  Pinprick weapon;
+  int hits = 0;
+  IDamageNotifySystem& notifications = *GameInfo::logic->TryGetSystem<IDamageNotifySystem>();
+  notifications.Register(&weapon, [&](MessageData::AttackData&) { ++hits; });
+  size_t allocations = 0;
+  for (const int attacksOnEach : {2, 1}) {
+    hits = 0;
+    allocations = CountAllocations([&] {
+      for (const Ref<EnemyPresenterBase>& enemy : GameInfo::enemies) {
+        for (int i = 0; i < attacksOnEach; ++i) GameInfo::logic->Attack(weapon, *enemy);
+      }
+    });
+    for (int i = 0; i < 60; ++i) battle.RunFrame();
+  }
+  notifications.UnRegister(&weapon);
+  Print("allocations_per_hit", static_cast<double>(allocations) / hits);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return Launch::Guard("varrow-bench", [&] {
+    const auto options = ParseCommandLine(argc, argv, "varrow-bench", "Measures battles. docs/performance.md explains the figures.");
+    if (!options) return EXIT_SUCCESS;
+    Random::Seed(1);
+    Time::SetRealClock(Time::UnscaledNow);
+    Files::SetWriteMode(Files::WriteMode::Immediate);
+    Display::SetWindowSize(540, 960);
+    Launch::RegisterTypes();
+    Launch::MountAssets(*options);
+    const TemporaryHome temporary;
+    const Home home(temporary.folder, 1);
+    Launch::InstallServices(home, std::nullopt);
+    Boot::Start(options->scene);
+    Application::RunFrame(1.0 / 60);
+    Graphics::DrawFrameDry();
+    Print("first_frame_ms", ProcessorMs());
+    for (int i = 0; i < kBootFrames; ++i) Application::RunFrame(1.0 / 60);
+
+    constexpr int kEnemies = 800;
+    CrowdBattle battle(kEnemies, 5000);
+    MeasureFrames(battle, kEnemies);
+    MeasureHits(battle);
+    return EXIT_SUCCESS;
+  });
+}

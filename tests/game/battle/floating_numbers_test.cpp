@@ -1,0 +1,91 @@
+#include "engine/text/world_text.h"
+#include "game/battle/numbers/heal_text_effect_presenter.h"
+#include "game/battle/player/player_presenter.h"
+#include "game/battle/systems/damage_notify_system.h"
+#include "game/enemies/enemy_presenter_base.h"
+#include "support/allocations.h"
+#include "support/battle_test.h"
+
+using namespace Varrow;
+
+namespace {
+
+class Stick final : public IAttacker {
+ public:
+  EntityType Type() const override { return EntityType::Player; }
+  EntityAttribute Attribute() const override { return EntityAttribute::Hammer; }
+  Vec3 Position() const override { return Vec3(0); }
+  MessageData::AttackData CalculateAttackValue(IDamageable& receiver) override {
+    return MessageData::AttackData::Setup(*this, base, value, receiver);
+  }
+
+  float base = 10;
+  float value = 10;
+};
+
+class FloatingNumbersTest : public BattleTest {
+ protected:
+  FloatingNumbersTest() {
+    StartCampaign();
+    GameInfo::playerIsProgressing = false;  // holds the player's weapon
+    RunFrames(2);
+    dummy = SpawnEnemy({0, 8}, 1e6f);
+  }
+
+  static IDamageNotifySystem& Notifications() { return *Logic().TryGetSystem<IDamageNotifySystem>(); }
+
+  // The numbers in the air, each with its colour; then it lets them end.
+  std::string TakeShown() {
+    std::string shown;
+    for (const auto& number : Scene::FindAll<HealTextEffect>()) {
+      shown += number->textMesh->GetText() + " " + number->textMesh->GetColor().ToHex();
+    }
+    RunSeconds(0.7);
+    return shown;
+  }
+
+  Stick stick;
+  Ref<EnemyPresenterBase> dummy;
+};
+
+TEST_F(FloatingNumbersTest, AHitIsColouredByItsFactorAndOneNumberServesThemAll) {
+  Notifications().Register(&stick, {});
+  const std::tuple<float, float, std::string> cases[] = {
+      {10, 12.5f, "12 #ffffffff"}, {10, 20, "20 #ffffffff"},   {10, 30, "30 #ffeb04ff"},
+      {10, 100, "100 #ff8000ff"},  {10, 200, "200 #ff0000ff"}, {0, 5, ""}, {0, 0, ""}};
+  for (const auto& [base, value, shown] : cases) {
+    stick.base = base;
+    stick.value = value;
+    Logic().Attack(stick, *dummy);
+    EXPECT_EQ(TakeShown(), shown);
+  }
+  Logic().OnPlayerHeal.Raise(Player(), 13.5f);
+  EXPECT_EQ(TakeShown(), "14 #00ff00ff");
+  EXPECT_EQ(Scene::FindAll<HealTextEffect>(Inactive::Include).size(), 1u);
+
+  stick = {};
+  EXPECT_EQ(CountAllocations([&] { Logic().Attack(stick, *dummy); }), 0u);
+  TakeShown();
+  HealTextEffectPresenter::SetEnable(false);
+  Logic().Attack(stick, *dummy);
+  EXPECT_EQ(TakeShown(), "");
+}
+
+TEST_F(FloatingNumbersTest, OnlyRegisteredAttackersAreHeardByTheirFirstCallback) {
+  Logic().Attack(stick, *dummy);
+  EXPECT_EQ(TakeShown(), "");
+
+  std::string heard;
+  Notifications().Register(&stick, [&](auto&) {
+    Notifications().UnRegister(&stick);
+    heard += "first";
+  });
+  Notifications().Register(&stick, [&](auto&) { heard += "second"; });
+  Notifications().Damaged.Subscribe([](auto&) { throw std::runtime_error("a faulty listener"); });
+  Logic().Attack(stick, *dummy);
+  Logic().Attack(stick, *dummy);
+  EXPECT_EQ(heard, "first");
+  EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+}  // namespace

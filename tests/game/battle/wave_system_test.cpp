@@ -1,0 +1,129 @@
+#include "game/battle/waves/wave_system.h"
+
+#include "game/battle/player/player_presenter.h"
+#include "game/battle/systems/enemy_system.h"
+#include "game/data/config/config.h"
+#include "game/enemies/enemy_movement.h"
+#include "game/enemies/enemy_presenter_base.h"
+#include "support/battle_test.h"
+
+using namespace Varrow;
+using namespace BalanceKit;
+
+namespace {
+
+// Ticks a wave system of its own, and runs no frames: its enemies stay where they appear.
+class WaveSystemTest : public BattleTest {
+ protected:
+  WaveSystemTest() {
+    StartCampaign();
+    waves.emplace(enemies);
+    waves->OnStartWave.Subscribe([this](const WaveBalanceModel& row) { started.push_back(row.waveNumber); });
+  }
+
+  void Add(EnemySpawnType type, int startCount, const std::function<void(WaveBalanceModel&)>& adjust = {}) {
+    WaveBalanceModel row;
+    row.waveNumber = static_cast<int>(GameInfo::waves.size()) + 1;
+    row.spawnType = type;
+    row.startSpawnCount = startCount;
+    if (adjust) adjust(row);
+    waves->InsertNewWave(row);
+  }
+
+  // Answers the enemies that this tick brought.
+  std::vector<Ref<EnemyPresenterBase>> Tick(float deltaTime = 1) {
+    const auto before = std::ssize(GameInfo::enemies);
+    waves->Tick(deltaTime);
+    return {GameInfo::enemies.begin() + before, GameInfo::enemies.end()};
+  }
+
+  EnemySystem enemies;
+  std::optional<WaveSystem> waves;
+  std::vector<int> started;
+};
+
+TEST_F(WaveSystemTest, RowsStartOneAFrameAfterTheFirstSecondAndUnknownKindsAreSkipped) {
+  Add(EnemySpawnType::Solo, 2);
+  Add(EnemySpawnType::InsideFence, 5);
+  Add(EnemySpawnType::Solo, 3);
+  Add(EnemySpawnType::Solo, 1, [](auto& row) { row.startTime = 30; });
+  EXPECT_EQ(Tick(0.9f).size(), 0u);
+  EXPECT_EQ(waves->LastActiveWave().waveNumber, 0);
+  for (const size_t expected : {2, 0, 3, 0}) EXPECT_EQ(Tick(0.2f).size(), expected);
+  EXPECT_THAT(started, testing::ElementsAre(1, 2, 3));
+  EXPECT_EQ(waves->LastActiveWave().waveNumber, 3);
+}
+
+TEST_F(WaveSystemTest, AWaveRestsInABossFightAndEndsAfterItsEndTime) {
+  Add(EnemySpawnType::Solo, 0, [](auto& row) { row.countPerSpawn = 2, row.delayBetweenSpawns = 2; });
+  EXPECT_EQ(Tick().size(), 0u);
+  GameInfo::surviveTimeIsPaused = true;
+  EXPECT_EQ(Tick(9).size(), 0u);
+  GameInfo::surviveTimeIsPaused = false;
+  GameInfo::surviveTimer = 60;
+  EXPECT_EQ(Tick().size(), 2u);
+  GameInfo::surviveTimer = 60.1f;
+  EXPECT_EQ(Tick(2).size(), 2u);
+  EXPECT_EQ(Tick(2).size(), 0u);
+}
+
+TEST_F(WaveSystemTest, AFixedWaveReplacesItsDeadOneAFrameUntilItEnds) {
+  Add(EnemySpawnType::Fixed, 3, [](auto& row) { row.delayBetweenSpawns = 2; });
+  const auto first = Tick();
+  EXPECT_EQ(Tick(9).size(), 0u);
+  first.at(0)->DieByGame();
+  first.at(1)->DieByGame();
+  EXPECT_EQ(Tick(1.9f).size(), 0u);
+  for (const size_t expected : {1, 1, 0}) EXPECT_EQ(Tick(0.2f).size(), expected);
+
+  GameInfo::surviveTimer = 61;
+  Tick();
+  first.at(2)->DieByGame();
+  EXPECT_EQ(Tick(9).size(), 0u);
+}
+
+TEST_F(WaveSystemTest, SoloEnemiesAppearOnTheEdgeOfTheirArenaKind) {
+  Config::Instance().gameplay.wave.solo = {};
+  Player().presenter->SetPosition(Vec2(3, 4));
+  const std::pair<EnvironmentType, bool (*)(Vec2)> kinds[] = {
+      {EnvironmentType::Open, [](Vec2 p) { return std::abs(glm::distance(p, Vec2(3, 4)) - 20) < 1.01f; }},
+      {EnvironmentType::Close, [](Vec2 p) { return std::abs(std::max(std::abs(p.x), std::abs(p.y)) - 11) < 0.51f; }},
+      {EnvironmentType::Vertical, [](Vec2 p) { return std::abs(p.x) <= 7.5f && std::abs(std::abs(p.y - 4) - 20) < 1.01f; }},
+  };
+  for (const auto& [kind, onEdge] : kinds) {
+    GameInfo::level.environmentType = kind;
+    Add(EnemySpawnType::Solo, 30);
+    EXPECT_EQ(std::ranges::count_if(Tick(), onEdge, [](const auto& enemy) { return Vec2(enemy->Position()); }), 30);
+  }
+}
+
+TEST_F(WaveSystemTest, APackGathersAtItsLocationAndIsSentOffFlattened) {
+  Config::Instance().gameplay.wave.group = {};
+  Add(EnemySpawnType::Group, 10, [](auto& row) {
+    row.enemy.enemyID = 3;
+    row.groupSpawnLocation = EnemySpawnLocation::LowerRight;
+    row.groupSpawnDirection = EnemySpawnDirection::Horizontal;
+  });
+  const auto pack = Tick();
+  EXPECT_EQ(pack.size(), 10u);
+  for (const auto& enemy : pack) {
+    EXPECT_LE(glm::distance(Vec2(enemy->Position()), Vec2(15, -15)), 3.001f);
+    EXPECT_NEAR(enemy->movement->Direction().x, -0.7f, 0.12f);
+    EXPECT_EQ(enemy->movement->Direction().y, 0);
+  }
+}
+
+TEST_F(WaveSystemTest, InAClosedArenaAPackMovesAwayFromThePlayerAsFarAsItCan) {
+  GameInfo::level.environmentType = EnvironmentType::Close;
+  Player().presenter->SetPosition(Vec2(-8, 8));
+  Add(EnemySpawnType::Group, 1);
+  Tick();
+  EXPECT_NE(GameInfo::waves.back()->groupSpawnLocation, EnemySpawnLocation::UpperLeft);
+
+  Config::Instance().gameplay.wave.group.closeForbiddenRadius = 100;
+  Add(EnemySpawnType::Group, 1);
+  Tick();
+  EXPECT_EQ(GameInfo::waves.back()->groupSpawnLocation, EnemySpawnLocation::LowerRight);
+}
+
+}  // namespace

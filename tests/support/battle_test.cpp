@@ -11,6 +11,7 @@
 #include "game/battle/systems/diamond_system.h"
 #include "game/battle/systems/enemy_system.h"
 #include "game/framework/states/game_manager.h"
+#include "game/framework/storage/resource_files.h"
 #include "game/profile/profile.h"
 
 using namespace Varrow;
@@ -49,6 +50,14 @@ Ref<EnemyPresenterBase> BattleTest::SpawnEnemy(Vec2 offset, float hp) {
   const Vec3 position = Player().presenter->Position() + Vec3(offset, 0);
   return Logic().TryGetSystem<EnemySystem>()->SpawnEnemy({.hp = hp, .speed = 0, .diamondDropChance = {}},
                                                          BalanceKit::EnemySpawnType::Solo, position);
+}
+
+void BattleTest::WriteIndexedAsset(const std::string& file, std::string_view content) {
+  WriteAsset(file, content);
+  for (const Assets::IndexEntry& entry : Assets::Index()) {
+    if (entry.path + ".json" != file) continue;
+    Quorvel::ResourceFiles::Instance().files.push_back({entry.path, entry.folder, entry.name, entry.tags, entry.ids});
+  }
 }
 
 void BattleTest::KillPlayer() {

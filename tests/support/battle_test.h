@@ -20,6 +20,8 @@ class BattleTest : public GameTest {
 
   // A standing enemy of the first chapter, that far from the player.
   static Ref<Varrow::EnemyPresenterBase> SpawnEnemy(Vec2 offset, float hp = 10);
+  // Adds a file that loaders can find by its id, although the game has booted.
+  void WriteIndexedAsset(const std::string& file, std::string_view content);
   static void KillPlayer();
   void SurviveToTheEnd();
 

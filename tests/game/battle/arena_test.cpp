@@ -20,13 +20,10 @@ namespace {
 
 class ArenaTest : public BattleTest {
  protected:
-  void Walk(Vec2 windowDirection, double seconds) {
-    const Vec2 start(270, 700);
-    Input::Press(start);
-    RunFrames();
-    Input::Move(start + windowDirection * 80.0f);
+  void Walk(Vec2 direction, double seconds) {
+    Input::Steer(direction);
     RunSeconds(seconds);
-    Input::Release();
+    Input::Cancel();
     RunFrames(2);
   }
 

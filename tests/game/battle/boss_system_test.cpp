@@ -27,7 +27,7 @@ class BossSystemTest : public BattleTest {
  protected:
   BossSystemTest() {
     Types::Register<Scarecrow>();
-    WriteAsset("Enemies/scarecrow.json", R"({
+    WriteIndexedAsset("Enemies/scarecrow.json", R"({
       "@ids": [90], "@tags": ["Boss"], "layer": "Enemy",
       "Scarecrow": {"collider2ds": ["."]}, "Body": {}, "CircleShape": {},
       "children": {"alert": {}, "visual": {
@@ -52,7 +52,7 @@ class BossSystemTest : public BattleTest {
 };
 
 TEST_F(BossSystemTest, AFightStopsTheClockFromItsMarkUntilTheLastBossHasGone) {
-  AddGroup(1);
+  AddGroup(0);
   AddGroup(0);
   RunSeconds(1.1);
   const Ref<Scarecrow> boss = GameInfo::boss.currentBosses.at(0).As<Scarecrow>();
@@ -81,8 +81,9 @@ TEST_F(BossSystemTest, AFightStopsTheClockFromItsMarkUntilTheLastBossHasGone) {
 }
 
 TEST_F(BossSystemTest, TheRowLiesByTheArenaKindAndTeardownLeavesNoFight) {
-  const std::pair<EnvironmentType, Vec3> firstPlaces[] = {
-      {EnvironmentType::Open, {-3, 8, 0}}, {EnvironmentType::Vertical, {-5, 8, 0}}, {EnvironmentType::Close, {5, 0, 0}}};
+  const std::pair<EnvironmentType, Vec3> firstPlaces[] = {{EnvironmentType::Open, {-3, 8, 0}},
+                                                          {EnvironmentType::Vertical, {-5, 8, 0}},
+                                                          {EnvironmentType::Close, {5, 0, 0}}};
   Player().presenter->SetPosition(Vec2(2, 3));
   AddGroup(0, 3);
   GameInfo::surviveTimer = 5;

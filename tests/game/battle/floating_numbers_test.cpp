@@ -50,9 +50,13 @@ class FloatingNumbersTest : public BattleTest {
 
 TEST_F(FloatingNumbersTest, AHitIsColouredByItsFactorAndOneNumberServesThemAll) {
   Notifications().Register(&stick, {});
-  const std::tuple<float, float, std::string> cases[] = {
-      {10, 12.5f, "12 #ffffffff"}, {10, 20, "20 #ffffffff"},   {10, 30, "30 #ffeb04ff"},
-      {10, 100, "100 #ff8000ff"},  {10, 200, "200 #ff0000ff"}, {0, 5, ""}, {0, 0, ""}};
+  const std::tuple<float, float, std::string> cases[] = {{10, 12.5f, "12 #ffffffff"},
+                                                         {10, 20, "20 #ffffffff"},
+                                                         {10, 30, "30 #ffeb04ff"},
+                                                         {10, 100, "100 #ff8000ff"},
+                                                         {10, 200, "200 #ff0000ff"},
+                                                         {0, 5, ""},
+                                                         {0, 0, ""}};
   for (const auto& [base, value, shown] : cases) {
     stick.base = base;
     stick.value = value;

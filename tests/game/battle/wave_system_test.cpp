@@ -88,7 +88,8 @@ TEST_F(WaveSystemTest, SoloEnemiesAppearOnTheEdgeOfTheirArenaKind) {
   const std::pair<EnvironmentType, bool (*)(Vec2)> kinds[] = {
       {EnvironmentType::Open, [](Vec2 p) { return std::abs(glm::distance(p, Vec2(3, 4)) - 20) < 1.01f; }},
       {EnvironmentType::Close, [](Vec2 p) { return std::abs(std::max(std::abs(p.x), std::abs(p.y)) - 11) < 0.51f; }},
-      {EnvironmentType::Vertical, [](Vec2 p) { return std::abs(p.x) <= 7.5f && std::abs(std::abs(p.y - 4) - 20) < 1.01f; }},
+      {EnvironmentType::Vertical,
+       [](Vec2 p) { return std::abs(p.x) <= 7.5f && std::abs(std::abs(p.y - 4) - 20) < 1.01f; }},
   };
   for (const auto& [kind, onEdge] : kinds) {
     GameInfo::level.environmentType = kind;

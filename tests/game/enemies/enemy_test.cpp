@@ -34,8 +34,10 @@ class EnemyTest : public BattleTest {
 
   // Makes the enemy `kOwnId`: a chaser with those keys laid over it.
   void Author(std::string_view keys) {
-    WriteAsset("Enemies/own.json", fmt::format(R"({{"@extends": "Enemies/Normal/blob", "@ids": [{}],
-        "EnemyMovement_Chase": null, {}}})", kOwnId, keys));
+    WriteIndexedAsset("Enemies/own.json",
+                      fmt::format(R"({{"@extends": "Enemies/Normal/blob", "@ids": [{}], "@tags": ["NormalEnemy"],
+        "EnemyMovement_Chase": null, {}}})",
+                                  kOwnId, keys));
   }
 
   // Answers whether the enemy took it.
@@ -120,14 +122,15 @@ TEST_F(EnemyTest, AReusedObjectKeepsNothingOfItsLastLife) {
 }
 
 TEST_F(EnemyTest, HitsAndReuseAllocateNothing) {
-  auto enemy = Place({9, 0});
-  Hit(*enemy, 1);
-  Hit(*enemy, 99);
-  RunSeconds(1);
-  const size_t allocations = CountAllocations([&] {
-    enemy = Place({9, 0});
-    Hit(*enemy, 1, {100, 0});
-  });
+  size_t allocations = 0;
+  for (int life = 0; life < 3; ++life) {  // the first ones warm the pool and the scene's lists
+    allocations = CountAllocations([&] {
+      const auto enemy = Place({9, 0});
+      Hit(*enemy, 1, {100, 0});
+      Hit(*enemy, 99);
+    });
+    RunSeconds(1);
+  }
   EXPECT_EQ(allocations, 0u);
 }
 

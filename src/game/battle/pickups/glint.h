@@ -19,7 +19,7 @@ class Glint final : public Component {
   Ref<Renderer> target;
   float period = 2;  // seconds
   float length = 0.35f;
-  float strength = 0.7f;  // 1 is white
+  float strength = 0.4f;  // 1 is white
 
   float shown = 0;
 };

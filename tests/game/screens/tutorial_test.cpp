@@ -79,6 +79,22 @@ TEST_F(TutorialTest, ClosingAPanelBringsTheNextAndFollowingOneHoldsTheRestBack) 
   EXPECT_TRUE(waiting->Busy());
 }
 
+TEST_F(TutorialTest, WithNothingQueuedTheBattleTutorialLeadsFromAnotherTabToPlay) {
+  UnlockQuietly(GameFeature::Trial);
+  Navigator::CheckLockStatus();
+  Tap("trialButton");
+  ASSERT_EQ(Top(), "State_Trial");
+  Profile::Feature::SetTutorialEnable(GameFeature::Battle, true);
+
+  TutorialLogic::StartChecking();
+  Tap("battleTutorial_Step1/holder/button");
+  EXPECT_EQ(Top(), "State_Main");
+  Tap("battleTutorial/holder/button");
+  EXPECT_EQ(Top(), "State_Game");
+  EXPECT_FALSE(Profile::Feature::IsTutorialEnable(GameFeature::Battle));
+  EXPECT_TRUE(Navigator::Interactable());
+}
+
 TEST_F(TutorialTest, ANewCheckDuringAPanelsDelayFreesTheTabsAndKeepsThePanel) {
   const Ref<UiTutorialPanel> panel = Panel(GameFeature::Merge);
   TutorialLogic::AddToQueue(panel);

@@ -87,4 +87,20 @@ TEST_F(BattleLevelTest, AnEnemyLeftBehindComesBackAheadUnlessTheArenaIsClosed) {
   EXPECT_EQ(bringBack(EnvironmentType::Close), Vec2(50, 50));
 }
 
+TEST_F(BattleLevelTest, TenBattlesLeaveAsManyObjectsAsOne) {
+  std::vector<int> counts;
+  for (int battle = 0; battle < 10; ++battle) {
+    StartTrial(battle % 5, 0);
+    for (int i = 0; i < 12; ++i) SpawnEnemy(Math::Direction(30.0f * i) * 5.0f);
+    RunSeconds(4);
+    Logic().OpenSupplyChoice(Player());
+    Logic().OpenGoldChest(Player());
+    Logic().GameFinished(battle % 2 ? GameFinishState::Lose : GameFinishState::Pause);
+    if (battle % 2) CloseResult();
+    RunSeconds(6);
+    counts.push_back(Scene::ObjectCount());
+  }
+  EXPECT_THAT(counts, testing::Each(counts.front()));
+}
+
 }  // namespace

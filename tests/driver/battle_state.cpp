@@ -4,6 +4,7 @@
 #include "engine/core/enum_names.h"
 #include "game/battle/info/game_info.h"
 #include "game/enemies/enemy_presenter_base.h"
+#include "game/supplies/supply_info.h"
 
 Json BattleAsJson() {
   using namespace Varrow;
@@ -11,7 +12,7 @@ Json BattleAsJson() {
 
   const Info::PlayerStats& stats = GameInfo::Player().stats;
   Json::Array supplies;
-  for (const int code : stats.supplies) supplies.emplace_back(code / 10);
+  for (const int16_t code : stats.supplies) supplies.emplace_back(SupplyCode::Id(code));
   const auto enemies = std::ranges::count_if(GameInfo::enemies, [](auto& enemy) { return enemy && enemy->IsAlive(); });
   return Json::Object{
       {"mode", EnumName(GameInfo::mode)},

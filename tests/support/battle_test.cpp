@@ -25,6 +25,7 @@ constexpr int kPatienceFrames = 60 * 30;
 BattleTest::BattleTest() {
   Boot();
   Profile::Data().battleCount = 1;
+  for (int frames = 0; frames < kPatienceFrames && !Popups().empty(); ++frames) RunFrames();  // the loading cover
   RunSeconds(1);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/render/display.h"
 #include "game/battle/info/game_info.h"
+#include "game/battle/popups/ui_supply_choice_item.h"
 #include "game/framework/states/game_manager.h"
 
 using Quorvel::GameManager;
@@ -55,18 +56,33 @@ class BattlePlayer {
     const Ref<Quorvel::GameState> popup = GameManager::CurrentPopup();
     if (!popup || GameInfo::finishState != GameFinishState::None) return;
     std::vector<Ref<Button>> buttons = Reach::Buttons();
-    std::erase_if(buttons, [&](const Ref<Button>& button) {
-      return !button->GetNode()->IsWithin(*popup->GetNode()) || button->GetNode()->Name() == "refreshButton";
-    });
+    std::erase_if(buttons, [&](const Ref<Button>& button) { return !button->GetNode()->IsWithin(*popup->GetNode()); });
 
     for (const std::string_view name : kAnswers) {
       const auto found =
           std::ranges::find(buttons, name, [](auto& button) -> std::string_view { return button->GetNode()->Name(); });
       if (found != buttons.end()) return Tap(**found);
     }
-    if (popup->ClassName() == "Popup_SupplyChoice" && !buttons.empty()) {
-      Tap(*buttons[random.Next(static_cast<int>(buttons.size()))]);
+    if (const Ref<Button> card = ChooseCard(buttons)) Tap(*card);
+  }
+
+  // Weapons before passives, what it has before what is new, and otherwise by chance.
+  Ref<Button> ChooseCard(const std::vector<Ref<Button>>& buttons) {
+    Ref<Button> best;
+    double highest = -1;
+    for (const Ref<Button>& button : buttons) {
+      const Ref<UiSupplyChoiceItem> card = button->GetNode()->GetInParent<UiSupplyChoiceItem>();
+      if (!card) continue;
+      double liking = random.NextDouble();
+      if (const auto& [definition, upgrade] = card->Info(); definition) {
+        liking += (definition->type == SupplyType::Passive ? 0 : 2) + (upgrade->level > 1 ? 0.5 : 0);
+      }
+      if (liking > highest) {
+        highest = liking;
+        best = button;
+      }
     }
+    return best;
   }
 
   void Tap(const Button& button) { Finger::Tap(driver, Display::ToWindow(Reach::TapPoint(*button.GetNode()).value())); }

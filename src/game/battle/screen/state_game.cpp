@@ -83,6 +83,7 @@ void State_Game::OnUpdate() {
   if (!logic) return;
   if (logic->IsGameProgressing()) {
     logic->Update();
+    if (GameInfo::level.isDark) CenterDarkZone();
     UpdateTimeVisual();
     UpdateEnemyKilledVisual();
     chestIndicator->Tick(Time::Delta());

@@ -59,6 +59,7 @@ class State_Game final : public Quorvel::GameState, public INavigatorProperty, p
   void UnfinsheBattleStateCheck() const;
 
   void SetupHud();
+  void CenterDarkZone();
   void UpdateTimeVisual();
   void UpdateDiamondVisual(const Info::PlayerInfo& player);
   void AnimateSkillBar(float deltaTime);

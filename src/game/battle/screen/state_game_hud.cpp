@@ -1,5 +1,7 @@
 #include "engine/canvas/image.h"
+#include "game/battle/camera/game_camera.h"
 #include "game/battle/modes/game_logic.h"
+#include "game/battle/player/player_presenter.h"
 #include "game/battle/screen/state_game.h"
 #include "game/data/config/config.h"
 #include "game/data/factory.h"
@@ -36,6 +38,11 @@ void State_Game::SetupHud() {
   logic->OnCoinCollected.Subscribe(this, [this](auto& player) { UpdateCoinVisual(player); });
   logic->OnPlayerSkillLevelUp.Subscribe(this, [this](auto& player) { PlayerLevelUp(player); });
   logic->OnBombExplode.Subscribe(this, [this](auto& player) { BombExploded(player); });
+}
+
+// In a walled arena the player leaves the middle of the view, and must not walk out of the light.
+void State_Game::CenterDarkZone() {
+  darkZone->SetPosition(Vec2(GameCamera::Camera()->WorldToScreen(GameInfo::Player().presenter->Position())));
 }
 
 void State_Game::UpdateTimeVisual() {

@@ -1,10 +1,5 @@
-#include "engine/canvas/image.h"
-#include "game/battle/arena/playground.h"
-#include "game/battle/pickups/pickups.h"
 #include "game/battle/player/player_presenter.h"
-#include "game/battle/screen/ui_chest_indicator.h"
 #include "game/data/config/config.h"
-#include "game/enemies/bosses/boss_presenter_base.h"
 #include "game/enemies/enemy_presenter_base.h"
 #include "support/battle_test.h"
 
@@ -12,57 +7,7 @@ using namespace Varrow;
 
 namespace {
 
-class BattleLevelTest : public BattleTest {
- protected:
-  void StartBosses(int startTime, int count) {
-    Config::SetGodMode(true);
-    GameInfo::boss.bossGroups = {
-        {.startTime = startTime, .bosses = std::vector<BalanceKit::BossBalanceModel>(count, {.hp = 1e8f})}};
-    GameInfo::surviveTimer = static_cast<float>(startTime);
-    RunSeconds(1.2 + Config::Gameplay().boss.showGroundAlert + 0.5);
-    ASSERT_TRUE(GameInfo::boss.active);
-  }
-
-  static void Slay(IDamageable& victim) {
-    auto hit = MessageData::AttackData::Setup(*Player().presenter, 1, 1e9f, victim);
-    victim.Damage(hit, [] {});
-  }
-
-  template <class Pickup>
-  static size_t Count() {
-    return Playground::Root()->GetAllInChildren<Pickup>().size();
-  }
-};
-
-TEST_F(BattleLevelTest, ABossGroupClearsTheArenaShowsItsHealthAndLeavesRewards) {
-  StartCampaign();
-  const Ref<EnemyPresenterBase> enemy = SpawnEnemy({0, -19}, 1e6f);
-  StartBosses(30, 2);
-  EXPECT_TRUE(enemy->IsDead());
-  EXPECT_EQ(Player().stats.KillCount(), 0);
-
-  Slay(*GameInfo::boss.currentBosses.at(0));
-  EXPECT_EQ(Count<EnvironmentDesign>() + Count<Heal>() + Count<Magnet>() + Count<SkillChest>(), 4u);
-  RunFrames();
-  EXPECT_NEAR(Scene::Find("bossHpBar")->Get<Image>()->FillAmount(), 0.5f, 0.01f) << "overkill counts as 0";
-
-  EXPECT_TRUE(UiChestIndicator::CurrentTarget());
-  Logic().GameFinished(GameFinishState::Pause);
-  EXPECT_FALSE(UiChestIndicator::CurrentTarget());
-  EXPECT_EQ(GameInfo::boss.BossesHpPercent(), 0);
-}
-
-TEST_F(BattleLevelTest, ABossAtTheVeryEndMustBeBeatenAndLeavesOnlyACard) {
-  StartCampaign();
-  StartBosses(GameInfo::level.duration, 1);
-  Slay(*GameInfo::boss.currentBosses.at(0));
-  EXPECT_EQ(Count<EnvironmentDesign>(), 1u);
-  EXPECT_EQ(Count<SkillChest>(), 0u);
-
-  RunSeconds(Config::Gameplay().boss.delayAfterBossDie + 1.5);
-  EXPECT_EQ(GameInfo::finishState, GameFinishState::Win);
-  EXPECT_EQ(Player().stats.grabbedDesignCard, 1);
-}
+using BattleLevelTest = BattleTest;
 
 TEST_F(BattleLevelTest, AnEnemyLeftBehindComesBackAheadUnlessTheArenaIsClosed) {
   StartCampaign();

@@ -1,12 +1,17 @@
 #include "game/battle/systems/boss_system.h"
 
 #include "engine/assets/types.h"
+#include "engine/canvas/image.h"
 #include "engine/physics/shape.h"
 #include "game/battle/arena/fence.h"
+#include "game/battle/arena/playground.h"
+#include "game/battle/pickups/pickups.h"
 #include "game/battle/player/player_presenter.h"
+#include "game/battle/screen/ui_chest_indicator.h"
 #include "game/data/config/config.h"
 #include "game/enemies/bosses/boss_presenter_base.h"
 #include "game/enemies/bosses/boss_visual.h"
+#include "game/enemies/enemy_presenter_base.h"
 #include "support/battle_test.h"
 
 using namespace Varrow;
@@ -48,6 +53,11 @@ class BossSystemTest : public BattleTest {
   static void Hit(BossPresenterBase& boss, float value) {
     auto hit = MessageData::AttackData::Setup(*Player().presenter, value, value, boss);
     boss.Damage(hit, {});
+  }
+
+  template <class... Pickups>
+  static std::vector<size_t> Count() {
+    return {Playground::Root()->GetAllInChildren<Pickups>().size()...};
   }
 };
 
@@ -103,6 +113,33 @@ TEST_F(BossSystemTest, AGroupAtTheVeryEndIsFoughtBeforeTheWin) {
   EXPECT_TRUE(GameInfo::boss.active);
   EXPECT_FALSE(GameInfo::boss.fence);
   EXPECT_EQ(GameInfo::finishState, GameFinishState::None);
+
+  GameInfo::playerIsProgressing = true;
+  Hit(*GameInfo::boss.currentBosses.at(0), 100);
+  EXPECT_THAT((Count<EnvironmentDesign, SkillChest>()), testing::ElementsAre(1, 0));
+  RunSeconds(4);
+  EXPECT_EQ(GameInfo::finishState, GameFinishState::Win);
+  EXPECT_EQ(Player().stats.grabbedDesignCard, 1);
+}
+
+TEST_F(BossSystemTest, AGroupClearsTheArenaShowsItsHealthAndLeavesRewards) {
+  const Ref<EnemyPresenterBase> enemy = SpawnEnemy({0, -9});
+  AddGroup(0, 2);
+  RunSeconds(1.1);
+  EXPECT_TRUE(enemy->IsDead());
+  EXPECT_EQ(Player().stats.KillCount(), 0);
+
+  Hit(*GameInfo::boss.currentBosses.at(0), 900);
+  EXPECT_THAT((Count<EnvironmentDesign, Heal, Magnet, SkillChest>()), testing::Each(1));
+  RunFrames();
+  EXPECT_EQ(Scene::Find("bossHpBar")->Get<Image>()->FillAmount(), 0.5f) << "overkill counts as 0";
+  EXPECT_TRUE(UiChestIndicator::CurrentTarget());
+
+  KillPlayer();
+  EXPECT_THAT(Logged(), testing::Contains(testing::ContainsRegex("Fail.*chapter_0.*boss_0")));
+  CloseResult();
+  EXPECT_FALSE(UiChestIndicator::CurrentTarget());
+  EXPECT_EQ(GameInfo::boss.BossesHpPercent(), 0);
 }
 
 TEST_F(BossSystemTest, AResumedBattleSkipsTheGroupsBehindIt) {

@@ -11,6 +11,7 @@
 #include "desktop/home.h"
 #include "desktop/launch_error.h"
 #include "desktop/logged_services.h"
+#include "desktop/plugin/plugin.h"
 #include "engine/assets/assets.h"
 #include "game/boot.h"
 
@@ -27,7 +28,10 @@ int Guard(std::string_view program, const std::function<int()>& main) {
   }
 }
 
-void RegisterTypes() { Boot::RegisterTypes(); }
+void RegisterTypes() {
+  Boot::RegisterTypes();
+  Plugin::RegisterTypes();
+}
 
 void MountAssets(const LaunchOptions& options) {
   std::vector<std::string> folders = options.assets;
@@ -62,6 +66,7 @@ void InstallServices(const Home& home, std::optional<std::string> notification) 
   LocalNotifications::Install(std::make_shared<LoggedNotifications>(std::move(notification)));
   Intents::Install(std::make_shared<LoggedIntents>());
   Vibrator::Install(std::make_shared<LoggedVibrator>());
+  Plugin::Install(home.PluginFolder());
 }
 
 }  // namespace Launch

@@ -38,6 +38,7 @@
 #include "game/screens/main/types.h"
 #include "game/screens/navigator/types.h"
 #include "game/screens/patrol/types.h"
+#include "game/screens/purchase/types.h"
 #include "game/screens/rewards/types.h"
 #include "game/screens/settings/rate_us.h"
 #include "game/screens/settings/types.h"
@@ -47,6 +48,9 @@
 #include "game/services/bridge/nimbra_receiver.h"
 #include "game/services/logic/ad_logic.h"
 #include "game/services/logic/analytics.h"
+#include "game/services/logic/billing/billing_logic.h"
+#include "game/services/logic/local_push_logic.h"
+#include "game/services/types.h"
 #include "game/supplies/types.h"
 #include "game/ui/framework/spline/types.h"
 #include "game/ui/framework/types.h"
@@ -69,6 +73,8 @@ void AddConsoleCommands() {
   Zyl::AdLogic::AddConsoleCommands();
   Zyl::Analytics::AddConsoleCommands();
   Varrow::RateUs::AddConsoleCommands();
+  Zyl::BillingLogic::AddConsoleCommands();
+  Zyl::LocalPushLogic::AddConsoleCommands();
   Profile::AddConsoleCommands();
   Varrow::State_Game::AddConsoleCommands();
   Varrow::App::AddConsoleCommands();
@@ -93,6 +99,8 @@ void RegisterTypes() {
   RegisterDataTypes();
   RegisterLoaderTypes();
   RegisterEnemyTypes();
+  RegisterServicesTypes();
+  RegisterPurchaseTypes();
   RegisterSuppliesTypes();
   RegisterMetaTypes();
   RegisterBootScreenTypes();
@@ -137,6 +145,8 @@ void Start(std::string_view scene) {
       {AfterFirstScene, Quorvel::Audio::AudioPlayer::OnInitialize},
       {AfterFirstScene, AudioManager::OnInitialize},
       {AfterFirstScene, MobileNotification::Initialize},
+      {AfterFirstScene, Zyl::LocalPushLogic::Initialize, InScenes::FirstOnly},
+      {AfterFirstScene, Zyl::BillingLogic::OnInitialize, InScenes::FirstOnly},
   };
 
   std::vector<StartHook> chosen;

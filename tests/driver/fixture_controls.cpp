@@ -10,6 +10,8 @@
 #include "engine/scene/scene.h"
 #include "game/framework/runtime/console_commands.h"
 #include "game/framework/states/game_manager.h"
+#include "game/profile/profile.h"
+#include "game/services/logic/billing/billing_logic.h"
 
 namespace {
 
@@ -59,6 +61,19 @@ class FixtureControls final : public Component {
   Ref<Text> dice;
 };
 
+// Runs billing in a scene of its own, where any product is worth a hundred gems.
+class FixtureShop final : public Component {
+ public:
+  void Expose(Methods& methods) override {
+    methods("Buy",
+            [](const std::string& sku) { Zyl::BillingLogic::Purchase(sku, [] { Profile::Data().gems += 100; }); });
+    methods("Restore", [] { Zyl::BillingLogic::CheckPurchaseRestore(nullptr, true); });
+  }
+
+ private:
+  void OnCreate() override { Zyl::BillingLogic::OnInitialize(); }
+};
+
 }  // namespace
 
-void RegisterFixtureTypes() { Types::Register<FixtureControls, Popup_Fixture>(); }
+void RegisterFixtureTypes() { Types::Register<FixtureControls, FixtureShop, Popup_Fixture>(); }

@@ -114,6 +114,7 @@ void PressKey(Key key) {
 }
 
 bool BackPressed() { return GetState().back; }
+bool TakeBack() { return std::exchange(GetState().back, false); }
 Event<std::string_view>& OnTyped() { return GetState().onTyped; }
 Event<Key>& OnKey() { return GetState().onKey; }
 Event<Vec2>& OnPressed() { return GetState().onPressed; }

@@ -25,6 +25,8 @@ void PressKey(Key key);
 
 // True throughout the frame in which the back key went down.
 bool BackPressed();
+// The same, and nobody who asks later in the frame hears of it.
+bool TakeBack();
 Event<std::string_view>& OnTyped();
 Event<Key>& OnKey();
 // Every press, with its screen point, before any widget hears of it.

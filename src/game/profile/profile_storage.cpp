@@ -172,6 +172,13 @@ void Save() {
   }
 }
 
+bool SaveAndWait() {
+  Save();
+  Files::Flush();
+  const Storage& storage = TheStorage();
+  return storage.complete && !storage.sealed && !storage.image.empty();
+}
+
 void Reset() {
   Application::RequestQuit();
   Settings::DeleteAll();

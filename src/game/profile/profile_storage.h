@@ -28,6 +28,8 @@ std::optional<std::string> LoadNotice();
 // Writes the file now. Does nothing until the record is loaded and, for a new player, has its starting state; nor in a
 // run that must leave the file alone.
 void Save();
+// The same, and waits for the disk. Answers whether the file now holds the record.
+bool SaveAndWait();
 
 void Reset();    // wipes everything, writes a new record, and quits
 void Display();  // in the log

@@ -13,6 +13,8 @@ namespace Varrow {
 // A plain message about a purchase or a restore. Its texts are shown as they stand.
 class Popup_Purchase final : public Quorvel::GameState {
  public:
+  static Ref<Popup_Purchase> Open(const std::string& title, const std::string& description);
+
   void Describe(Fields& fields) override;
 
   // The callback runs when the player closes the popup.
@@ -23,7 +25,6 @@ class Popup_Purchase final : public Quorvel::GameState {
 
  private:
   void OnCreate() override;
-  void OnStart() override;
 
   Ref<Text> title;
   Ref<Text> description;

@@ -19,6 +19,15 @@ constexpr float kBannerShare = 0.075f;  // of the screen's height
 using Payload = std::optional<std::string>;
 enum class After { Clear, Keep };
 
+// A method's parameter keeps its default when the message has no argument. This default is no text that a plug-in
+// sends.
+struct OptionalText : std::string {
+  static constexpr std::string_view kAbsent = "\xff";  // not UTF-8
+
+  OptionalText() : std::string(kAbsent) {}
+  Payload Get() const { return *this == kAbsent ? Payload() : Payload(*this); }
+};
+
 struct Queue {
   Queue() { actions.reserve(16); }
 
@@ -76,9 +85,9 @@ void NimbraReceiver::Expose(Methods& methods) {
     });
   };
   const auto answer = [&](const char* name, auto& slot, After after = After::Clear, const char* loggedAs = nullptr) {
-    methods(name, [&slot, after, logged = loggedAs ? loggedAs : name](const std::string& payload) {
-      LogMessage(logged, payload);
-      CallInMainThread(Delivery(slot, payload, after));
+    methods(name, [&slot, after, logged = loggedAs ? loggedAs : name](const OptionalText& payload) {
+      LogMessage(logged, payload.Get());
+      CallInMainThread(Delivery(slot, payload.Get(), after));
     });
   };
   const auto event = [&](const char* name, CallbackSlots::TextEvent& handlers) {

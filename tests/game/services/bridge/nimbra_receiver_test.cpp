@@ -63,10 +63,11 @@ TEST_F(NimbraReceiverTest, EveryMessageFromAnotherThreadReachesItsOwnSlotOnceOrA
   EXPECT_THAT(Logged(), Each(Not(HasSubstr("chatter"))));
 }
 
-TEST_F(NimbraReceiverTest, AFlagIsTheWordTrueInAnyCase) {
+TEST_F(NimbraReceiverTest, AFlagIsTheWordTrueAndAMissingOneIsNoAnswer) {
   std::vector<bool> flags;
   slots.onGameServiceSignInResult = [&](bool flag) { flags.push_back(flag); };
   for (const char* text : {"TRUE", "True", "yes", "1", ""}) Deliver("OnSignInResult", text);
+  Deliver("OnSignInResult");
   EXPECT_THAT(flags, ElementsAre(true, true, false, false, false));
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/services/bridge/billing.h"
+
+namespace Zyl {
+
+// One store's way through a purchase. It must outlive its requests.
+class IBillingStrategy {
+ public:
+  using SkuCallback = std::function<void(const std::string& sku)>;
+  // Answers whether the purchase with this token is granted and safely saved.
+  using TokenCallback = std::function<bool(const std::string& token)>;
+
+  virtual ~IBillingStrategy() = default;
+
+  virtual std::string_view Name() const = 0;  // tags its log lines
+  virtual void Initialize() = 0;
+  // The purchase is consumed or acknowledged only once `onSuccess` has answered true, so that the store keeps it for
+  // as long as a crash could lose it here.
+  virtual void Purchase(const std::string& sku, TokenCallback onSuccess) = 0;
+  virtual void RequestGetDetails(std::function<void(const std::vector<Nimbra::Billing::Detail>&)> onResultReceived,
+                                 std::function<void()> onResultFailed, const std::vector<std::string>& skus) = 0;
+  // An unfinished purchase is never restored. One that `wasGranted` was cut short after its save, and is finished.
+  virtual void RestorePurchase(SkuCallback onRestorePack, SkuCallback onPendingPack, TokenCallback wasGranted) = 0;
+};
+
+class BillingGoogleplayStrategy final : public IBillingStrategy {
+ public:
+  std::string_view Name() const override { return "[Googleplay]"; }
+  void Initialize() override;
+  void Purchase(const std::string& sku, TokenCallback onSuccess) override;
+  void RequestGetDetails(std::function<void(const std::vector<Nimbra::Billing::Detail>&)> onResultReceived,
+                         std::function<void()> onResultFailed, const std::vector<std::string>& skus) override;
+  void RestorePurchase(SkuCallback onRestorePack, SkuCallback onPendingPack, TokenCallback wasGranted) override;
+
+ private:
+  void Finish(const std::string& token, bool consumable) const;
+};
+
+}  // namespace Zyl

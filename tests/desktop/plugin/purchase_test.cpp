@@ -1,0 +1,280 @@
+#include <cerrno>
+
+#include "desktop/plugin/plugin_fixture.h"
+#include "desktop/plugin/store_sheet.h"
+#include "engine/canvas/input.h"
+#include "engine/canvas/text.h"
+#include "engine/platform/bridge.h"
+#include "game/framework/runtime/console_commands.h"
+#include "game/framework/runtime/loader.h"
+#include "game/meta/app_events.h"
+#include "game/meta/rewards/pending_grant.h"
+#include "game/profile/profile.h"
+#include "game/profile/profile_storage.h"
+#include "game/screens/purchase/popup_purchase.h"
+#include "game/services/logic/billing/billing_config.h"
+#include "game/services/logic/billing/billing_logic.h"
+
+namespace {
+
+using namespace testing;
+using namespace Varrow;
+using namespace Zyl;
+using Quorvel::GameManager;
+using Fault = Plugin::Options::Fault;
+
+constexpr const char* kFailed = "Purchase Failed|Failed to fetch data from store.";
+
+// The game's purchase flow against the sandbox store.
+class Purchases : public PluginFixture {
+ protected:
+  void Start(std::string_view options = R"({"purchase": "purchased"})") {
+    Install(options);
+    Profile::OnInitialize();
+    Quorvel::Loader::Create();
+    BillingLogic::OnInitialize();
+    RunSeconds(0.5);
+  }
+
+  void Buy(const std::string& sku) {
+    BillingLogic::Purchase(sku, [this] { ++grants; });
+    RunFrames(2);
+  }
+
+  // Closes the popups, and answers each as "title|text", the oldest first.
+  std::vector<std::string> TakePopups() {
+    std::vector<std::string> shown;
+    for (const auto& popup : GameManager::Popups()) {
+      const auto text = [&](const char* name) {
+        return popup->GetNode()->FindDescendant(name)->Get<Text>()->GetText();
+      };
+      shown.insert(shown.begin(), text("title") + "|" + text("description"));
+    }
+    GameManager::ClosePopup(true);
+    return shown;
+  }
+
+  int Calls(const char* method) {
+    return static_cast<int>(
+        std::ranges::count_if(host->Calls(), [&](const Json& call) { return call["method"] == method; }));
+  }
+
+  static Varrow::Database Saved() {
+    Varrow::Database saved;
+    saved.Decode(Files::Read(Files::DataFolder() + "/Profile.Data").bytes);
+    return saved;
+  }
+
+  int grants = 0;
+};
+
+TEST_F(Purchases, AreGrantedRecordedAnnouncedAndFinishedByTheirType) {
+  Start();
+  std::vector<std::string> announced;
+  App::Events::Purchase::OnBillingSuccessed.Subscribe([&](const std::string& sku) {
+    EXPECT_TRUE(BillingLogic::IsPackPurchased(sku));
+    announced.push_back(sku);
+  });
+  for (const char* sku : {"gem_pack_1", "gem_pack_1", "growth_fund_1", "growth_fund_1"}) Buy(sku);
+
+  EXPECT_THAT(announced, ElementsAre("gem_pack_1", "gem_pack_1", "growth_fund_1"));
+  EXPECT_EQ(grants, 3);
+  EXPECT_EQ(Calls("consume"), 2);
+  EXPECT_EQ(Calls("acknowledgePurchase"), 1);
+  EXPECT_THAT(TakePopups(), ElementsAre(kFailed));  // the fund is owned by then
+
+  const auto& history = Profile::PurchasedHistory().packs;
+  ASSERT_EQ(history.size(), 3u);
+  EXPECT_NE(history[0].token, history[1].token);
+  for (const auto& pack : history) {
+    ASSERT_EQ(pack.token.size(), 12u);
+    EXPECT_THAT(Logged(), Each(Not(HasSubstr(pack.token))));
+    EXPECT_THAT(Json(host->Calls()).Dump() + FileText("store.json"), Not(HasSubstr(pack.token)));
+  }
+}
+
+TEST_F(Purchases, AreOnDiskWithTheirDeferredRewardsBeforeTheStoreLetsGo) {
+  Start();
+  Files::SetWriteMode(Files::WriteMode::Durable);
+  std::vector<std::string> written;
+  Files::SetWriteGate([&](Files::WriteStep step, const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename();
+    if (step == Files::WriteStep::Rename && name != "settings.json") written.push_back(name);
+    return 0;
+  });
+  BillingLogic::Purchase("chapter_pack_1", [] { PendingGrant([] { Profile::Data().gems = 300; }); });
+  RunFrames();
+  Files::Flush();
+  Files::SetWriteGate(nullptr);
+
+  EXPECT_THAT(written, ElementsAre("store.json", "Profile.Data", "store.json"));
+  EXPECT_EQ(Saved().gems, 300);
+  EXPECT_EQ(Saved().purchasedHistory.packs.size(), 1u);
+}
+
+TEST_F(Purchases, StayWithTheStoreWhileTheProfileCannotBeSaved) {
+  Start();
+  Files::SetWriteGate([](Files::WriteStep, const std::string& path) { return path.ends_with(".Data") ? ENOSPC : 0; });
+  Buy("gem_pack_1");
+  EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+  EXPECT_EQ(Calls("consume"), 0);
+
+  // The check of the next start finishes what the history has, and grants nothing more.
+  Files::SetWriteGate(nullptr);
+  BillingLogic::CheckPurchaseRestore(nullptr, false);
+  RunFrames(2);
+  EXPECT_EQ(Calls("consume"), 1);
+  EXPECT_EQ(grants, 1);
+}
+
+TEST_F(Purchases, ThatNeverReachedTheGameAreHandedOverAgainWithoutASecondPayment) {
+  Start(R"({"purchase": "purchased", "answers": {"OnPurchaseResult": "drop"}})");
+  Buy("gem_pack_3");
+  host->options = {};
+  BillingLogic::CheckPurchaseRestore(nullptr, true);
+  RunFrames(2);
+  EXPECT_EQ(grants + Calls("consume"), 0);
+  EXPECT_THAT(TakePopups(), IsEmpty());
+
+  Buy("gem_pack_3");
+  EXPECT_FALSE(Scene::FindFirst<Plugin::StoreSheet>());
+  EXPECT_EQ(grants, 1);
+  EXPECT_EQ(Calls("consume"), 1);
+}
+
+TEST_F(Purchases, ThatGoWrongShowAPopupAndGrantNothing) {
+  Start();
+  const struct {
+    const char* sku;
+    const char* options;
+    std::vector<std::string> popups;
+    size_t errors = 0;
+  } cases[] = {
+      {"gem_pack_1", R"({"purchase": "failed"})", {kFailed}},
+      {"no_such_pack", R"({"purchase": "purchased"})", {kFailed}},
+      {"gem_pack_2", R"({"throwing": ["Billing.purchase"]})", {kFailed}, 1},
+      {"gem_pack_3", R"({"purchase": "purchased", "answers": {"OnPurchaseResult": "garble"}})", {kFailed}, 1},
+      {"gem_pack_4",
+       R"({"purchase": "pending"})",
+       {"Pending Payment|Item is already purchased and the payment is pending."}},
+      {"gem_pack_5", R"({"purchase": "acked"})", {}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.options);
+    host->options = {};
+    FromJson(Json::Parse(each.options), host->options);
+    Buy(each.sku);
+    EXPECT_EQ(TakePopups(), each.popups);
+    EXPECT_THAT(TakeErrors(), SizeIs(each.errors));
+  }
+
+  // The store may know a product that the configuration does not.
+  host->options.answers["OnPurchaseResult"] = Fault::drop;
+  Buy("no_such_pack");
+  Bridge::Send("Nimbra", "OnPurchaseResult", R"({"status": "purchased", "token": "0123456789"})");
+  RunFrames();
+
+  EXPECT_EQ(grants + Calls("consume"), 0);
+  EXPECT_THAT(Profile::PurchasedHistory().packs, IsEmpty());
+}
+
+TEST_F(Purchases, ThatArePendingAreReportedByEveryCheckAndCanStillComplete) {
+  Start(R"({"purchase": "pending"})");
+  Buy("gem_pack_2");
+  TakePopups();
+  BillingLogic::CheckPurchaseRestore(nullptr, false);
+  RunFrames();
+  EXPECT_THAT(TakePopups(), ElementsAre("Pending Payment|500 Gems is already purchased and the payment is pending."));
+
+  Bridge::Send("Nimbra", "OnPurchaseResult", R"({"status": "PURCHASED", "token": "0123456789"})");
+  RunFrames();
+  EXPECT_EQ(grants, 1);
+}
+
+TEST_F(Purchases, AreRestoredOnlyOnRequestAndTheFirstClosesTheWaitingPopup) {
+  Start(R"({"purchase": "purchased", "answers": {"OnSkuDetailsResult": "drop"}})");
+  for (const char* sku : {"growth_fund_1", "gem_pack_1", "growth_fund_2"}) Buy(sku);
+  const auto fund = MakeShared<GrowthFundPackProfileModel>();
+  fund->packId = 2;
+  Profile::GrowthFund().packs = {fund};
+  host->options = {};
+  BillingLogic::TryGetPackDetail("growth_fund_1");
+
+  BillingLogic::CheckPurchaseRestore(nullptr, false);
+  RunFrames();
+  EXPECT_FALSE(fund->purchased);
+  EXPECT_THAT(TakePopups(), IsEmpty());
+
+  BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
+  RunFrames();
+  EXPECT_TRUE(fund->purchased);
+  EXPECT_THAT(TakePopups(), ElementsAre("Restore Successful|Growth Fund 1 package restored.",
+                                        "Restore Successful|growth_fund_2 Package restored."));
+}
+
+TEST_F(Purchases, PricesAreAskedForEveryThreeSecondsUntilTheyComeAndThenKept) {
+  Start(R"({"answers": {"OnSkuDetailsResult": "fail"}})");
+  int updates = 0;
+  App::Events::Purchase::OnBillingDetailsUpdated.Subscribe([&] { ++updates; });
+  RunSeconds(6);
+  EXPECT_EQ(Calls("getSkuDetails"), 3);
+  host->options = {};
+  RunSeconds(10);
+  EXPECT_EQ(Calls("getSkuDetails"), 4);
+  EXPECT_THAT(BillingLogic::Skus(), SizeIs(BillingConfig::Packs().size()));
+
+  EXPECT_FALSE(BillingLogic::TryGetPackDetail(""));
+  EXPECT_EQ(Calls("getSkuDetails"), 4);
+  host->options.answers["OnSkuDetailsResult"] = Fault::drop;
+  EXPECT_FALSE(BillingLogic::TryGetPackDetail("no_such_pack"));
+  Bridge::Send("Nimbra", "OnSkuDetailsResult", R"({"success": "True", "result": [{"sku": "gem_pack_2"}]})");
+  RunFrames();
+  EXPECT_EQ(updates, 2);
+  EXPECT_THAT(BillingLogic::TryGetPackDetail("gem_pack_2").value(),
+              FieldsAre("gem_pack_2", "500 Gems", _, "$4.99", "USD", 4.99f));
+
+  host->options = {};
+  BillingLogic::AddConsoleCommands();
+  Quorvel::ConsoleCommands::Run("iap get_detail gold_piggy_5");
+  RunFrames();
+  EXPECT_THAT(Logged(), Contains("[BillingLogic]: GetSkuDetails: Sku: gold_piggy_5, $12.99"));
+}
+
+TEST_F(Purchases, BackCancelsTheSheetAndLeavesThePopupBeneathIt) {
+  Start("{}");
+  int closed = 0;
+  Popup_Purchase::Open("Beneath", "")->Setup("Beneath", "", [&] { ++closed; });
+  Buy("gem_pack_1");
+  Input::Back();
+  RunSeconds(1);
+  EXPECT_FALSE(Scene::FindFirst<Plugin::StoreSheet>());
+  EXPECT_THAT(GameManager::Popups(), SizeIs(2));
+  EXPECT_EQ(grants + closed, 0);
+
+  for (int i = 0; i < 2; ++i) {
+    Input::Back();
+    RunFrames();
+  }
+  EXPECT_EQ(closed, 1);
+}
+
+class PurchasesWithoutAStore : public Purchases, public WithParamInterface<const char*> {};
+
+TEST_P(PurchasesWithoutAStore, FailAndLeaveTheGameRunning) {
+  Start(GetParam());
+  RunSeconds(7);
+  TakeErrors();
+  Buy("gem_pack_1");
+  BillingLogic::CheckPurchaseRestore(nullptr, true);
+  EXPECT_THAT(TakePopups(), ElementsAre(kFailed));
+  EXPECT_EQ(grants + Calls("purchase") + Calls("getPurchases") + Calls("getSkuDetails"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PurchasesWithoutAStore,
+                         Values(R"({"missing": ["Nimbra"]})", R"({"missing": ["Billing"]})",
+                                R"({"throwing": ["Billing.initialize"]})",
+                                R"({"answers": {"OnBillingInitializationResult": "fail"}})",
+                                R"({"answers": {"OnBillingInitializationResult": "garble"}})"),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+}  // namespace

@@ -50,6 +50,7 @@ class FakePlugin::Object final : public Bridge::Object {
 
 std::shared_ptr<FakePlugin> FakePlugin::Install() {
   auto plugin = std::make_shared<FakePlugin>();
+  plugin->results["RemoteConfig.getRemoteConfigValue"] = std::string();  // every start asks
   Bridge::RegisterClass("com.tessfen.nimbra.Nimbra", [plugin] { return MakeShared<Object>(plugin, ""); });
   return plugin;
 }

@@ -98,7 +98,6 @@ TEST_F(LocalPush, ATappedNotificationIsReportedAndActedOnOnce) {
 }
 
 TEST_F(LocalPush, TheGamesOwnTestCommandAnswers) {
-  plugin->missing = {"RemoteConfig"};
   Boot();
   ConsoleCommands::Run("game notif 1 9");
   ConsoleCommands::Run("game notif 2 10");

@@ -7,7 +7,8 @@
 #include "game/ui/buttons/ui_toggle_button.h"
 #include "game/ui/counters/resource_counters.h"
 #include "game/ui/counters/ui_text_number_counter.h"
-#include "game/ui/items/ui_equipment_item_view_simple.h"
+#include "game/ui/items/material_views.h"
+#include "game/ui/items/tappable_item_views.h"
 #include "game/ui/items/ui_item_detail.h"
 #include "game/ui/items/ui_item_level_up_ability_view.h"
 #include "game/ui/range_progress_bar.h"
@@ -27,5 +28,9 @@ void RegisterUiTypes() {
                   UiTextNumberCounter>();
   Types::Register<UiRewardPanel, UiRewardPresenter, UiItemRewardPresenter, UiBag>();
   Types::Register<UiItemDetail, UiEquipmentItemViewSimple, UiItemLevelUpAbilityView>();
+  Types::Register<UiEquipmentItemViewWithLevel, UiEquipmentItemView_Inventory, UiEquipmentItemView_Slot,
+                  UiEquipmentItemView_MergeSlot, UiEquipmentItemView_MergeInventory>();
+  Types::Register<UiEquipmentCommonMaterialViewSimple, UiEquipmentCommonMaterialView_MergeInventory,
+                  UiEquipmentCommonMaterialView_Required, UiEquipmentDesignView>();
   Types::Register<UiToastMessage, UiSafeArea, RangeProgressBar>();
 }

@@ -19,12 +19,18 @@ bool Fits(const Piece& piece, const Item& item, const ItemMergeRule& rule) {
          piece.Class()->Enum() == rule.RequiredClasses().at(0)->Enum();
 }
 
-size_t CountFittingItems(const Item& item, const InventoryProfileModel& inventory, const ItemMergeRule& rule,
-                         bool sameName) {
-  return std::ranges::count_if(inventory.Items(), [&](const Shared<Item>& other) {
-    return other.get() != &item && Fits(*other->Config(), item, rule) &&
-           (!sameName || other->Config()->Name() == item.Config()->Name());
-  });
+// The oldest ones, and no more than the rule takes.
+std::vector<Shared<Item>> FittingItems(const Item& item, const InventoryProfileModel& inventory,
+                                       const ItemMergeRule& rule, bool sameName) {
+  const ItemConfig& config = *item.Config();
+  std::vector<Shared<Item>> found;
+  for (const Shared<Item>& other : inventory.Items()) {
+    if (other.get() == &item || !Fits(*other->Config(), item, rule)) continue;
+    if (sameName && other->Config()->Name() != config.Name()) continue;
+    found.push_back(other);
+    if (found.size() == rule.RequiredClasses().size()) break;
+  }
+  return found;
 }
 
 }  // namespace
@@ -33,11 +39,15 @@ bool ItemIsEquipped(const Item& item, const InventoryProfileModel& inventory) {
   return std::ranges::any_of(kItemSlots, [&](ItemTypeEnum slot) { return inventory.Equipped(slot).get() == &item; });
 }
 
+bool IsAnyEquipementEquals(ItemTypeEnum slot) {
+  return std::ranges::count(kItemSlots, slot) > 0 && Profile::Inventory().Equipped(slot);
+}
+
 bool ItemCanLevelUp(const Item& item, std::string& messageKey) {
   const ToastMessageConfig& toasts = ToastMessageConfig::Instance();
   const int level = item.Level().value;
   const ItemTypeEnum type = item.Config()->Type()->Enum();
-  if (level >= Balance::GetMaxLevel(type, item.Config()->Class()->Enum()).value) {
+  if (level >= Balance::GetMaxLevel(type, item.Config()->Class()->Enum()).value || !Balance::HasNextLevel(level)) {
     messageKey = toasts.itemMaxLevel;
   } else if (Profile::Coins().value < Balance::LevelUpCoinCost(level).value) {
     messageKey = toasts.notEnoughCoin;
@@ -58,12 +68,20 @@ bool ItemCanMerge(const Item& item, const InventoryProfileModel& inventory) {
   if (!rule) return false;
   const size_t materials = std::ranges::count_if(inventory.CommonMaterials(),
                                                  [&](const auto& material) { return Fits(*material, item, *rule); });
-  return CountFittingItems(item, inventory, *rule, rule->SameItemName()) + materials >= rule->RequiredClasses().size();
+  return FittingItems(item, inventory, *rule, rule->SameItemName()).size() + materials >=
+         rule->RequiredClasses().size();
 }
 
 bool ItemCanAutoMerge(const Item& item, const InventoryProfileModel& inventory) {
+  return !AutoMergePieces(item, inventory).empty();
+}
+
+std::vector<Shared<Item>> AutoMergePieces(const Item& item, const InventoryProfileModel& inventory) {
   const Shared<ItemMergeRule> rule = Factory::Items().GetMergeRule(item.Config()->Class());
-  return rule && CountFittingItems(item, inventory, *rule, true) >= rule->RequiredClasses().size();
+  if (!rule) return {};
+  std::vector<Shared<Item>> pieces = FittingItems(item, inventory, *rule, true);
+  if (pieces.size() < rule->RequiredClasses().size()) pieces.clear();
+  return pieces;
 }
 
 Shared<ItemConfig> PlainGradeOf(const ItemConfig& config) {

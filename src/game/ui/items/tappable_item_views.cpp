@@ -1,0 +1,81 @@
+#include "game/ui/items/tappable_item_views.h"
+
+#include "engine/canvas/button.h"
+#include "game/meta/inventory/inventory_checks.h"
+#include "game/profile/inventory/item.h"
+
+namespace Varrow {
+
+void TappableItemView::Describe(Fields& fields) {
+  UiEquipmentItemViewWithLevel::Describe(fields);
+  fields("button", button).Required();
+}
+
+void UiEquipmentItemView_Inventory::Describe(Fields& fields) {
+  TappableItemView::Describe(fields);
+  fields("notify", notify);
+  fields("notifyEquipment", notifyEquipment).Required();
+}
+
+void UiEquipmentItemView_Inventory::Refresh(const Shared<Varrow::Item>& shown) {
+  TappableItemView::Refresh(shown);
+  notifyEquipment->SetActive(!InventoryLogic::IsAnyEquipementEquals(shown->Config()->Type()->Enum()));
+}
+
+void UiEquipmentItemView_Slot::Describe(Fields& fields) {
+  TappableItemView::Describe(fields);
+  fields("notify", notify).Required();
+  fields("type", type).Required();
+}
+
+void UiEquipmentItemView_Slot::Refresh(const Shared<Varrow::Item>& shown) {
+  TappableItemView::Refresh(shown);
+  notify->SetActive(shown->CanLevelUp());
+}
+
+void UiEquipmentItemView_MergeInventory::Describe(Fields& fields) {
+  TappableItemView::Describe(fields);
+  fields("equippedPanel", equippedPanel).Required();
+  fields("lockedPanel", lockedPanel).Required();
+  fields("selectedPanel", selectedPanel).Required();
+  fields("notify", notify).Required();
+}
+
+void UiEquipmentItemView_MergeInventory::Refresh(const Shared<Varrow::Item>& shown) {
+  TappableItemView::Refresh(shown);
+  ShowEquippedPanel();
+  ShowAsUnLocked();
+  ShowAsUnSelected();
+}
+
+void UiEquipmentItemView_MergeInventory::Select() {
+  if (std::exchange(isSelected, true)) return;
+  ShowAsSelected();
+  HideEquippedPanel();
+  ShowAsUnLocked();
+}
+
+void UiEquipmentItemView_MergeInventory::DeSelect() {
+  if (std::exchange(isSelected, false)) Refresh(Item());
+}
+
+void UiEquipmentItemView_MergeInventory::TryShowNotify() { notify->SetActive(Item()->CanMerge()); }
+void UiEquipmentItemView_MergeInventory::HideNotify() { notify->SetActive(false); }
+void UiEquipmentItemView_MergeInventory::ShowEquippedPanel() { equippedPanel->SetActive(Item()->IsEquipped()); }
+void UiEquipmentItemView_MergeInventory::HideEquippedPanel() { equippedPanel->SetActive(false); }
+void UiEquipmentItemView_MergeInventory::ShowAsSelected() { selectedPanel->SetActive(true); }
+void UiEquipmentItemView_MergeInventory::ShowAsUnSelected() { selectedPanel->SetActive(false); }
+
+void UiEquipmentItemView_MergeInventory::ShowAsUnLocked() {
+  Button()->SetInteractable(true);
+  lockedPanel->SetActive(false);
+  TryShowNotify();
+}
+
+void UiEquipmentItemView_MergeInventory::ShowAsLocked() {
+  Button()->SetInteractable(false);
+  lockedPanel->SetActive(true);
+  HideNotify();
+}
+
+}  // namespace Varrow

@@ -6,7 +6,6 @@
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/platform/settings.h"
-#include "game/data/balance/reward_lookups.h"
 #include "game/data/config/config.h"
 #include "game/framework/device/mobile_notification.h"
 #include "game/framework/localization/local_kit.h"
@@ -15,7 +14,9 @@
 #include "game/framework/runtime/timer.h"
 #include "game/meta/app_events.h"
 #include "game/meta/app_ids.h"
+#include "game/meta/patrol/patrol_logic.h"
 #include "game/screens/navigator/navigator.h"
+#include "game/screens/patrol/popup_patrol.h"
 #include "game/services/bridge/general_analytics.h"
 #include "game/services/bridge/jsoner.h"
 
@@ -105,8 +106,7 @@ void ScheduleNotifications() {
   ScheduleEvent(NotifId::ShopGemPack, settings.gemFreeNotif, daily + kBetweenShopPacks);
   ScheduleEvent(NotifId::ShopCoinPack, settings.coinFreeNotif, daily + 2 * kBetweenShopPacks);
 
-  const auto longestPatrol = static_cast<float>(BalanceKit::BalanceUtils::Patrol::MaxDurationSeconds().value);
-  const int untilFull = Timer::GetRemainSeconds(App::TimerIds::PatrolClaimDuration, longestPatrol);
+  const int untilFull = PatrolLogic::RemainTimeToMaxDuration().value;
   ScheduleEvent(NotifId::PatrolMax, settings.patrolReachedMaxNotif, std::max(untilFull, kSoonestEvent));
 }
 
@@ -117,7 +117,7 @@ void CheckLastNotification() {
   Log::Info("{0} Opened by notification... \n{1}, {2}", kLogName, EnumName(id), data->title);
   if (id == NotifId::ShopCoinPack) Navigator::OpenShop(ShopCategoryTarget::CoinPacks);
   if (id == NotifId::ShopGemPack) Navigator::OpenShop(ShopCategoryTarget::GemPacks);
-  if (id == NotifId::PatrolMax) OnOpenPatrol.RaiseGuarded();
+  if (id == NotifId::PatrolMax) Popup_Patrol::Open();
 }
 
 }  // namespace Zyl::LocalPushLogic

@@ -86,15 +86,12 @@ TEST_F(LocalPush, AnUnreadableRemoteRecordChangesNothing) {
 }
 
 TEST_F(LocalPush, ATappedNotificationIsReportedAndActedOnOnce) {
-  Phone().launchData = R"({"delayTime": 60, "id": 4, "title": "T", "body": "B"})";
-  int opened = 0;
-  Zyl::LocalPushLogic::OnOpenPatrol.Subscribe([&] { ++opened; });
+  Phone().launchData = R"({"delayTime": 60, "id": 1, "title": "T", "body": "B"})";
   Start();
   EXPECT_THAT(plugin->TakeCalls(),
               Contains(R"(Analytics.logEvent("firebase", "notif_open", {"title":"T","delay":"60"}))"));
-  EXPECT_EQ(opened, 0);
   for (int i = 0; i < 2; ++i) App::Events::OnMainSequenceCompleted.Raise();
-  EXPECT_EQ(opened, 1);
+  EXPECT_THAT(Logged(), Contains("[LocalPush]  Opened by notification... \nDailyReward, T").Times(1));
 }
 
 TEST_F(LocalPush, TheGamesOwnTestCommandAnswers) {

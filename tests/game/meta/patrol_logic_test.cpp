@@ -1,9 +1,11 @@
 #include "game/meta/patrol/patrol_logic.h"
 
 #include "game/framework/runtime/timer.h"
+#include "game/meta/app_events.h"
 #include "game/meta/app_ids.h"
 #include "game/profile/profile.h"
 #include "game/screens/patrol/popup_patrol.h"
+#include "support/fake_phone.h"
 #include "support/menu_test.h"
 
 namespace Varrow {
@@ -77,6 +79,22 @@ TEST_F(PatrolTest, AClaimPaysWhatAccruedWhileThePopupWasOpen) {
   EXPECT_EQ(Profile::Inventory().ItemsCount(), items + 2);
   EXPECT_FALSE(Profile::Patrol().AnyReward());
   EXPECT_NEAR(PatrolLogic::RemainSecondsToClaim().value, 600, 1);
+}
+
+using PatrolNotificationTest = MenuTest;
+
+TEST_F(PatrolNotificationTest, OpensThePatrolOnce) {
+  Phone().launchData = R"({"delayTime": 60, "id": 4, "title": "T", "body": "B"})";
+  Profile::OnFirstSession.Subscribe([] {
+    Profile::SetBattleCount(1);
+    for (const GameFeature feature : {GameFeature::Evolve, GameFeature::ChapterChest, GameFeature::Battle})
+      UnlockQuietly(feature);
+  });
+  Boot();
+  Await("Popup_Patrol");
+  Tap("Popup_Patrol/frame/closeButton");
+  App::Events::OnMainSequenceCompleted.Raise();
+  EXPECT_EQ(Top(), "State_Main");
 }
 
 }  // namespace

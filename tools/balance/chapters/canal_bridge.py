@@ -1,11 +1,13 @@
 """Chapter 2, a corridor: everything comes from above and below, and packs sweep its length."""
 
-from levels import Chapter, Enemy, at, mini_boss, packs, siege, stream
+from levels import Boss, BossGroup, Chapter, Enemy, at, mini_boss, packs, siege, stream
 
 FROG = Enemy(4, hp=18, attack=14, speed=2.1)
 SNAIL = Enemy(5, hp=55, attack=20, speed=1.2, shot=16)
 DRAGONFLY = Enemy(6, hp=11, attack=12, speed=4.6, lifetime=12)
 CONE_SNAIL = Enemy(2, hp=620, attack=35, speed=2.2)
+BLOB_KING = Boss(1, hp=9000, attack=85, shot=55)
+BULLFROG_BARON = Boss(3, hp=22000, attack=115, shot=75)
 
 CHAPTER = Chapter(
     ground=2,
@@ -15,6 +17,10 @@ CHAPTER = Chapter(
     health_factor=1.8,
     attack_factor=1.6,
     surges=[(at(3), 0), (at(6), 1), (at(9), 2)],
+    boss_groups=[
+        BossGroup(at(5), [BLOB_KING], fence=2),
+        BossGroup(at(10), [BULLFROG_BARON], fence=2),
+    ],
     waves=[
         stream(at(0), at(1), FROG, count=2, every=1.3, first=8),
         stream(at(1), at(3), FROG, count=3, every=1.3),

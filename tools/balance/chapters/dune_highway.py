@@ -1,11 +1,14 @@
 """Chapter 4, in the open: a long run through wide crowds, with packs blowing across it."""
 
-from levels import Chapter, Enemy, at, mini_boss, packs, siege, stream
+from levels import Boss, BossGroup, Chapter, Enemy, at, mini_boss, packs, siege, stream
 
 SCORPION = Enemy(12, hp=19, attack=15, speed=2.3)
 CACTUS = Enemy(10, hp=50, attack=22, speed=1.4, shot=18)
 TUMBLEWEED = Enemy(11, hp=13, attack=13, speed=4.8, lifetime=12)
 CACTUS_BANDIT = Enemy(4, hp=660, attack=38, speed=2.4)
+BULLFROG_BARON = Boss(3, hp=25000, attack=200, shot=130)
+WRECK_MUNCHER = Boss(5, hp=58000, attack=270, shot=170)
+SCORPION_EMPEROR = Boss(6, hp=110000, attack=340, shot=210)
 
 CHAPTER = Chapter(
     ground=4,
@@ -15,6 +18,11 @@ CHAPTER = Chapter(
     health_factor=4.5,
     attack_factor=3.5,
     surges=[(at(4), 0), (at(8), 1), (at(11), 2), (at(14), 2)],
+    boss_groups=[
+        BossGroup(at(5), [BULLFROG_BARON], fence=1),
+        BossGroup(at(10), [WRECK_MUNCHER], fence=1),
+        BossGroup(at(15), [SCORPION_EMPEROR], fence=1),
+    ],
     waves=[
         stream(at(0), at(1), SCORPION, count=2, every=1.2, first=8),
         stream(at(1), at(3), SCORPION, count=3, every=1.2),

@@ -1,11 +1,14 @@
 """Chapter 5, walled in: the last stand, where the floor is never clear for long."""
 
-from levels import Chapter, Enemy, at, mini_boss, packs, siege, stream
+from levels import Boss, BossGroup, Chapter, Enemy, at, mini_boss, packs, siege, stream
 
 ICE_MOULD = Enemy(13, hp=22, attack=15, speed=1.9)
 CRYSTAL_CRAB = Enemy(15, hp=60, attack=22, speed=1.4, shot=18)
 MOTH = Enemy(14, hp=14, attack=14, speed=4.6, lifetime=8)
 FROST_YETI = Enemy(5, hp=700, attack=38, speed=2.1)
+SCRAP_TITAN = Boss(4, hp=38000, attack=280, shot=175)
+MOTH_EMPRESS = Boss(7, hp=90000, attack=370, shot=230)
+GLACIER_CRAB = Boss(8, hp=160000, attack=460, shot=290)
 
 CHAPTER = Chapter(
     ground=5,
@@ -15,6 +18,11 @@ CHAPTER = Chapter(
     health_factor=6.5,
     attack_factor=4.8,
     surges=[(at(4), 0), (at(8), 1), (at(11), 2), (at(14), 2)],
+    boss_groups=[
+        BossGroup(at(5), [SCRAP_TITAN], fence=0),
+        BossGroup(at(10), [MOTH_EMPRESS], fence=0),
+        BossGroup(at(15), [GLACIER_CRAB], fence=0),
+    ],
     waves=[
         stream(at(0), at(1), ICE_MOULD, count=2, every=1.3, first=6),
         stream(at(1), at(2, 30), ICE_MOULD, count=3, every=1.3),

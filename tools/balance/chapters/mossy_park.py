@@ -1,11 +1,13 @@
 """Chapter 1, in the open: gentle enough to be won in the starting gear, without a revive."""
 
-from levels import Chapter, Enemy, at, mini_boss, packs, siege, stream
+from levels import Boss, BossGroup, Chapter, Enemy, at, mini_boss, packs, siege, stream
 
 BLOB = Enemy(1, hp=18, attack=14, speed=1.8)
 TOADSTOOL = Enemy(2, hp=45, attack=20, speed=1.4, shot=16)
 BEETLE = Enemy(3, hp=12, attack=12, speed=4, lifetime=14)
 STUMP_BRUTE = Enemy(1, hp=600, attack=35, speed=2.2)
+BLOB_KING = Boss(1, hp=3000, attack=45, shot=28)
+ELDER_TOADSTOOL = Boss(2, hp=7000, attack=55, shot=34)
 
 CHAPTER = Chapter(
     ground=1,
@@ -15,6 +17,10 @@ CHAPTER = Chapter(
     health_factor=1,
     attack_factor=1,
     surges=[(at(3), 0), (at(5), 1), (at(7), 2)],
+    boss_groups=[
+        BossGroup(at(4), [BLOB_KING], fence=1),
+        BossGroup(at(8), [ELDER_TOADSTOOL], fence=1),
+    ],
     waves=[
         stream(at(0), at(1), BLOB, count=2, every=1.5, first=8),
         stream(at(1), at(2), BLOB, count=3, every=1.5),

@@ -1,11 +1,13 @@
 """Chapter 3, walled in: with nowhere to run, the crowds are thinner and tougher."""
 
-from levels import Chapter, Enemy, at, mini_boss, packs, siege, stream
+from levels import Boss, BossGroup, Chapter, Enemy, at, mini_boss, packs, siege, stream
 
 CAN = Enemy(7, hp=22, attack=14, speed=1.7)
 MAGNET = Enemy(9, hp=55, attack=20, speed=1.3, shot=16)
 TYRE = Enemy(8, hp=16, attack=15, speed=4.2, lifetime=8)
 DRUM_BRUISER = Enemy(3, hp=640, attack=35, speed=2)
+WRECK_MUNCHER = Boss(5, hp=20000, attack=145, shot=90)
+SCRAP_TITAN = Boss(4, hp=50000, attack=200, shot=125)
 
 CHAPTER = Chapter(
     ground=3,
@@ -15,6 +17,10 @@ CHAPTER = Chapter(
     health_factor=3,
     attack_factor=2.5,
     surges=[(at(3), 0), (at(7), 1), (at(11), 2)],
+    boss_groups=[
+        BossGroup(at(6), [WRECK_MUNCHER], fence=0),
+        BossGroup(at(12), [SCRAP_TITAN], fence=0),
+    ],
     waves=[
         stream(at(0), at(1), CAN, count=2, every=1.5, first=6),
         stream(at(1), at(3), CAN, count=3, every=1.5),

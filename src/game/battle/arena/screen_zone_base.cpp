@@ -38,7 +38,10 @@ void ScreenOutZonePart::OnTriggerEnter(Shape& other) {
     if (const Ref<EnemyPresenter_Normal> enemy = other.Get<EnemyPresenter_Normal>())
       GameInfo::logic->EnemyScreenOut(*enemy);
   } else if (layer == PhysicsLayer::NormalProjectile() || layer == PhysicsLayer::BouncingProjectile()) {
-    if (other.Get<IEndsOffScreen>()) other.GetNode()->Destroy();
+    if (const Ref<IEndsOffScreen> shot = other.Get<IEndsOffScreen>()) {
+      shot->leftScreen = true;
+      other.GetNode()->Destroy();
+    }
   }
 }
 

@@ -30,6 +30,8 @@ class ScreenEdgeZone final : public ScreenZoneBase {
 class IEndsOffScreen {
  public:
   virtual ~IEndsOffScreen() = default;
+
+  bool leftScreen = false;  // its object goes at the end of this frame, so no pool may hand it out
 };
 
 // A strip that has ordinary enemies brought back, and ends enemy shots.

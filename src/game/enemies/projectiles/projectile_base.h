@@ -9,7 +9,8 @@ class Body;
 
 namespace Varrow {
 
-// A hostile shot. One object makes many flights: each begins with Setup and ends in OnDestroy, with the object inactive.
+// A hostile shot. One object makes many flights: each begins with Setup and ends in OnDestroy, with the object
+// inactive.
 class ProjectileBase : public Component, public IDamageable, public IAttacker, public IEndsOffScreen {
  public:
   void Describe(Fields& fields) override;
@@ -53,7 +54,8 @@ class ProjectileBase : public Component, public IDamageable, public IAttacker, p
 
   bool colliderEnable = true;
   EntityType type = EntityType::NormalEnemy;
-  EntityAttribute damagedBy = EntityAttribute::Nothing;  // what ends it; without `Collision` it passes through the player
+  EntityAttribute damagedBy =
+      EntityAttribute::Nothing;  // what ends it; without `Collision` it passes through the player
   bool aimToDirectionOnLaunch = true;
   bool aimToDirectionOnUpdate = false;
 

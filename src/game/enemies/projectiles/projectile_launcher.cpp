@@ -167,11 +167,13 @@ void ProjectileLauncher::Emit(const Burst* burst) {
 }
 
 void ProjectileLauncher::EmitOne(float angle) {
-  ProjectileBase& shot = projectilePool.Take(projectileTemplate, launchPoint->Position(), [this](ProjectileBase& clone) {
-    clone.OnDestroy.Subscribe(this, [this](ProjectileBase& ended) {
-      std::erase_if(createdProjectiles, [&](const Ref<ProjectileBase>& listed) { return !listed || listed == &ended; });
-    });
-  });
+  ProjectileBase& shot =
+      projectilePool.Take(projectileTemplate, launchPoint->Position(), [this](ProjectileBase& clone) {
+        clone.OnDestroy.Subscribe(this, [this](ProjectileBase& ended) {
+          std::erase_if(createdProjectiles,
+                        [&](const Ref<ProjectileBase>& listed) { return !listed || listed == &ended; });
+        });
+      });
   createdProjectiles.emplace_back(&shot);
   const Vec2 heading = Math::Normalized(Math::Rotate(Vec2(direction), arcOffset + angle));
   shot.Setup(Vec3(heading, 0), projectileAtk, startSpeed, startLifeTime);

@@ -7,7 +7,9 @@
 #include "game/enemies/arena_pool.h"
 #include "game/enemies/projectiles/projectile_base.h"
 
-namespace Quorvel::Audio { class AudioPlayerProfile; }
+namespace Quorvel::Audio {
+class AudioPlayerProfile;
+}
 
 namespace Varrow {
 
@@ -54,7 +56,7 @@ class ProjectileLauncher final : public Component {
  private:
   // An emission between its announcement and its shots.
   struct Emission {
-    double due;         // scaled time
+    double due;          // scaled time
     const Burst* burst;  // null for a steady one
   };
 

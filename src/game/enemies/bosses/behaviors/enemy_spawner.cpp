@@ -41,7 +41,7 @@ Routine BossBehavior_EnemySpawner::Spawn() {
       co_await NextFrame();
     }
     co_await Seconds(alarmTime);
-    for (const Vec3 spot : spots) enemySystem->SpawnEnemy(enemyModel, BalanceKit::EnemySpawnType::InsideFence, spot);
+    for (const Vec3& spot : spots) enemySystem->SpawnEnemy(enemyModel, BalanceKit::EnemySpawnType::InsideFence, spot);
     if (wave < spawnTimes) co_await Seconds(static_cast<float>(spawnInterval));
   }
   EndBehavior();

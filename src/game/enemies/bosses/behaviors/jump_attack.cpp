@@ -67,7 +67,8 @@ void BossBehavior_JumpAttack::Land() {
 
   // Last, since a hit on the player can end the battle.
   const Ref<PlayerPresenter> player = Target()->Get<PlayerPresenter>();
-  if (player && glm::length(Vec2(player->Position() - Position())) < damageRange) GameInfo::logic->Attack(*this, *player);
+  if (player && glm::length(Vec2(player->Position() - Position())) < damageRange)
+    GameInfo::logic->Attack(*this, *player);
 }
 
 void BossBehavior_JumpAttack::RecallShadow() {

@@ -30,7 +30,7 @@ Routine BossBehavior_PoisonThrower::Throw() {
     co_await NextFrame();
   }
   co_await NextFrame();
-  for (const Vec3 spot : spots) {
+  for (const Vec3& spot : spots) {
     ThrowAt(spot);
     co_await NextFrame();
   }

@@ -1,6 +1,6 @@
 #include "game/enemies/bosses/behaviors/toxic_trail.h"
 
-#include "engine/render/line_renderer.h"
+#include "engine/render/trail_renderer.h"
 
 namespace Varrow {
 

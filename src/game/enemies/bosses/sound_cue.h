@@ -3,7 +3,9 @@
 #include "engine/core/shared.h"
 #include "engine/scene/component.h"
 
-namespace Quorvel::Audio { class AudioPlayerProfile; }
+namespace Quorvel::Audio {
+class AudioPlayerProfile;
+}
 
 namespace Varrow {
 

@@ -69,6 +69,7 @@ class ShotgunPresenter final : public AnimatedGunPresenter {
   void Check(Problems& problems) const override;
 
   void PlayReloadEffect(float coolDownTime);
+  float ReloadAnimationLength() const { return reloadAnimationLength; }
 
  private:
   Routine Reload(float wait);

@@ -16,6 +16,12 @@ void SupplyShotgun::Describe(Fields& fields) {
   fields("bulletAngleInterval", bulletAngleInterval).AtLeast(0);
 }
 
+void SupplyShotgun::Check(Problems& problems) const {
+  SupplyGunBase::Check(problems);
+  problems.Require(!presenterTemplate || presenterTemplate->ReloadAnimationLength() < cooldown,
+                   "the reload must begin within the cooldown: its animation is longer");
+}
+
 std::string SupplyShotgun::ToString() const {
   return Format("{0}: level: {1}, count:{2}, atkMul: {3}, cooldown:{4}", Ability::ToString(), level, bulletCount,
                 atkMultiplier, ActualCoolDown());

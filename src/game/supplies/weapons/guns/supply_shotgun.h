@@ -11,6 +11,7 @@ class ShotgunPresenterEvolved;
 class SupplyShotgun final : public SupplyGunBase {
  public:
   void Describe(Fields& fields) override;
+  void Check(Problems& problems) const override;
   std::string ToString() const override;
 
   void OnAttach() override;

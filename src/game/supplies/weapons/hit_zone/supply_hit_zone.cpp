@@ -52,6 +52,11 @@ void SupplyHitZoneEvolve::Describe(Fields& fields) {
   fields("slowdownFactor", slowdownFactor).Between(0, 1);
 }
 
+void SupplyHitZoneEvolve::Check(Problems& problems) const {
+  SupplyHitZone::Check(problems);
+  problems.Require(slowdownFactor > 0 && slowdownFactor < 1, "a slow-down of none or of all its speed");
+}
+
 std::string SupplyHitZoneEvolve::ToString() const {
   return Format("{0}: level: {1}, ATK Mul: {2}, Area Range:{3}, Damage Cooldown:{4}, Slowdown Factor:{5}",
                 Ability::ToString(), level, atkMultiplier, areaRange, damageCooldown, slowdownFactor);

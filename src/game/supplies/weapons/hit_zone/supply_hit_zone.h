@@ -45,6 +45,7 @@ class SupplyHitZone : public WeaponSupplyBase {
 class SupplyHitZoneEvolve final : public SupplyHitZone {
  public:
   void Describe(Fields& fields) override;
+  void Check(Problems& problems) const override;
   std::string ToString() const override;
   void OnAttach() override;
 

@@ -14,6 +14,14 @@ void SupplyHitZone::Describe(Fields& fields) {
   fields("damageCooldown", damageCooldown).Positive();
 }
 
+void SupplyHitZone::Check(Problems& problems) const {
+  WeaponSupplyBase::Check(problems);
+  if (const Ref<HitZonePresenter> zone = hitZoneTemplate ? hitZoneTemplate.Source() : nullptr) {
+    problems.Require(typeid(*this) != typeid(SupplyHitZone) || zone->GetNode()->ChildCount() >= kTopLevel,
+                     "the zone needs a look for each of the five levels, as its children");
+  }
+}
+
 std::string SupplyHitZone::ToString() const {
   return Format("{0}: level: {1}, ATK Mul: {2}, Area Range:{3}, Damage Cooldown:{4}", Ability::ToString(), level,
                 atkMultiplier, areaRange, damageCooldown);
@@ -53,7 +61,7 @@ void SupplyHitZoneEvolve::Describe(Fields& fields) {
 }
 
 void SupplyHitZoneEvolve::Check(Problems& problems) const {
-  SupplyHitZone::Check(problems);
+  SupplyHitZone::Check(problems);  // it shows its template as it is
   problems.Require(slowdownFactor > 0 && slowdownFactor < 1, "a slow-down of none or of all its speed");
 }
 

@@ -13,6 +13,7 @@ class SupplyHitZone : public WeaponSupplyBase {
   static constexpr float updatePresenterInterval = 1;  // seconds between updates of the zone's size
 
   void Describe(Fields& fields) override;
+  void Check(Problems& problems) const override;
   std::string ToString() const override;
 
   EntityAttribute Attribute() const override { return EntityAttribute::HitZone; }

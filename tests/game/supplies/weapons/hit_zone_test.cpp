@@ -39,6 +39,15 @@ TEST_F(HitZoneTest, ItStrikesOnEntryAndThenEveryPeriodOfPhysicsTime) {
   EXPECT_EQ(enemy->hits, 1);
   RunSeconds(2.02f);
   EXPECT_EQ(enemy->hits, 5);
+
+  // The range factor grows the zone's look within a second, and not the reach of its strike.
+  Stats().projectileRangeFactor = 2;
+  enemy->SetPosition(Vec2(3, 0));
+  RunSeconds(1.1f);
+  EXPECT_EQ(Zone()->GetNode()->LocalScale(), Vec3(2));
+  const int hits = enemy->hits;
+  Zone()->Attack();
+  EXPECT_EQ(enemy->hits, hits);
 }
 
 TEST_F(HitZoneTest, TheEvolvedZoneReplacesThePlainOneAndSlowsByItsShare) {

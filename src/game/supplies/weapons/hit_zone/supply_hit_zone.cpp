@@ -50,7 +50,7 @@ void SupplyHitZone::OnDetach() {
 }
 
 void SupplyHitZone::Tick(float deltaTime) {
-  if (updatePresenterTimer.TickPast(deltaTime, updatePresenterInterval)) UpdatePresenter();
+  if (updatePresenterTimer.TickPast(deltaTime, kUpdatePresenterInterval)) UpdatePresenter();
 }
 
 void SupplyHitZone::UpdatePresenter() { presenter->GetNode()->SetLocalScale(ActualPresenterScale()); }

@@ -10,7 +10,7 @@ class HitZonePresenter;
 // Keeps a zone around the player that strikes all within its radius.
 class SupplyHitZone : public WeaponSupplyBase {
  public:
-  static constexpr float updatePresenterInterval = 1;  // seconds between updates of the zone's size
+  static constexpr float kUpdatePresenterInterval = 1;  // seconds between updates of the zone's size
 
   void Describe(Fields& fields) override;
   void Check(Problems& problems) const override;

@@ -1,5 +1,6 @@
 #include "game/supplies/weapons/guns/supply_gun_base.h"
 
+#include "engine/core/format.h"
 #include "game/battle/player/character_visual.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/supplies/weapons/guns/gun_presenters.h"
@@ -15,6 +16,11 @@ void SupplyGunBase::Describe(Fields& fields) {
   fields("range", range).Positive();
   fields("cooldown", cooldown).Positive();
   fields("forceToEnemy", forceToEnemy).AtLeast(0);
+}
+
+std::string SupplyGunBase::ToString() const {
+  return Format("{0}: level: {1}, count:{2}, atkMul: {3}, cooldown:{4}", Ability::ToString(), level, bulletCount,
+                atkMultiplier, ActualCoolDown());
 }
 
 void SupplyGunBase::OnDetach() {

@@ -12,6 +12,7 @@ class GunPresenter;
 class SupplyGunBase : public WeaponSupplyBase {
  public:
   void Describe(Fields& fields) override;
+  std::string ToString() const override;  // with the count and the cooldown
 
   EntityAttribute Attribute() const override { return EntityAttribute::Pistol; }
   void OnDetach() override;

@@ -23,11 +23,6 @@ void SupplyPistol::Check(Problems& problems) const {
   problems.Require(bulletCount >= 1, "a magazine needs a bullet");
 }
 
-std::string SupplyPistol::ToString() const {
-  return Format("{0}: level: {1}, count:{2}, atkMul: {3}, cooldown:{4}", Ability::ToString(), level, bulletCount,
-                atkMultiplier, ActualCoolDown());
-}
-
 void SupplyPistol::OnAttach() {
   SupplyGunBase::OnAttach();
   isShooting = true;

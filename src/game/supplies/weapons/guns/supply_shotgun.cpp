@@ -22,11 +22,6 @@ void SupplyShotgun::Check(Problems& problems) const {
                    "the reload must begin within the cooldown: its animation is longer");
 }
 
-std::string SupplyShotgun::ToString() const {
-  return Format("{0}: level: {1}, count:{2}, atkMul: {3}, cooldown:{4}", Ability::ToString(), level, bulletCount,
-                atkMultiplier, ActualCoolDown());
-}
-
 void SupplyShotgun::OnAttach() {
   SupplyGunBase::OnAttach();
   timer = ActualCoolDown();  // the first fan comes on the first tick that adds time

@@ -12,7 +12,6 @@ class SupplyShotgun final : public SupplyGunBase {
  public:
   void Describe(Fields& fields) override;
   void Check(Problems& problems) const override;
-  std::string ToString() const override;
 
   void OnAttach() override;
   void Tick(float deltaTime) override;

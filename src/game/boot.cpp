@@ -10,6 +10,7 @@
 #include "game/battle/types.h"
 #include "game/data/loaders/types.h"
 #include "game/data/types.h"
+#include "game/debug/console/console.h"
 #include "game/debug/types.h"
 #include "game/enemies/types.h"
 #include "game/framework/audio/audio_manager.h"
@@ -70,15 +71,18 @@ struct Hook {
 
 // In the order that "help" lists them. Of two commands with the same words, the first answers.
 void AddConsoleCommands() {
+  Varrow::RateUs::AddConsoleCommands();
+  Profile::AddConsoleCommands();
+  AddLosePopupCommands();
+  Varrow::App::AddConsoleCommands();
+  AddEventCommands();
+  AddWinPopupCommands();
+  Varrow::State_Game::AddConsoleCommands();
   Zyl::AdLogic::AddConsoleCommands();
   Zyl::Analytics::AddConsoleCommands();
-  Varrow::RateUs::AddConsoleCommands();
   Zyl::BillingLogic::AddConsoleCommands();
   Zyl::LocalPushLogic::AddConsoleCommands();
-  Profile::AddConsoleCommands();
-  Varrow::State_Game::AddConsoleCommands();
-  Varrow::App::AddConsoleCommands();
-  AddBattlePopupCommands();
+  Quorvel::Console::AddConsoleCommands();
   Quorvel::MobileNotification::RegisterCommands();  // stays last: the game has its own "game notif"
 }
 

@@ -5,6 +5,7 @@
 #include "game/ui/framework/colors/color_sets.h"
 #include "game/ui/framework/colors/old_ui_color_animation.h"
 #include "game/ui/framework/effects/shaker.h"
+#include "game/ui/framework/motion/transformers.h"
 #include "game/ui/framework/particles/ui_juicy_button.h"
 #include "game/ui/framework/particles/ui_particle_emitter.h"
 #include "game/ui/framework/particles/ui_particle_renderer.h"
@@ -22,4 +23,5 @@ void RegisterUiFrameworkTypes() {
   Types::Register<AutoMoveBroadcaster, AutoRotateBroadcaster, AutoScaleBroadcaster, AutoMoveOnPathBroadcaster,
                   ColorAnimationBroadcaster>();
   Types::Register<Shaker, UiShaker, ShakerBroadcaster>();
+  Types::Register<SimpleTransformer, TransformerAgent, TransformerState>();
 }

@@ -53,6 +53,7 @@
 #include "game/services/logic/local_push_logic.h"
 #include "game/services/types.h"
 #include "game/supplies/types.h"
+#include "game/ui/framework/misc/small_widgets.h"
 #include "game/ui/framework/spline/types.h"
 #include "game/ui/framework/types.h"
 #include "game/ui/types.h"
@@ -149,6 +150,7 @@ void Start(std::string_view scene) {
       {AfterFirstScene, Quorvel::Audio::AudioPlayer::OnInitialize},
       {AfterFirstScene, AudioManager::OnInitialize},
       {AfterFirstScene, MobileNotification::Initialize},
+      {AfterFirstScene, Widgets::MeshOverdraw::CreateDriver},
       {AfterFirstScene, Zyl::LocalPushLogic::Initialize, InScenes::FirstOnly},
       {AfterFirstScene, Zyl::BillingLogic::OnInitialize, InScenes::FirstOnly},
   };

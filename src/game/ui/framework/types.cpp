@@ -5,6 +5,7 @@
 #include "game/ui/framework/colors/color_sets.h"
 #include "game/ui/framework/colors/old_ui_color_animation.h"
 #include "game/ui/framework/effects/shaker.h"
+#include "game/ui/framework/misc/small_widgets.h"
 #include "game/ui/framework/motion/transformers.h"
 #include "game/ui/framework/particles/ui_juicy_button.h"
 #include "game/ui/framework/particles/ui_particle_emitter.h"
@@ -24,4 +25,6 @@ void RegisterUiFrameworkTypes() {
                   ColorAnimationBroadcaster>();
   Types::Register<Shaker, UiShaker, ShakerBroadcaster>();
   Types::Register<SimpleTransformer, TransformerAgent, TransformerState>();
+  Types::Register<EventTimer, Instantiator, MeshOverdraw, SimpleAnimation, SequentialAnimation, OldAutoRotateAlways,
+                  OldAutoRotateOnView>();
 }

@@ -5,6 +5,7 @@
 #include "game/ui/framework/colors/color_sets.h"
 #include "game/ui/framework/colors/old_ui_color_animation.h"
 #include "game/ui/framework/effects/shaker.h"
+#include "game/ui/framework/input/ui_drag.h"
 #include "game/ui/framework/misc/small_widgets.h"
 #include "game/ui/framework/motion/transformers.h"
 #include "game/ui/framework/particles/ui_juicy_button.h"
@@ -27,4 +28,5 @@ void RegisterUiFrameworkTypes() {
   Types::Register<SimpleTransformer, TransformerAgent, TransformerState>();
   Types::Register<EventTimer, Instantiator, MeshOverdraw, SimpleAnimation, SequentialAnimation, OldAutoRotateAlways,
                   OldAutoRotateOnView>();
+  Types::Register<UIDragable, UIScrollOptimizer, UIPersianInputField>();
 }

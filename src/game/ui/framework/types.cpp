@@ -5,6 +5,7 @@
 #include "game/ui/framework/colors/color_sets.h"
 #include "game/ui/framework/colors/old_ui_color_animation.h"
 #include "game/ui/framework/effects/shaker.h"
+#include "game/ui/framework/input/screen_controls.h"
 #include "game/ui/framework/input/ui_drag.h"
 #include "game/ui/framework/misc/small_widgets.h"
 #include "game/ui/framework/motion/transformers.h"
@@ -29,4 +30,5 @@ void RegisterUiFrameworkTypes() {
   Types::Register<EventTimer, Instantiator, MeshOverdraw, SimpleAnimation, SequentialAnimation, OldAutoRotateAlways,
                   OldAutoRotateOnView>();
   Types::Register<UIDragable, UIScrollOptimizer, UIPersianInputField>();
+  Types::Register<InputScreenButton, InputScreenJoystick, InputScreenSteering, UiPlayerControllerBase>();
 }

@@ -1,6 +1,7 @@
 #include "game/ui/framework/effects/shaker.h"
 
 #include "engine/canvas/layout_rect.h"
+#include "game/ui/ui_toast_message.h"
 #include "support/widget_test.h"
 
 namespace Quorvel::Widgets {
@@ -116,6 +117,20 @@ TEST_F(ShakerTest, TwoShakersStartedTogetherSwingApartAndAShakeBeforeTheStartIsC
   ShakerBase::ShakeAll(2);
   RunSeconds(0.5);
   EXPECT_NE(group->Find("a")->LocalPosition().x, group->Find("b")->LocalPosition().x);
+}
+
+TEST_F(ShakerTest, AToastShakesItsHeadAsItComesAndStopsWhereItWas) {
+  const Ref<Node> bubble = Varrow::UiToastMessage::Show("No", true, std::nullopt)->GetNode()->Find("bubble");
+  const float x = bubble->LocalPosition().x;
+  float widest = 0;
+  for (int frame = 0; frame < 24; ++frame) {
+    RunFrames();
+    widest = std::max(widest, std::abs(bubble->LocalPosition().x - x));
+  }
+  EXPECT_GT(widest, 3);
+  EXPECT_LE(widest, 14.01f);
+  RunSeconds(0.2);
+  EXPECT_EQ(bubble->LocalPosition().x, x);
 }
 
 }  // namespace

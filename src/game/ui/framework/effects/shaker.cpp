@@ -9,6 +9,15 @@
 #include "engine/scene/scene.h"
 
 namespace Quorvel::Widgets {
+namespace {
+
+// The phases come from a source of their own, so that a shake on the screen leaves the game's own draws as they were.
+float RandomPhase() {
+  static RandomGenerator phases(0x5ea4e);
+  return static_cast<float>(phases.NextDouble());
+}
+
+}  // namespace
 
 void ShakerBase::Describe(Fields& fields) {
   fields("target", target);
@@ -35,7 +44,7 @@ void ShakerBase::OnStart() {
   std::erase_if(all, [](const Ref<ShakerBase>& known) { return !known; });
   if (std::ranges::find(all, Ref<ShakerBase>(this)) == all.end()) all.push_back(this);
   SetEnabled(false);
-  timeOffset = Random::Value() * 100;
+  timeOffset = RandomPhase() * 100;
 }
 
 void ShakerBase::Shake(float seconds) {

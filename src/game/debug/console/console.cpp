@@ -299,6 +299,8 @@ void Console::OnCreate() {
   if (!state.listening) {
     state.listening = true;
     Log::Listen(Hear);
+    // The commands were gathered once, as the game started.
+    Log::Info("Searching in all assemblies for console commands:");
   }
   const Ref<LayoutRect> content = scrollbox->Content();
   if (content->GetNode()->ChildCount() > 0) state.textVisual = content->GetNode()->Child(0)->Get<Text>();

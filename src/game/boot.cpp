@@ -26,6 +26,8 @@
 #include "game/framework/storage/types.h"
 #include "game/meta/app.h"
 #include "game/meta/energy_manager.h"
+#include "game/meta/events/event_center_logic.h"
+#include "game/meta/missions/mission_center_logic.h"
 #include "game/meta/patrol/patrol_logic.h"
 #include "game/meta/rewards/pending_grant.h"
 #include "game/meta/types.h"
@@ -140,6 +142,8 @@ void Start(std::string_view scene) {
       {AfterFirstScene, Varrow::App::RuntimeInitialize},
       {AfterFirstScene, Varrow::EnergyManager::OnInitialize},
       {AfterFirstScene, Varrow::PatrolLogic::OnInitialized},
+      {AfterFirstScene, Varrow::MissionCenterLogic::OnInitialized},
+      {AfterFirstScene, Varrow::EventCenterLogic::OnInitialized},
       {AfterFirstScene, Loader::Create},
       {AfterFirstScene, Varrow::PendingGrant::OnInitialize},
       {AfterFirstScene, Quorvel::Audio::AudioPlayer::OnInitialize},

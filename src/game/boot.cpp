@@ -38,6 +38,7 @@
 #include "game/screens/chests/types.h"
 #include "game/screens/energy/types.h"
 #include "game/screens/main/types.h"
+#include "game/screens/missions/types.h"
 #include "game/screens/navigator/types.h"
 #include "game/screens/patrol/types.h"
 #include "game/screens/purchase/types.h"
@@ -115,6 +116,7 @@ void RegisterTypes() {
   RegisterChapterScreenTypes();
   RegisterChestScreenTypes();
   RegisterEnergyScreenTypes();
+  RegisterMissionScreenTypes();
   RegisterPatrolScreenTypes();
   RegisterSettingScreenTypes();
   RegisterTrialScreenTypes();

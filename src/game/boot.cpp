@@ -37,6 +37,7 @@
 #include "game/screens/chapters/types.h"
 #include "game/screens/chests/types.h"
 #include "game/screens/energy/types.h"
+#include "game/screens/events/types.h"
 #include "game/screens/main/types.h"
 #include "game/screens/missions/types.h"
 #include "game/screens/navigator/types.h"
@@ -117,6 +118,7 @@ void RegisterTypes() {
   RegisterChestScreenTypes();
   RegisterEnergyScreenTypes();
   RegisterMissionScreenTypes();
+  RegisterEventScreenTypes();
   RegisterPatrolScreenTypes();
   RegisterSettingScreenTypes();
   RegisterTrialScreenTypes();

@@ -11,6 +11,7 @@
 #include "game/meta/tutorial_logic.h"
 #include "game/screens/chapters/popup_chapter_selection.h"
 #include "game/screens/chests/popup_chapter_chest.h"
+#include "game/screens/events/ui_event_center_button.h"
 #include "game/screens/main/state_main.h"
 #include "game/screens/main/ui_main_chapter_panel.h"
 #include "game/screens/missions/popup_mission_center.h"
@@ -35,11 +36,12 @@ void State_Main::BindButtons() {
   const auto openMissionCenter = [this](MissionCenterTab tab) {
     return [this, tab] { GameManager::OpenPopup<Popup_MissionCenter>()->Setup(tab, SetupAgain()); };
   };
-  AddDoor({GameFeature::DailyReward, dailyRewardButton, dailyRewardNotify, openMissionCenter(MissionCenterTab::DailyReward),
+  AddDoor({GameFeature::DailyReward, dailyRewardButton, dailyRewardNotify,
+           openMissionCenter(MissionCenterTab::DailyReward),
            [] { return MissionCenterLogic::DailyReward()->CanClaimAnyReward(); }});
 
-  AddDoor({GameFeature::Missions, missionCenterButton, missionCenterNotify, openMissionCenter(MissionCenterTab::Dailies),
-           MissionCenterLogic::CanClaimAnyReward});
+  AddDoor({GameFeature::Missions, missionCenterButton, missionCenterNotify,
+           openMissionCenter(MissionCenterTab::Dailies), MissionCenterLogic::CanClaimAnyReward});
 
   AddDoor({GameFeature::GrowthFund, growthFundButton, growthFundNotify});
 
@@ -73,6 +75,8 @@ void State_Main::SetupButtons() {
     door.button->SetActive(shown);
     door.notify->SetActive(shown && door.canClaim && door.canClaim());
   }
+  eventCenterButton->SetActive(true);  // its side bar's countdowns start only on an active object
+  eventCenterButton->Setup();
 }
 
 void State_Main::ActivateGoldPiggy() {

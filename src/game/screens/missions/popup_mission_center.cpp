@@ -36,8 +36,8 @@ Ref<Popup_MissionCenter> Popup_MissionCenter::Setup(MissionCenterTab openOn, std
 
 std::function<void()> Popup_MissionCenter::SelectOnly(Ref<UiMissionPanel> panel) {
   return [this, panel] {
-    for (const Ref<UiMissionPanel> other : std::initializer_list<Ref<UiMissionPanel>>{
-             dailyRewardPanel, dailiesPanel, weekliesPanel, achievementPanel}) {
+    for (const Ref<UiMissionPanel> other :
+         std::initializer_list<Ref<UiMissionPanel>>{dailyRewardPanel, dailiesPanel, weekliesPanel, achievementPanel}) {
       if (other != panel) other->Deselect();
     }
     panel->GetNode()->SetAsLastSibling();  // drawn above the others

@@ -37,7 +37,8 @@ void UiAchievementPanel::RefreshRows() {
   AchievementLogic& tracker = *MissionCenterLogic::Achievements();
   const auto rowOf = [](int id) -> const BalanceKit::MissionModel& { return Balance::GetAchievementByIndex(id); };
   for (const Shared<MissionProfileModel>& entry : OnePerType(*tracker.Missions(), rowOf, true)) {
-    const Ref<UiAchievementPresenter> row = Quorvel::SceneObjectEx::Clone<UiAchievementPresenter>(itemPrefab, true, true);
+    const Ref<UiAchievementPresenter> row =
+        Quorvel::SceneObjectEx::Clone<UiAchievementPresenter>(itemPrefab, true, true);
     row->Setup(
         [this](Ref<UiAchievementPresenter> claimed) {
           const BalanceKit::AchievementModel& model = *claimed->model;

@@ -42,8 +42,8 @@ void UiDailyRewardItem::Describe(Fields& fields) {
   fields("rewardPanel", rewardPanel).Required();
 }
 
-Ref<UiDailyRewardItem> UiDailyRewardItem::Setup(int dayIndex, int dayProfileIndex, bool isClaimable,
-                                                RewardList rewards, std::function<void(int)> onClaim) {
+Ref<UiDailyRewardItem> UiDailyRewardItem::Setup(int dayIndex, int dayProfileIndex, bool isClaimable, RewardList rewards,
+                                                std::function<void(int)> onClaim) {
   ShowAll(notReadyPanels, false);
   ShowAll(claimedPanels, false);
   ShowAll(readyPanels, false);
@@ -161,12 +161,13 @@ void UiDailyRewardPanel::ClaimChest(Ref<UiDailyRewardChest> chest) {
   if (row.rewardPatrolCoin > 0) rewards.push_back(RewardInfo::CreatePatrolCoin(row.rewardPatrolCoin));
   if (row.rewardReviveToken > 0) rewards.push_back(RewardInfo::CreateReviveToken(row.rewardReviveToken));
   if (row.rewardRandomExcellentItemCount > 0) {
-    const auto config = BalanceKit::BalanceUtils::Items::GetRandomItemConfig(ItemClassEnum::Excellent,
-                                                                            row.excellentItemType);
+    const auto config =
+        BalanceKit::BalanceUtils::Items::GetRandomItemConfig(ItemClassEnum::Excellent, row.excellentItemType);
     rewards.push_back(RewardInfo::CreateItem(config->Id()));
   }
-  GameManager::OpenPopup<Popup_Reward>()->Setup(nullptr, rewards)->ClaimOnClose(Zyl::Analytics::Place::reward,
-                                                                               "dailyReward_chest");
+  GameManager::OpenPopup<Popup_Reward>()
+      ->Setup(nullptr, rewards)
+      ->ClaimOnClose(Zyl::Analytics::Place::reward, "dailyReward_chest");
   MissionCenterLogic::DailyReward()->ChestRewardClaimed(*chest->profileModel);
   RefreshChests();
 }

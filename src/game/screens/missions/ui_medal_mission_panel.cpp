@@ -24,9 +24,7 @@ namespace Dailies = BalanceKit::BalanceUtils::DailyMissions;
 namespace Weeklies = BalanceKit::BalanceUtils::WeeklyMissions;
 using Quorvel::GameManager;
 
-int Rank(RewardState state) {
-  return state == RewardState::ReadyToClaim ? 0 : state == RewardState::NotReady ? 1 : 2;
-}
+int Rank(RewardState state) { return state == RewardState::ReadyToClaim ? 0 : state == RewardState::NotReady ? 1 : 2; }
 
 // Patrol coins, revive tokens and the key before the cards, as the chest lists them; the cards are drawn now.
 template <class Row>
@@ -110,7 +108,9 @@ void UiMedalMissionPanel::RefreshMissions() {
   }
   missionItems.clear();
   MedalMissionLogic& tracker = Tracker();
-  const auto rowOf = [&tracker](int id) -> const BalanceKit::MissionModel& { return *tracker.GetMissionModelByIndex(id); };
+  const auto rowOf = [&tracker](int id) -> const BalanceKit::MissionModel& {
+    return *tracker.GetMissionModelByIndex(id);
+  };
   for (const Shared<MissionProfileModel>& entry : OnePerType(*tracker.Missions(), rowOf, false)) {
     const Ref<UiMissionPresenter> row = Quorvel::SceneObjectEx::Clone<UiMissionPresenter>(itemPrefab, true, true);
     row->Setup([](Ref<UiMissionPresenter>) { GameManager::ClosePopup(); },
@@ -142,7 +142,9 @@ int UiMedalMissionPanel::ChestRow(const Ref<UiMedalChest>& chest) const {
 
 void UiMedalMissionPanel::ClaimChest(Ref<UiMedalChest> chest) {
   const int row = ChestRow(chest);
-  GameManager::OpenPopup<Popup_Reward>()->Setup(nullptr, ChestRewards(row))->ClaimOnClose(Zyl::Analytics::Place::reward, ChestItemText());
+  GameManager::OpenPopup<Popup_Reward>()
+      ->Setup(nullptr, ChestRewards(row))
+      ->ClaimOnClose(Zyl::Analytics::Place::reward, ChestItemText());
   Tracker().ChestRewardClaimed(*chest->profileModel);
   Run(RefreshSoon(false));
 }

@@ -270,9 +270,7 @@ void Popup_ServerLaunch::OnChestRewardClaimed(Ref<UiServerLaunchChest> chest) {
 
 void Popup_ServerLaunch::OnNotReadyChest(Ref<UiServerLaunchChest> chest) {
   if (chest->IsItemChest()) return;
-  const Ref<Node> preview = chestRewardPanel->GetNode()->Parent();
-  preview->SetActive(true);
-  preview->SetPosition(Vec3(chest->Position().x, preview->Position().y, preview->Position().z));
+  ShowChestPreview(*chestRewardPanel->GetNode()->Parent(), *chest);
   chestRewardPanel->Setup(RewardInfo::Parse(*chest->model));
   Run(Refresh(false, true));
 }

@@ -9,6 +9,7 @@
 #include "game/meta/missions/daily_reward_logic.h"
 #include "game/meta/missions/mission_center_logic.h"
 #include "game/profile/profile.h"
+#include "game/screens/missions/ui_mission_rows.h"
 #include "game/screens/rewards/popup_reward.h"
 #include "game/ui/framework/ui_progress_bar.h"
 #include "game/ui/rewards/ui_reward_panel.h"
@@ -173,9 +174,7 @@ void UiDailyRewardPanel::ClaimChest(Ref<UiDailyRewardChest> chest) {
 }
 
 void UiDailyRewardPanel::PreviewChest(Ref<UiDailyRewardChest> chest) {
-  const Ref<Node> preview = chestRewardPanel->GetNode()->Parent();
-  preview->SetActive(true);
-  preview->SetPosition(Vec3(chest->Position().x, preview->Position().y, preview->Position().z));
+  ShowChestPreview(*chestRewardPanel->GetNode()->Parent(), *chest);
   chestRewardPanel->Setup(RewardInfo::Parse(*chest->model));
 }
 

@@ -150,9 +150,7 @@ void UiMedalMissionPanel::ClaimChest(Ref<UiMedalChest> chest) {
 }
 
 void UiMedalMissionPanel::PreviewChest(Ref<UiMedalChest> chest) {
-  const Ref<Node> preview = chestRewardPanel->GetNode()->Parent();
-  preview->SetActive(true);
-  preview->SetPosition(Vec3(chest->Position().x, preview->Position().y, preview->Position().z));
+  ShowChestPreview(*chestRewardPanel->GetNode()->Parent(), *chest);
   chestRewardPanel->Setup(ChestPreview(ChestRow(chest)));
 }
 

@@ -1,6 +1,9 @@
 #include "game/screens/missions/ui_mission_rows.h"
 
+#include <algorithm>
+
 #include "engine/canvas/button.h"
+#include "engine/canvas/layout_rect.h"
 #include "engine/core/format.h"
 #include "game/data/balance/mission_models.h"
 #include "game/data/helpers/extension_methods.h"
@@ -17,6 +20,21 @@ void ShowMissionProgress(const BalanceKit::MissionModel& model, const MissionPro
   description.SetText(Format(Quorvel::Localization::LocalKit::Get(model.description), model.TargetValueString()));
   progressBarText.SetFormatedText(ExtensionMethods::ToKMB(entry.value), ExtensionMethods::ToKMB(model.targetValue));
   progressBar.SetValue(static_cast<float>(entry.value) / static_cast<float>(model.targetValue));
+}
+
+void ShowChestPreview(Node& preview, const Component& chest) {
+  preview.SetActive(true);
+  float x = chest.Position().x;
+  const Ref<LayoutRect> own = preview.Get<LayoutRect>();
+  const Ref<Node> parent = preview.Parent();
+  const Ref<LayoutRect> room = parent ? parent->Get<LayoutRect>() : nullptr;
+  if (own && room) {
+    const auto bubble = own->WorldCorners();
+    const auto area = room->WorldCorners();
+    const float half = (bubble[2].x - bubble[0].x) / 2;
+    x = std::clamp(x, std::min(area[0].x + half, area[2].x - half), std::max(area[0].x + half, area[2].x - half));
+  }
+  preview.SetPosition(Vec3(x, preview.Position().y, preview.Position().z));
 }
 
 // Missions.

@@ -29,6 +29,9 @@ void ShowMissionProgress(const BalanceKit::MissionModel& model, const MissionPro
                          Quorvel::Localization::LocalText& description, Quorvel::UIProgressBar& progressBar,
                          Quorvel::Localization::LocalText& progressBarText);
 
+// Shows a chest's preview bubble level with the chest, kept inside its parent.
+void ShowChestPreview(Node& preview, const Component& chest);
+
 // A daily or weekly mission: its goal and its medals.
 class UiMissionPresenter final : public Quorvel::Base {
  public:

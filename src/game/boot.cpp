@@ -37,6 +37,8 @@
 #include "game/screens/chapters/types.h"
 #include "game/screens/chests/types.h"
 #include "game/screens/energy/types.h"
+#include "game/screens/events/popup_rookie_login.h"
+#include "game/screens/events/popup_server_launch.h"
 #include "game/screens/events/types.h"
 #include "game/screens/main/types.h"
 #include "game/screens/missions/types.h"
@@ -82,6 +84,8 @@ void AddConsoleCommands() {
   Profile::AddConsoleCommands();
   Varrow::State_Game::AddConsoleCommands();
   Varrow::App::AddConsoleCommands();
+  Varrow::Popup_RookieLogin::AddConsoleCommands();
+  Varrow::Popup_ServerLaunch::AddConsoleCommands();
   AddBattlePopupCommands();
   Quorvel::MobileNotification::RegisterCommands();  // stays last: the game has its own "game notif"
 }

@@ -5,6 +5,7 @@
 #include "game/data/balance/reward_lookups.h"
 #include "game/data/helpers/utils.h"
 #include "game/framework/localization/local_text.h"
+#include "game/framework/runtime/console_commands.h"
 #include "game/framework/states/game_manager.h"
 #include "game/meta/events/event_center_logic.h"
 #include "game/meta/events/rookie_login_logic.h"
@@ -87,6 +88,10 @@ void UiRookieLogicItem::OnClaim() {
 // The popup.
 
 void Popup_RookieLogin::Open() { GameManager::OpenPopup<Popup_RookieLogin>()->Setup(nullptr); }
+
+void Popup_RookieLogin::AddConsoleCommands() {
+  Quorvel::ConsoleCommands::Add({"open", "rookie", "() : Opens the rookie login"}, Open);
+}
 
 void Popup_RookieLogin::Describe(Fields& fields) {
   fields("remainTimeText", remainTimeText).Required();

@@ -44,6 +44,7 @@ class UiRookieLogicItem final : public Quorvel::Base {
 class Popup_RookieLogin final : public Quorvel::GameState {
  public:
   static void Open();
+  static void AddConsoleCommands();
 
   void Describe(Fields& fields) override;
 

@@ -9,6 +9,7 @@
 #include "game/data/helpers/utils.h"
 #include "game/framework/ext/scene_object_ex.h"
 #include "game/framework/localization/local_text.h"
+#include "game/framework/runtime/console_commands.h"
 #include "game/framework/states/game_manager.h"
 #include "game/meta/events/event_center_logic.h"
 #include "game/meta/events/server_launch_logic.h"
@@ -167,6 +168,12 @@ void UiServerLaunchItemChest::Refresh(Shared<ChestRewardProfileModel> entry,
 void Popup_ServerLaunch::Open() { GameManager::OpenPopup<Popup_ServerLaunch>()->Setup(nullptr); }
 
 void Popup_ServerLaunch::SetMedal(int value) { Profile::ServerLaunch().medal += value; }
+
+void Popup_ServerLaunch::AddConsoleCommands() {
+  using Quorvel::ConsoleCommands::Add;
+  Add({"serverl", "open", "() : Opens the launch week"}, Open);
+  Add({"serverl", "medal", "(value) : Adds launch medals"}, SetMedal, {"value"});
+}
 
 void Popup_ServerLaunch::Describe(Fields& fields) {
   fields("button", button).Required();

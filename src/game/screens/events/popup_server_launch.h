@@ -118,6 +118,7 @@ class Popup_ServerLaunch final : public Quorvel::GameState {
  public:
   static void Open();
   static void SetMedal(int value);  // adds to the medals, for testing
+  static void AddConsoleCommands();
 
   void Describe(Fields& fields) override;
 

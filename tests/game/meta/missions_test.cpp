@@ -4,6 +4,7 @@
 #include "game/data/balance/mission_lookups.h"
 #include "game/data/balance/mission_models.h"
 #include "game/framework/runtime/timer.h"
+#include "game/framework/states/game_manager.h"
 #include "game/meta/app_events.h"
 #include "game/meta/app_ids.h"
 #include "game/meta/events/event_center_logic.h"
@@ -13,6 +14,8 @@
 #include "game/meta/missions/mission_center_logic.h"
 #include "game/meta/missions/mission_trackers.h"
 #include "game/profile/profile.h"
+#include "game/screens/events/ui_event_center_button.h"
+#include "game/screens/main/state_main.h"
 #include "support/menu_test.h"
 
 namespace Varrow {
@@ -215,6 +218,21 @@ TEST_F(MissionsTest, RookieDaysOpenAsTheCalendarDaysCome) {
 
   Calendar::Shift(TimeSpan::FromSeconds(-30 * 86400));  // before the first session
   EXPECT_GT(rookie.RemainSeconds(), 604800);
+}
+
+TEST_F(MissionsTest, TheEventButtonShowsForTheFirstWeekOnceTheEventsAreUnlocked) {
+  const auto shown = [] {
+    Quorvel::GameManager::CurrentState().As<State_Main>()->SetupButtons();
+    return Scene::FindFirst<UiEventCenterButton>(Inactive::Include)->GetNode()->ActiveSelf();
+  };
+  EXPECT_FALSE(shown());
+  UnlockQuietly(GameFeature::RookieLogin);
+  UnlockQuietly(GameFeature::ServerLaunch);
+  EXPECT_TRUE(shown());
+  Calendar::Shift(TimeSpan::FromSeconds(604790));
+  EXPECT_TRUE(shown());
+  Calendar::Shift(TimeSpan::FromSeconds(20));
+  EXPECT_FALSE(shown());
 }
 
 }  // namespace

@@ -32,11 +32,8 @@ Ref<UiEventCenterEventButton> UiEventCenterEventButton::Setup(std::function<void
   button->onClick.Clear();
   button->onClick.Subscribe(this, [onClick] { onClick(); });
   countDown.Stop();
-  if (eventProperty->RemainSeconds() < 0) {
-    SetActive(false);
-  } else if (GetNode()->ActiveInHierarchy()) {
-    countDown = Run(CountDown());
-  }
+  SetActive(eventProperty->RemainSeconds() >= 0);  // a clock set back can bring a finished event back
+  if (GetNode()->ActiveInHierarchy()) countDown = Run(CountDown());
   return this;
 }
 

@@ -78,34 +78,22 @@ void UiSubPanelButton::UpdateNotify(bool active) {
 // Missions.
 
 void UiServerLaunchMissionItem::Describe(Fields& fields) {
-  fields("claimButton", claimButton).Required();
-  fields("notReadyButton", notReadyButton).Required();
+  UiMissionRow::Describe(fields);
   fields("claimedPanel", claimedPanel).Required();
-  fields("description", description).Required();
-  fields("progressBar", progressBar).Required();
-  fields("progressBarText", progressBarText).Required();
   fields("rewardValue", rewardValue).Required();
   fields("gemRewardPresenter", gemRewardPresenter).Required();
 }
 
 Ref<UiServerLaunchMissionItem> UiServerLaunchMissionItem::Setup(Action notReady, Action claim) {
-  const Ref<UiServerLaunchMissionItem> self = this;
-  notReadyButton->onClick.Subscribe(this, [self, notReady] { Guarded([&] { notReady(self); }); });
-  claimButton->onClick.Subscribe(this, [self, claim] { Guarded([&] { claim(self); }); });
-  return self;
+  Bind(std::move(notReady), std::move(claim), false);
+  return this;
 }
 
 void UiServerLaunchMissionItem::Refresh(Shared<MissionProfileModel> entry, const BalanceKit::ServerLaunchModel& row) {
   model = &row;
-  profileModel = std::move(entry);
-  ShowMissionProgress(row, *profileModel, *description, *progressBar, *progressBarText);
-  auto gems = MakeShared<RewardModel>();
-  gems->type = RewardType::Gem;
-  gems->count = row.rewardGem;
-  gemRewardPresenter->Setup(gems);
+  Show(std::move(entry), row);
+  ShowGems(*gemRewardPresenter, row.rewardGem);
   rewardValue->SetText(std::to_string(row.medalReward));
-  claimButton->SetActive(profileModel->rewardState == RewardState::ReadyToClaim);
-  notReadyButton->SetActive(profileModel->rewardState == RewardState::NotReady);
   claimedPanel->SetActive(profileModel->rewardState == RewardState::Claimed);
 }
 
@@ -113,41 +101,10 @@ Ref<Node> UiServerLaunchMissionItem::ClaimTransform() const { return claimButton
 
 // Chests.
 
-void UiServerLaunchChest::Describe(Fields& fields) {
-  fields("button", button).Required();
-  fields("notReadyPanel", notReadyPanel).Required();
-  fields("readyPanel", readyPanel).Required();
-  fields("claimedPanel", claimedPanel).Required();
-  fields("text", text).Required();
-}
-
-Ref<UiServerLaunchChest> UiServerLaunchChest::Setup(Action notReady, Action claim) {
-  onNotReady = std::move(notReady);
-  onClaim = std::move(claim);
-  button->onClick.Clear();
-  button->onClick.Subscribe(this, [this] { OnClick(); });
-  return this;
-}
-
 void UiServerLaunchChest::Refresh(Shared<ChestRewardProfileModel> entry,
                                   const BalanceKit::ServerLaunchMissionChestModel& row) {
   model = &row;
-  profileModel = std::move(entry);
-  text->SetText(std::to_string(row.medalValueToOpen));
-  claimedPanel->SetActive(profileModel->rewardState == RewardState::Claimed);
-  readyPanel->SetActive(profileModel->rewardState == RewardState::ReadyToClaim);
-  notReadyPanel->SetActive(profileModel->rewardState == RewardState::NotReady);
-}
-
-void UiServerLaunchChest::OnClick() {
-  button->SetInteractable(false);
-  const Ref<UiServerLaunchChest> self = this;
-  if (profileModel->rewardState == RewardState::ReadyToClaim) {
-    if (onClaim) onClaim(self);
-  } else if (profileModel->rewardState == RewardState::NotReady) {
-    button->SetInteractable(true);
-    if (onNotReady) onNotReady(self);
-  }
+  UiChestView::Refresh(std::move(entry), row.medalValueToOpen);
 }
 
 void UiServerLaunchItemChest::Describe(Fields& fields) {
@@ -230,8 +187,8 @@ void Popup_ServerLaunch::RefreshMissions(int dayIndex) {
     shownTypes.push_back(row.type);
     const Ref<UiServerLaunchMissionItem> item =
         Quorvel::SceneObjectEx::Clone<UiServerLaunchMissionItem>(itemPrefab, true, true);
-    item->Setup([this](Ref<UiServerLaunchMissionItem> m) { OnMissionNotReady(m); },
-                [this](Ref<UiServerLaunchMissionItem> m) { OnMissionRewardClaimed(m); });
+    item->Setup([this](Ref<UiMissionRow>) { OnMissionNotReady(); },
+                [this](Ref<UiMissionRow> m) { OnMissionRewardClaimed(m.As<UiServerLaunchMissionItem>()); });
     item->Refresh(entry, row);
     item->SetActive(true);
     missionItems.push_back(item);
@@ -245,8 +202,8 @@ void Popup_ServerLaunch::RefreshChests() {
   std::vector<int> sections;
   for (size_t k = 0; k < rows.size(); ++k) {
     const Ref<UiServerLaunchChest>& view = chestItems.at(k);
-    view->Setup([this](Ref<UiServerLaunchChest> chest) { OnNotReadyChest(chest); },
-                [this](Ref<UiServerLaunchChest> chest) { OnChestRewardClaimed(chest); });
+    view->Setup([this](Ref<UiChestView> chest) { OnNotReadyChest(chest.As<UiServerLaunchChest>()); },
+                [this](Ref<UiChestView> chest) { OnChestRewardClaimed(chest.As<UiServerLaunchChest>()); });
     view->Refresh(chests.at(k), rows[k]);
     sections.push_back(rows[k].medalValueToOpen);
   }
@@ -287,7 +244,7 @@ void Popup_ServerLaunch::OnMissionRewardClaimed(Ref<UiServerLaunchMissionItem> m
   Run(Refresh(true, true));
 }
 
-void Popup_ServerLaunch::OnMissionNotReady(Ref<UiServerLaunchMissionItem>) { GameManager::ClosePopup(); }
+void Popup_ServerLaunch::OnMissionNotReady() { GameManager::ClosePopup(); }
 
 void Popup_ServerLaunch::HidePreview() { chestRewardPanel->GetNode()->Parent()->SetActive(false); }
 

@@ -5,6 +5,7 @@
 
 #include "game/framework/states/game_state.h"
 #include "game/profile/records/mission_profile_models.h"
+#include "game/screens/missions/ui_mission_rows.h"
 
 class Button;
 class UiRewardPanel;
@@ -52,10 +53,8 @@ class UiSubPanelButton final : public Quorvel::Base {
 };
 
 // A launch mission: its goal, its gems and medals, and its button.
-class UiServerLaunchMissionItem final : public Quorvel::Base {
+class UiServerLaunchMissionItem final : public UiMissionRow {
  public:
-  using Action = std::function<void(Ref<UiServerLaunchMissionItem>)>;
-
   void Describe(Fields& fields) override;
 
   Ref<UiServerLaunchMissionItem> Setup(Action notReady, Action claim);
@@ -63,42 +62,20 @@ class UiServerLaunchMissionItem final : public Quorvel::Base {
   Ref<Node> ClaimTransform() const;
 
   const BalanceKit::ServerLaunchModel* model = nullptr;
-  Shared<MissionProfileModel> profileModel;
 
  private:
-  Ref<Button> claimButton;
-  Ref<Button> notReadyButton;
   Ref<Node> claimedPanel;
-  Ref<Quorvel::Localization::LocalText> description;
-  Ref<Quorvel::UIProgressBar> progressBar;
-  Ref<Quorvel::Localization::LocalText> progressBarText;
   Ref<Quorvel::Localization::LocalText> rewardValue;
   Ref<UiRewardPresenter> gemRewardPresenter;
 };
 
 // A chest that the launch medals open.
-class UiServerLaunchChest : public Quorvel::Base {
+class UiServerLaunchChest : public UiChestView {
  public:
-  using Action = std::function<void(Ref<UiServerLaunchChest>)>;
-
-  void Describe(Fields& fields) override;
-
-  Ref<UiServerLaunchChest> Setup(Action notReady, Action claim);
   virtual void Refresh(Shared<ChestRewardProfileModel> entry, const BalanceKit::ServerLaunchMissionChestModel& row);
   virtual bool IsItemChest() const { return false; }
-  void OnClick();
 
   const BalanceKit::ServerLaunchMissionChestModel* model = nullptr;
-  Shared<ChestRewardProfileModel> profileModel;
-
- private:
-  Ref<Button> button;
-  Ref<Node> notReadyPanel;
-  Ref<Node> readyPanel;
-  Ref<Node> claimedPanel;
-  Ref<Quorvel::Localization::LocalText> text;
-  Action onClaim;
-  Action onNotReady;
 };
 
 // One that shows the piece of equipment it holds.
@@ -128,7 +105,7 @@ class Popup_ServerLaunch final : public Quorvel::GameState {
   void OnChestRewardClaimed(Ref<UiServerLaunchChest> chest);
   void OnNotReadyChest(Ref<UiServerLaunchChest> chest);
   void OnMissionRewardClaimed(Ref<UiServerLaunchMissionItem> mission);
-  void OnMissionNotReady(Ref<UiServerLaunchMissionItem> mission);
+  void OnMissionNotReady();
   void Back() override;
 
  private:

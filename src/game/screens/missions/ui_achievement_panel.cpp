@@ -40,15 +40,15 @@ void UiAchievementPanel::RefreshRows() {
     const Ref<UiAchievementPresenter> row =
         Quorvel::SceneObjectEx::Clone<UiAchievementPresenter>(itemPrefab, true, true);
     row->Setup(
-        [this](Ref<UiAchievementPresenter> claimed) {
-          const BalanceKit::AchievementModel& model = *claimed->model;
+        [this](Ref<UiMissionRow> claimed) {
+          const BalanceKit::AchievementModel& model = *claimed.As<UiAchievementPresenter>()->model;
           GameManager::OpenPopup<Popup_Reward>()
               ->Setup(nullptr, {RewardInfo::CreateGemReward(model.rewardGem)})
               ->ClaimOnClose(Zyl::Analytics::Place::reward, "achievements");
           MissionCenterLogic::Achievements()->RewardClaimed(model, *claimed->profileModel);
           RefreshRows();
         },
-        [](Ref<UiAchievementPresenter>) { GameManager::ClosePopup(); });
+        [](Ref<UiMissionRow>) { GameManager::ClosePopup(); });
     row->Refresh(entry, Balance::GetAchievementByIndex(entry->id));
     row->SetActive(true);
     achievementItems.push_back(row);

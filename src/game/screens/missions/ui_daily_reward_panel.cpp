@@ -64,36 +64,10 @@ Ref<UiDailyRewardItem> UiDailyRewardItem::Setup(int dayIndex, int dayProfileInde
 
 // A chest.
 
-void UiDailyRewardChest::Describe(Fields& fields) {
-  fields("button", button).Required();
-  fields("notReadyPanel", notReadyPanel).Required();
-  fields("readyPanel", readyPanel).Required();
-  fields("claimedPanel", claimedPanel).Required();
-  fields("text", text).Required();
-}
-
-Ref<UiDailyRewardChest> UiDailyRewardChest::Setup(Action notReady, Action claim) {
-  onNotReady = std::move(notReady);
-  onClaim = std::move(claim);
-  button->onClick.Clear();
-  button->onClick.Subscribe(this, [this] { OnClick(); });
-  return this;
-}
-
 void UiDailyRewardChest::Refresh(int dayNumber, Shared<ChestRewardProfileModel> entry,
                                  BalanceKit::DailyRewardChestModel& row) {
   model = &row;
-  profileModel = std::move(entry);
-  text->SetText(std::to_string(dayNumber));
-  claimedPanel->SetActive(profileModel->rewardState == RewardState::Claimed);
-  readyPanel->SetActive(profileModel->rewardState == RewardState::ReadyToClaim);
-  notReadyPanel->SetActive(profileModel->rewardState == RewardState::NotReady);
-}
-
-void UiDailyRewardChest::OnClick() {
-  const Ref<UiDailyRewardChest> self = this;
-  if (profileModel->rewardState == RewardState::ReadyToClaim && onClaim) onClaim(self);
-  if (profileModel->rewardState == RewardState::NotReady && onNotReady) onNotReady(self);
+  UiChestView::Refresh(std::move(entry), dayNumber);
 }
 
 // The panel.
@@ -128,8 +102,8 @@ void UiDailyRewardPanel::RefreshChests() {
   for (size_t i = 0; i < rows.size(); ++i) {
     rows[i].excellentItemType = excellentType;
     const Ref<UiDailyRewardChest>& view = chestItems.at(i);
-    view->Setup([this](Ref<UiDailyRewardChest> chest) { PreviewChest(chest); },
-                [this](Ref<UiDailyRewardChest> chest) { ClaimChest(chest); });
+    view->Setup([this](Ref<UiChestView> chest) { PreviewChest(chest); },
+                [this](Ref<UiChestView> chest) { ClaimChest(chest); });
     view->Refresh(CycleBase() + Balance::GetDayStep() * static_cast<int>(i + 1), chests.at(i), rows[i]);
   }
   chestProgress->SetValue(Day() % kCycle == 0 ? 1.0f : static_cast<float>(Day() - CycleBase()) / kCycle);
@@ -155,8 +129,8 @@ void UiDailyRewardPanel::ClaimDay(int slot) {
 }
 
 // One item, whatever count the preview shows.
-void UiDailyRewardPanel::ClaimChest(Ref<UiDailyRewardChest> chest) {
-  const BalanceKit::DailyRewardChestModel& row = *chest->model;
+void UiDailyRewardPanel::ClaimChest(Ref<UiChestView> chest) {
+  const BalanceKit::DailyRewardChestModel& row = *chest.As<UiDailyRewardChest>()->model;
   RewardList rewards;
   if (row.rewardGem > 0) rewards.push_back(RewardInfo::CreateGemReward(row.rewardGem));
   if (row.rewardPatrolCoin > 0) rewards.push_back(RewardInfo::CreatePatrolCoin(row.rewardPatrolCoin));
@@ -173,9 +147,9 @@ void UiDailyRewardPanel::ClaimChest(Ref<UiDailyRewardChest> chest) {
   RefreshChests();
 }
 
-void UiDailyRewardPanel::PreviewChest(Ref<UiDailyRewardChest> chest) {
+void UiDailyRewardPanel::PreviewChest(Ref<UiChestView> chest) {
   ShowChestPreview(*chestRewardPanel->GetNode()->Parent(), *chest);
-  chestRewardPanel->Setup(RewardInfo::Parse(*chest->model));
+  chestRewardPanel->Setup(RewardInfo::Parse(*chest.As<UiDailyRewardChest>()->model));
 }
 
 void UiDailyRewardPanel::HidePreview() { chestRewardPanel->GetNode()->Parent()->SetActive(false); }

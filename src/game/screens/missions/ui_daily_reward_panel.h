@@ -6,6 +6,7 @@
 #include "game/meta/rewards/reward_info.h"
 #include "game/profile/records/mission_profile_models.h"
 #include "game/screens/missions/ui_mission_panel.h"
+#include "game/screens/missions/ui_mission_rows.h"
 
 namespace Quorvel {
 class UIProgressBar;
@@ -34,29 +35,15 @@ class UiDailyRewardItem final : public Quorvel::Base {
   Ref<UiRewardPanel> rewardPanel;
 };
 
-// A chest of the ten-day cycle, named by the active day on which it opens.
-class UiDailyRewardChest final : public Quorvel::Base {
+// A chest of the ten-day cycle, named by the active day on which it opens. A tap on it is never held.
+class UiDailyRewardChest final : public UiChestView {
  public:
-  using Action = std::function<void(Ref<UiDailyRewardChest>)>;
-
-  void Describe(Fields& fields) override;
-
-  Ref<UiDailyRewardChest> Setup(Action notReady, Action claim);
   void Refresh(int dayNumber, Shared<ChestRewardProfileModel> entry, BalanceKit::DailyRewardChestModel& row);
 
   BalanceKit::DailyRewardChestModel* model = nullptr;
-  Shared<ChestRewardProfileModel> profileModel;
 
  private:
-  void OnClick();
-
-  Ref<Button> button;
-  Ref<Node> notReadyPanel;
-  Ref<Node> readyPanel;
-  Ref<Node> claimedPanel;
-  Ref<Quorvel::Localization::LocalText> text;
-  Action onClaim;
-  Action onNotReady;
+  bool HoldsClaim() const override { return false; }
 };
 
 // The daily-reward tab. Closing the mission centre on it claims all that is ready.
@@ -71,8 +58,8 @@ class UiDailyRewardPanel final : public UiMissionPanel {
   void RefreshChests();
   void RefreshDays();
   void ClaimDay(int slot);
-  void ClaimChest(Ref<UiDailyRewardChest> chest);
-  void PreviewChest(Ref<UiDailyRewardChest> chest);
+  void ClaimChest(Ref<UiChestView> chest);
+  void PreviewChest(Ref<UiChestView> chest);
   void HidePreview();
 
   Ref<Quorvel::Localization::LocalText> dayValueText;

@@ -92,9 +92,9 @@ void UiMedalMissionPanel::RefreshChests() {
   std::vector<int> sections;
   ChestList& chests = *Tracker().Chests();
   for (int i = 0; i < ChestCount(); ++i) {
-    const Ref<UiMedalChest>& view = chestItems.at(static_cast<size_t>(i));
-    view->Setup([this](Ref<UiMedalChest> chest) { PreviewChest(chest); },
-                [this](Ref<UiMedalChest> chest) { ClaimChest(chest); });
+    const Ref<UiChestView>& view = chestItems.at(static_cast<size_t>(i));
+    view->Setup([this](Ref<UiChestView> chest) { PreviewChest(chest); },
+                [this](Ref<UiChestView> chest) { ClaimChest(chest); });
     view->Refresh(chests.at(static_cast<size_t>(i)), ChestThreshold(i));
     sections.push_back(ChestThreshold(i));
   }
@@ -113,9 +113,9 @@ void UiMedalMissionPanel::RefreshMissions() {
   };
   for (const Shared<MissionProfileModel>& entry : OnePerType(*tracker.Missions(), rowOf, false)) {
     const Ref<UiMissionPresenter> row = Quorvel::SceneObjectEx::Clone<UiMissionPresenter>(itemPrefab, true, true);
-    row->Setup([](Ref<UiMissionPresenter>) { GameManager::ClosePopup(); },
-               [this](Ref<UiMissionPresenter> claimed) {
-                 const auto& model = *claimed->model;
+    row->Setup([](Ref<UiMissionRow>) { GameManager::ClosePopup(); },
+               [this](Ref<UiMissionRow> claimed) {
+                 const auto& model = *claimed.As<UiMissionPresenter>()->model;
                  MedalsFlyIn(model.medalReward);
                  Tracker().RewardClaimed(model, *claimed->profileModel);
                  Run(RefreshSoon(true));
@@ -134,13 +134,13 @@ Routine UiMedalMissionPanel::RefreshSoon(bool missions) {
   co_await NextFrame();
 }
 
-int UiMedalMissionPanel::ChestRow(const Ref<UiMedalChest>& chest) const {
+int UiMedalMissionPanel::ChestRow(const Ref<UiChestView>& chest) const {
   const auto found = std::ranges::find(chestItems, chest);
   if (found == chestItems.end()) throw std::out_of_range("not a chest of this panel");
   return static_cast<int>(found - chestItems.begin());
 }
 
-void UiMedalMissionPanel::ClaimChest(Ref<UiMedalChest> chest) {
+void UiMedalMissionPanel::ClaimChest(Ref<UiChestView> chest) {
   const int row = ChestRow(chest);
   GameManager::OpenPopup<Popup_Reward>()
       ->Setup(nullptr, ChestRewards(row))
@@ -149,7 +149,7 @@ void UiMedalMissionPanel::ClaimChest(Ref<UiMedalChest> chest) {
   Run(RefreshSoon(false));
 }
 
-void UiMedalMissionPanel::PreviewChest(Ref<UiMedalChest> chest) {
+void UiMedalMissionPanel::PreviewChest(Ref<UiChestView> chest) {
   ShowChestPreview(*chestRewardPanel->GetNode()->Parent(), *chest);
   chestRewardPanel->Setup(ChestPreview(ChestRow(chest)));
 }

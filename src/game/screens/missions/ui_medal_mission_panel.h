@@ -19,7 +19,7 @@ struct MissionModel;
 namespace Varrow {
 
 class MedalMissionLogic;
-class UiMedalChest;
+class UiChestView;
 class UiMissionPresenter;
 
 // The daily or the weekly missions: one row for each kind of goal, and the chests that their medals open.
@@ -43,14 +43,14 @@ class UiMedalMissionPanel : public UiMissionPanel {
   void RefreshChests();
   void RefreshMissions();
   Routine RefreshSoon(bool missions);
-  void ClaimChest(Ref<UiMedalChest> chest);
-  void PreviewChest(Ref<UiMedalChest> chest);
+  void ClaimChest(Ref<UiChestView> chest);
+  void PreviewChest(Ref<UiChestView> chest);
   void HidePreview();
-  int ChestRow(const Ref<UiMedalChest>& chest) const;
+  int ChestRow(const Ref<UiChestView>& chest) const;
 
   Ref<Button> button;
   Ref<Quorvel::UIProgressBar> chestProgress;
-  std::vector<Ref<UiMedalChest>> chestItems;
+  std::vector<Ref<UiChestView>> chestItems;
   Ref<UiRewardPanel> chestRewardPanel;
   Ref<UiMissionPresenter> itemPrefab;
 

@@ -14,14 +14,6 @@
 
 namespace Varrow {
 
-void ShowMissionProgress(const BalanceKit::MissionModel& model, const MissionProfileModel& entry,
-                         Quorvel::Localization::LocalText& description, Quorvel::UIProgressBar& progressBar,
-                         Quorvel::Localization::LocalText& progressBarText) {
-  description.SetText(Format(Quorvel::Localization::LocalKit::Get(model.description), model.TargetValueString()));
-  progressBarText.SetFormatedText(ExtensionMethods::ToKMB(entry.value), ExtensionMethods::ToKMB(model.targetValue));
-  progressBar.SetValue(static_cast<float>(entry.value) / static_cast<float>(model.targetValue));
-}
-
 void ShowChestPreview(Node& preview, const Component& chest) {
   preview.SetActive(true);
   float x = chest.Position().x;
@@ -37,73 +29,85 @@ void ShowChestPreview(Node& preview, const Component& chest) {
   preview.SetPosition(Vec3(x, preview.Position().y, preview.Position().z));
 }
 
-// Missions.
+void ShowGems(UiRewardPresenter& presenter, int count) {
+  auto gems = MakeShared<RewardModel>();
+  gems->type = RewardType::Gem;
+  gems->count = count;
+  presenter.Setup(gems);
+}
 
-void UiMissionPresenter::Describe(Fields& fields) {
+// Any row.
+
+void UiMissionRow::Describe(Fields& fields) {
   fields("claimButton", claimButton).Required();
   fields("notReadyButton", notReadyButton).Required();
-  fields("claimedPanel", claimedPanel).Required();
   fields("description", description).Required();
   fields("progressBar", progressBar).Required();
   fields("progressBarText", progressBarText).Required();
+}
+
+void UiMissionRow::Bind(Action notReady, Action claim, bool holdClaim) {
+  const Ref<UiMissionRow> self = this;
+  notReadyButton->onClick.Clear();
+  notReadyButton->onClick.Subscribe(this, [self, notReady] { Guarded([&] { notReady(self); }); });
+  claimButton->onClick.Clear();
+  claimButton->onClick.Subscribe(this, [this, self, claim, holdClaim] {
+    if (holdClaim) claimButton->SetInteractable(false);
+    Guarded([&] { claim(self); });
+  });
+}
+
+void UiMissionRow::Show(Shared<MissionProfileModel> entry, const BalanceKit::MissionModel& row) {
+  profileModel = std::move(entry);
+  description->SetText(Format(Quorvel::Localization::LocalKit::Get(row.description), row.TargetValueString()));
+  progressBarText->SetFormatedText(ExtensionMethods::ToKMB(profileModel->value),
+                                   ExtensionMethods::ToKMB(row.targetValue));
+  progressBar->SetValue(static_cast<float>(profileModel->value) / static_cast<float>(row.targetValue));
+  claimButton->SetActive(profileModel->rewardState == RewardState::ReadyToClaim);
+  notReadyButton->SetActive(profileModel->rewardState == RewardState::NotReady);
+}
+
+// Missions.
+
+void UiMissionPresenter::Describe(Fields& fields) {
+  UiMissionRow::Describe(fields);
+  fields("claimedPanel", claimedPanel).Required();
   fields("rewardValue", rewardValue).Required();
 }
 
 Ref<UiMissionPresenter> UiMissionPresenter::Setup(Action notReady, Action claim) {
-  const Ref<UiMissionPresenter> self = this;
-  notReadyButton->onClick.Clear();
-  notReadyButton->onClick.Subscribe(this, [self, notReady] { Guarded([&] { notReady(self); }); });
-  claimButton->onClick.Clear();
-  claimButton->onClick.Subscribe(this, [this, self, claim] {
-    claimButton->SetInteractable(false);
-    Guarded([&] { claim(self); });
-  });
-  return self;
+  Bind(std::move(notReady), std::move(claim), true);
+  return this;
 }
 
 void UiMissionPresenter::Refresh(Shared<MissionProfileModel> entry, const BalanceKit::MissionModel& row) {
   model = &row;
-  profileModel = std::move(entry);
-  ShowMissionProgress(row, *profileModel, *description, *progressBar, *progressBarText);
+  Show(std::move(entry), row);
   rewardValue->SetText(std::to_string(row.medalReward));
   claimedPanel->SetActive(profileModel->rewardState == RewardState::Claimed);
-  claimButton->SetActive(profileModel->rewardState == RewardState::ReadyToClaim);
-  notReadyButton->SetActive(profileModel->rewardState == RewardState::NotReady);
 }
 
 // Achievements.
 
 void UiAchievementPresenter::Describe(Fields& fields) {
-  fields("claimButton", claimButton).Required();
-  fields("notReadyButton", notReadyButton).Required();
-  fields("description", description).Required();
-  fields("progressBar", progressBar).Required();
-  fields("progressBarText", progressBarText).Required();
+  UiMissionRow::Describe(fields);
   fields("gemRewardPresenter", gemRewardPresenter).Required();
 }
 
 Ref<UiAchievementPresenter> UiAchievementPresenter::Setup(Action claim, Action notReady) {
-  const Ref<UiAchievementPresenter> self = this;
-  notReadyButton->onClick.Subscribe(this, [self, notReady] { Guarded([&] { notReady(self); }); });
-  claimButton->onClick.Subscribe(this, [self, claim] { Guarded([&] { claim(self); }); });
-  return self;
+  Bind(std::move(notReady), std::move(claim), false);
+  return this;
 }
 
 void UiAchievementPresenter::Refresh(Shared<MissionProfileModel> entry, const BalanceKit::AchievementModel& row) {
   model = &row;
-  profileModel = std::move(entry);
-  ShowMissionProgress(row, *profileModel, *description, *progressBar, *progressBarText);
-  auto gems = MakeShared<RewardModel>();
-  gems->type = RewardType::Gem;
-  gems->count = row.rewardGem;
-  gemRewardPresenter->Setup(gems);
-  claimButton->SetActive(profileModel->rewardState == RewardState::ReadyToClaim);
-  notReadyButton->SetActive(profileModel->rewardState == RewardState::NotReady);
+  Show(std::move(entry), row);
+  ShowGems(*gemRewardPresenter, row.rewardGem);
 }
 
 // Chests.
 
-void UiMedalChest::Describe(Fields& fields) {
+void UiChestView::Describe(Fields& fields) {
   fields("button", button).Required();
   fields("notReadyPanel", notReadyPanel).Required();
   fields("readyPanel", readyPanel).Required();
@@ -111,7 +115,7 @@ void UiMedalChest::Describe(Fields& fields) {
   fields("text", text).Required();
 }
 
-Ref<UiMedalChest> UiMedalChest::Setup(Action notReady, Action claim) {
+Ref<UiChestView> UiChestView::Setup(Action notReady, Action claim) {
   onNotReady = std::move(notReady);
   onClaim = std::move(claim);
   button->onClick.Clear();
@@ -119,22 +123,23 @@ Ref<UiMedalChest> UiMedalChest::Setup(Action notReady, Action claim) {
   return this;
 }
 
-void UiMedalChest::Refresh(Shared<ChestRewardProfileModel> entry, int threshold) {
+void UiChestView::Refresh(Shared<ChestRewardProfileModel> entry, int number) {
   profileModel = std::move(entry);
-  text->SetText(std::to_string(threshold));
+  text->SetText(std::to_string(number));
   claimedPanel->SetActive(profileModel->rewardState == RewardState::Claimed);
   readyPanel->SetActive(profileModel->rewardState == RewardState::ReadyToClaim);
   notReadyPanel->SetActive(profileModel->rewardState == RewardState::NotReady);
 }
 
-void UiMedalChest::OnClick() {
-  button->SetInteractable(false);
-  const Ref<UiMedalChest> self = this;
+void UiChestView::OnClick() {
+  const Ref<UiChestView> self = this;
   if (profileModel->rewardState == RewardState::ReadyToClaim) {
+    if (HoldsClaim()) button->SetInteractable(false);
     if (onClaim) onClaim(self);
   } else if (profileModel->rewardState == RewardState::NotReady) {
-    button->SetInteractable(true);
     if (onNotReady) onNotReady(self);
+  } else if (HoldsClaim()) {
+    button->SetInteractable(false);
   }
 }
 

@@ -74,6 +74,7 @@ void UiEventCenterButton::Setup() {
   serverLaunch->Setup([refresh] { GameManager::OpenPopup<Popup_ServerLaunch>()->Setup(refresh); },
                       EventCenterLogic::ServerLaunch());
   UpdateNotify();
+  if (isOpen) CloseBar();  // the menu is set up anew with the bar shut, so a tap always opens it
   isOpen = false;
   SetActive(EventCenterLogic::IsAnyEventActive());
 }

@@ -37,7 +37,7 @@ std::optional<RandomGenerator>& TheRandom() {
 }
 
 // Made when loading completes; a draw before that makes it then.
-RandomGenerator& Random() {
+RandomGenerator& Generator() {
   if (!TheRandom()) TheRandom().emplace();
   return *TheRandom();
 }
@@ -66,11 +66,10 @@ void StartAdCoolDown(int timer, int hours) { Timer::Set(timer, static_cast<float
 Shared<ItemConfig> PickOne(ItemClassEnum itemClass) {
   const std::vector<Shared<ItemConfig>> candidates = Factory::Items().GetItemsByClass(itemClass);
   if (candidates.empty()) throw std::runtime_error(Format("The crates have no item of class {}", EnumName(itemClass)));
-  return candidates.at(Random().Next(static_cast<int>(candidates.size())));
+  return candidates.at(Generator().Next(static_cast<int>(candidates.size())));
 }
 
-// A draw against a balance value: the value is widened from single precision, so 0.8f counts as a little above 0.8.
-double NextDraw() { return Random().NextDouble(); }
+double NextDraw() { return Generator().NextDouble(); }
 
 void SetDesignCards(ShopDailyPackProfileModel& offer, ItemTypeEnum type, int16_t count) {
   switch (type) {
@@ -103,8 +102,6 @@ void OnInitialize() {
   Quorvel::Loader::OnLoadCompleted().Subscribe([] { TheRandom().emplace(); });
   App::Events::OnFirstLoginPerDay.Subscribe(DayReset);
 }
-
-void SetRandom(RandomGenerator generator) { TheRandom() = generator; }
 
 // Chapter packs.
 
@@ -272,10 +269,13 @@ Shared<Item> Army::ClaimChestWithGem() {
   return ClaimItem();
 }
 
-Shared<Item> Army::ClaimItem() {
-  const double draw = NextDraw();
+ItemClassEnum Army::DrawClass(double draw) {
   const double common = Balance::Army::CommonEqpt().value;
-  const Shared<ItemConfig> picked = PickOne(draw < common ? ItemClassEnum::Common : ItemClassEnum::Good);
+  return draw < common ? ItemClassEnum::Common : ItemClassEnum::Good;
+}
+
+Shared<Item> Army::ClaimItem() {
+  const Shared<ItemConfig> picked = PickOne(DrawClass(NextDraw()));
   OnShopPurchased.RaiseGuarded();
   App::Events::OnChestOpened.RaiseGuarded();
   OnShopAnyPackClaimed.RaiseGuarded();
@@ -287,6 +287,11 @@ Shared<Item> Army::ClaimItem() {
 bool Edf::CanBeClaimedByAd() { return AdCooledDown(App::TimerIds::ShopEdf); }
 
 bool Edf::CanBeClaimedByGoldKey() { return Profile::GoldKey().value > 0; }
+
+ItemClassEnum Edf::DrawClass(double draw) {
+  const double good = Balance::Edf::GoodEqpt().value;
+  return draw > good ? ItemClassEnum::Better : ItemClassEnum::Good;
+}
 
 IntResult Edf::RemainExcellentNeededOpenings() {
   return IntResult::Set(Profile::Shop().edfRemainExcellentNeededOpenings);
@@ -305,14 +310,11 @@ Shared<Item> Edf::ClaimChestWithKey() {
 Shared<Item> Edf::ClaimItem() {
   SecureInt& remaining = Profile::Shop().edfRemainExcellentNeededOpenings;
   remaining -= 1;
-  ItemClassEnum itemClass = ItemClassEnum::Good;
+  ItemClassEnum itemClass = ItemClassEnum::Excellent;
   if (remaining <= 0) {
-    itemClass = ItemClassEnum::Excellent;
     remaining = Balance::Edf::ExcellentNeededOpenings().value;
   } else {
-    const double draw = NextDraw();
-    const double good = Balance::Edf::GoodEqpt().value;
-    if (draw > good) itemClass = ItemClassEnum::Better;
+    itemClass = DrawClass(NextDraw());
   }
   const Shared<ItemConfig> picked = PickOne(itemClass);
   OnShopPurchased.RaiseGuarded();

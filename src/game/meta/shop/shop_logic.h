@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "engine/core/shared.h"
+#include "game/data/items/item_enums.h"
 #include "game/framework/storage/result_boxes.h"
 #include "game/meta/shop/shop_checks.h"
 
@@ -78,6 +78,9 @@ Shared<Item> ClaimChestWithAd();
 Shared<Item> ClaimChestWithKey();
 Shared<Item> ClaimChestWithGem();
 Shared<Item> ClaimItem();
+// The class that a draw in [0, 1) gives. The balance's share is widened from single precision, so 0.8f is a little
+// above 0.8.
+ItemClassEnum DrawClass(double draw);
 }  // namespace Army
 
 // The golden crate, which gives an Excellent item after so many openings.
@@ -88,9 +91,7 @@ IntResult RemainExcellentNeededOpenings();
 Shared<Item> ClaimChestWithAd();
 Shared<Item> ClaimChestWithKey();
 Shared<Item> ClaimItem();
+ItemClassEnum DrawClass(double draw);  // when no Excellent item is due
 }  // namespace Edf
-
-// For tests: the crates draw from this generator.
-void SetRandom(RandomGenerator generator);
 
 }  // namespace Varrow::ShopLogic

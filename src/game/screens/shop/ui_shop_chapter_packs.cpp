@@ -1,6 +1,7 @@
 #include "game/screens/shop/ui_shop_chapter_packs.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/canvas/button.h"
 #include "engine/core/format.h"
@@ -35,7 +36,9 @@ Ref<UiShopChapterPack> UiShopChapterPack::Setup(Shared<BalanceKit::ShopIapChapte
 void UiShopChapterPack::UpdatePackageDetail() {
   UiIapPackBase::UpdatePackageDetail();
   if (const auto& detail = Detail()) {
-    noOffPriceText->SetText(detail->priceCurrency + ToText(detail->priceAmount * 6));
+    // In whole cents, so that the float's error does not show.
+    const double crossedOut = std::round(static_cast<double>(detail->priceAmount) * 6 * 100) / 100;
+    noOffPriceText->SetText(detail->priceCurrency + " " + ToText(crossedOut));
   }
 }
 

@@ -35,6 +35,7 @@ Ref<UiShopChapterPack> UiShopChapterPack::Setup(Shared<BalanceKit::ShopIapChapte
 
 void UiShopChapterPack::UpdatePackageDetail() {
   UiIapPackBase::UpdatePackageDetail();
+  noOffPriceText->SetActive(Detail().has_value());
   if (const auto& detail = Detail()) {
     // In whole cents, so that the float's error does not show.
     const double crossedOut = std::round(static_cast<double>(detail->priceAmount) * 6 * 100) / 100;

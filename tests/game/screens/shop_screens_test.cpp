@@ -1,11 +1,14 @@
 #include "engine/canvas/button.h"
+#include "engine/canvas/scroll_view.h"
 #include "engine/canvas/text.h"
 #include "game/framework/states/game_manager.h"
 #include "game/meta/gold_piggy/gold_piggy_data_presenter.h"
 #include "game/profile/profile.h"
 #include "game/screens/gold_piggy/popup_gold_piggy_presenter.h"
 #include "game/screens/gold_piggy/popup_gold_piggy_view.h"
+#include "game/screens/navigator/navigator.h"
 #include "game/screens/shop/popup_shop_confirm.h"
+#include "game/screens/shop/state_shop.h"
 #include "support/menu_test.h"
 
 namespace Varrow {
@@ -85,6 +88,28 @@ TEST_F(ShopScreensTest, ThePiggyShowsItsSizeValueAndSale) {
   view->OpenGoldPiggy(600);
   EXPECT_THAT(shown(), testing::ElementsAre("brokenPiggy"));
   EXPECT_GT(sale, 0);
+}
+
+TEST_F(ShopScreensTest, TheShopScrollsToTheSectionItIsOpenedFor) {
+  UnlockQuietly(GameFeature::Shop);
+  Profile::Feature::SetTutorialEnable(GameFeature::Shop, false);
+  Profile::Feature::SetTutorialEnable(GameFeature::DailyShop, false);
+  Navigator::CheckLockStatus();
+  struct Case {
+    ShopCategoryTarget target;
+    float position;
+  };
+  for (const Case& c : {Case{ShopCategoryTarget::CoinPacks, 0}, Case{ShopCategoryTarget::DailyShop, 0.75f},
+                        Case{ShopCategoryTarget::None, 1}, Case{static_cast<ShopCategoryTarget>(6), 1}}) {
+    SCOPED_TRACE(static_cast<int>(c.target));
+    Navigator::OpenMain();
+    RunSeconds(3);
+    Navigator::OpenShop(c.target);
+    RunSeconds(2);
+    const Ref<State_Shop> shop = GameManager::CurrentState().As<State_Shop>();
+    ASSERT_TRUE(shop);
+    EXPECT_NEAR(shop->GetNode()->FindDescendant("sections")->Get<ScrollView>()->NormalizedPosition(), c.position, 0.02);
+  }
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ Ref<Popup_GoldPiggyPresenter> Popup_GoldPiggyPresenter::Setup(std::function<void
   const BalanceKit::GoldPiggyModel* piggy = Data::ActiveGoldPiggy();
   if (!piggy) {
     Log::Warning("[GoldPiggy]: no piggy is active");
+    popupGoldPiggyView->CloseRequested.Subscribe(this, [this] { Back(); });
     return this;
   }
   goldPiggyPresenter = std::make_unique<GoldPiggy::Presenters::GoldPiggyPresenter>(

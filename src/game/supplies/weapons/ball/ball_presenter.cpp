@@ -49,12 +49,18 @@ void BallPresenter::OnTriggerEnter(Shape& other) {
 
 void BallPresenter::CheckAndSpawnBalls() {
   const std::vector<int>& counts = Owner().Counts();
-  if (static_cast<size_t>(index) < counts.size()) Run(SpawnBall(counts[static_cast<size_t>(index)]));
+  if (static_cast<size_t>(index) >= counts.size()) return;  // the last generation flies on
+  const int count = counts[static_cast<size_t>(index)];
+  if (count > 0) {
+    Run(SpawnBall(count));
+  } else {
+    Finish();
+  }
 }
 
 Routine BallPresenter::SpawnBall(int count) {
   circleCollider2D->SetEnabled(false);  // it hits nothing more
-  const int step = count > 0 ? 360 / count : 0;
+  const int step = 360 / count;
   int angle = 0;
   for (int i = 0; i < count; ++i) {
     SupplyBall& owner = Owner();

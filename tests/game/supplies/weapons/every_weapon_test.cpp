@@ -4,6 +4,7 @@
 #include "game/battle/popups/popup_game_stats.h"
 #include "game/data/factory.h"
 #include "game/framework/states/game_manager.h"
+#include "game/supplies/offers/supply_choice_logic.h"
 #include "game/supplies/supply_upgrade_base.h"
 #include "support/supply_test.h"
 #include "support/weapon_rows.h"
@@ -78,6 +79,26 @@ TEST_P(EveryWeaponTest, GrowsStrongerAtEachLevelAndEvolvesIntoOneForm) {
     EndBattle();
     RunSeconds(1);  // for the popup, which goes on unscaled time
     EXPECT_EQ(Scene::ObjectCount(), objects) << "left behind";
+  }
+}
+
+TEST_P(EveryWeaponTest, EvolvesThroughAnOfferOnceAPartnerIsHeld) {
+  const Shared<SupplyDefinition> weapon = Definition(std::string(GetParam().name));
+  std::vector<Shared<SupplyDefinition>> partners;
+  for (const Shared<SupplyDefinition>& supply : Factory::Supplies().GetAllSupplyDefinitions()) {
+    if (supply->evolveSupply1 == weapon || supply->evolveSupply2 == weapon) partners.push_back(supply);
+  }
+  ASSERT_FALSE(partners.empty());
+  for (const Shared<SupplyDefinition>& partner : partners) {
+    SCOPED_TRACE(partner->Name());
+    StartBattle({{weapon->Name(), SupplyUpgradeBase::kTopLevel}});
+    const auto lonely = SupplyChoiceLogic::GetWeightedSupplyDefinitionList(GameInfo::Player(), 3).supplies;
+    EXPECT_EQ(std::ranges::count(lonely, weapon), 0) << "not without a partner";
+    Learn(partner->Name());
+    const auto offer = SupplyChoiceLogic::GetWeightedSupplyDefinitionList(GameInfo::Player(), 3).supplies;
+    ASSERT_FALSE(offer.empty());
+    EXPECT_EQ(offer[0], weapon);
+    EndBattle();
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/format.h"
 #include "game/battle/player/player_logic.h"
-#include "game/battle/player/player_presenter.h"
 #include "game/supplies/weapons/boomerang/boomerang_presenter.h"
 
 namespace Varrow {
@@ -45,9 +44,7 @@ void SupplyBoomerang::Tick(float deltaTime) {
 
 void SupplyBoomerang::ThrowBoomerang() {
   const Vec2 direction = AimAtNearest(detectionRange, detectionLayers);
-  const Ref<BoomerangPresenter> boomerang = Take(boomerangTemplate, PlayerPosition());
-  boomerang->GetNode()->SetRotation(Player().GetNode()->Rotation());
-  boomerang->GetNode()->SetLocalScale(ActualBoomerangScale());
+  const Ref<BoomerangPresenter> boomerang = TakeFromHand(boomerangTemplate, ActualBoomerangScale());
   boomerang->Setup(direction, ActualRange(), ActualSpeed(), boomerangLifeTime, movementCurve);
 }
 
@@ -93,10 +90,8 @@ void SupplyBoomerangEvolved::Tick(float deltaTime) {
 void SupplyBoomerangEvolved::ThrowBoomerangs() {
   float currentAngle = startAngle;
   for (int i = 0; i < boomerangCount; ++i) {
-    const Ref<BoomerangPresenterEvolved> boomerang = Take(boomerangTemplate, PlayerPosition());
-    boomerang->GetNode()->SetRotation(Player().GetNode()->Rotation());
+    const Ref<BoomerangPresenterEvolved> boomerang = TakeFromHand(boomerangTemplate, ActualBoomerangScale());
     boomerang->Setup(ActualSpeed(), currentAngle, range, ActualDuration(), movementCurve);
-    boomerang->GetNode()->SetLocalScale(ActualBoomerangScale());
     currentAngle += throwingAngle;
   }
 }

@@ -2,7 +2,6 @@
 
 #include "engine/core/format.h"
 #include "game/battle/player/player_logic.h"
-#include "game/battle/player/player_presenter.h"
 #include "game/data/helpers/extension_methods.h"
 #include "game/framework/ext/random_ex.h"
 #include "game/supplies/weapons/hammer/hammer_presenter.h"
@@ -45,9 +44,7 @@ void SupplyHammer::Tick(float deltaTime) {
 
 void SupplyHammer::ThrowHammer() {
   const float angle = Quorvel::RandomEx::Next(random, -throwingAngle / 2, throwingAngle / 2);
-  const Ref<HammerPresenter> hammer = Take(hammerTemplate, PlayerPosition());
-  hammer->GetNode()->SetRotation(Player().GetNode()->Rotation());
-  hammer->GetNode()->SetLocalScale(ActualHammerScale());
+  const Ref<HammerPresenter> hammer = TakeFromHand(hammerTemplate, ActualHammerScale());
   hammer->SetupWithForce(UpTurnedBy(angle) * ActualSpeed(), ActualHammerLifeTime(), hammerMaxHitCount);
 }
 
@@ -83,9 +80,7 @@ void SupplyHammerEvolved::Tick(float deltaTime) {
 }
 
 void SupplyHammerEvolved::ThrowHammer() {
-  const Ref<HammerPresenterEvolved> hammer = Take(hammerTemplate, PlayerPosition());
-  hammer->GetNode()->SetRotation(Player().GetNode()->Rotation());
-  hammer->GetNode()->SetLocalScale(ActualHammerScale());
+  const Ref<HammerPresenterEvolved> hammer = TakeFromHand(hammerTemplate, ActualHammerScale());
   hammer->SetupWithVelocity(UpTurnedBy(currentAngle) * ActualSpeed(), ActualHammerLifeTime());
   currentAngle += static_cast<float>(throwingAngle);
 }

@@ -110,4 +110,23 @@ TEST_F(ArrowTest, TheSeekerReplacesTheRingsAndHuntsTheEnemyNearestToThePlayer) {
   EXPECT_FALSE(seeker);
 }
 
+TEST_F(ArrowTest, ASeekerCirclingItsTargetBreaksAwayForAMomentAndTurnsBack) {
+  Learn("arrow", 6);
+  const Shared<SupplyArrowEvolved> seeker = Logic().GetAbility<SupplyArrowEvolved>();
+  const Ref<DummyEnemy> target = AddEnemy({3, 0});
+  const Ref<ArrowPresenterEvolved> arrow = Scene::FindFirst<ArrowPresenterEvolved>();
+  arrow->Get<CircleShape>()->SetEnabled(false);  // so it never reaches the target
+  float straight = 0;                            // seconds
+  float longest = 0;
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    RunFrames();
+    straight = arrow->Stucked() ? straight + 1.0f / 60 : 0;
+    longest = std::max(longest, straight);
+  }
+  // The release time, plus the frame that found it stuck and counted it close once more.
+  EXPECT_GE(longest, seeker->stuckReleaseTime);
+  EXPECT_LE(longest, seeker->stuckReleaseTime + 2.5f / 60);
+  EXPECT_EQ(arrow->Target(), target->GetNode());
+}
+
 }  // namespace

@@ -9,7 +9,20 @@ struct WeaponRow {
   std::string_view name;  // of its file in "Supplies/Definitions"
 };
 
+// One row a line, so that each weapon adds a line of its own.
+// clang-format off
 inline constexpr std::array kWeaponRows{
-    WeaponRow{"kunai"},     WeaponRow{"arrow"},  WeaponRow{"ball"},
-    WeaponRow{"boomerang"}, WeaponRow{"hammer"}, WeaponRow{"rocket"},
+    WeaponRow{"kunai"},
+    WeaponRow{"arrow"},
+    WeaponRow{"ball"},
+    WeaponRow{"boomerang"},
+    WeaponRow{"hammer"},
+    WeaponRow{"rocket"},
+    WeaponRow{"thunderbolt"},
+    WeaponRow{"blade"},
+    WeaponRow{"pickaxe"},
+    WeaponRow{"hit_zone"},
+    WeaponRow{"pistol"},
+    WeaponRow{"shotgun"},
 };
+// clang-format on

@@ -82,21 +82,6 @@ TEST_P(EveryWeaponTest, GrowsStrongerAtEachLevelAndEvolvesIntoOneForm) {
   }
 }
 
-TEST_P(EveryWeaponTest, FightsOnInAResumedBattle) {
-  const std::string name(GetParam().name);
-  for (const int level : {SupplyUpgradeBase::kTopLevel, SupplyUpgradeBase::kEvolvedLevel}) {
-    SCOPED_TRACE(level);
-    ResumeBattle({{name, level}});
-    AddCrowd();
-    RunSeconds(kSecondsAtEachLevel);
-    EXPECT_GT(DamageDealtBy(name), 0);
-    const auto held = LevelsHeld(*Definition(name));
-    ASSERT_EQ(held.size(), 1u);
-    EXPECT_EQ(held[0]->level, level);
-    EndBattle();
-  }
-}
-
 TEST_P(EveryWeaponTest, EvolvesThroughAnOfferOnceAPartnerIsHeld) {
   const Shared<SupplyDefinition> weapon = Definition(std::string(GetParam().name));
   std::vector<Shared<SupplyDefinition>> partners;

@@ -36,9 +36,12 @@ void Navigator::SetupTabs() {
   const Action openMain = Opens<State_Main>(mainButton, [](State_Main& screen) { screen.Setup(); });
   mainButton->Setup(openMain);
 
-  const Action openShop = Opens<State_Shop>(shopButton, [this](State_Shop& screen) {
-    screen.Setup(std::exchange(shopCatergory, ShopCategoryTarget::ChapterPack), nullptr);
-  });
+  const Action openShop = [this, open = Opens<State_Shop>(shopButton, [this](State_Shop& screen) {
+                                   screen.Setup(std::exchange(shopCatergory, ShopCategoryTarget::ChapterPack), nullptr);
+                                 })] {
+    const Ref<State_Shop> shop = Quorvel::GameManager::CurrentState().As<State_Shop>();
+    shop ? shop->CheckTutorials() : open();
+  };
   shopButton->Setup(openShop, Toast(&ToastMessageConfig::shopLockMessage), ShopLogic::CanBeClaimedAnyPack);
 
   const Action openEquipment;

@@ -74,7 +74,16 @@ Ref<State_Shop> State_Shop::SrollToTabTarget(ShopCategoryTarget target, float de
   return this;
 }
 
-void State_Shop::OnStart() { Run(Starting()); }
+void State_Shop::OnStart() { tutorials = Run(Starting()); }
+
+// The shop may stand anywhere by now, so it first brings the daily gems into view.
+void State_Shop::CheckTutorials() {
+  if (tutorials.Running()) return;
+  const bool daily = !Profile::Feature::IsTutorialEnable(GameFeature::Shop) &&
+                     Profile::Feature::IsTutorialEnable(GameFeature::DailyShop);
+  if (daily) SrollToTabTarget(ShopCategoryTarget::DailyShop, 0);
+  tutorials = Run(Starting());
+}
 
 Routine State_Shop::Starting() {
   co_await NextFrame();

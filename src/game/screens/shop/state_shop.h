@@ -33,6 +33,10 @@ class State_Shop final : public Quorvel::GameState, public INavigatorProperty, p
   Ref<State_Shop> Setup(ShopCategoryTarget category, std::function<void()> closed);
   Ref<State_Shop> SrollToTabTarget(ShopCategoryTarget target, float delay);
 
+  // Shows the shop's next tutorial step, if one is due, unless one is on its way. The shop tab does this when it is
+  // tapped on the shop itself, as a tutorial that began elsewhere asks.
+  void CheckTutorials();
+
   float PreClose() override;
   void Back() override;
 
@@ -56,6 +60,7 @@ class State_Shop final : public Quorvel::GameState, public INavigatorProperty, p
   Ref<Node> raycastBlocker;
 
   RoutineHandle scrolling;
+  RoutineHandle tutorials;
   std::function<void()> onClose;
 };
 

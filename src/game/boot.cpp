@@ -27,9 +27,11 @@
 #include "game/meta/app.h"
 #include "game/meta/energy_manager.h"
 #include "game/meta/events/event_center_logic.h"
+#include "game/meta/growth_fund/growth_fund_logic.h"
 #include "game/meta/missions/mission_center_logic.h"
 #include "game/meta/patrol/patrol_logic.h"
 #include "game/meta/rewards/pending_grant.h"
+#include "game/meta/shop/shop_logic.h"
 #include "game/meta/types.h"
 #include "game/profile/profile_storage.h"
 #include "game/screens/boot/loading.h"
@@ -40,6 +42,9 @@
 #include "game/screens/events/popup_rookie_login.h"
 #include "game/screens/events/popup_server_launch.h"
 #include "game/screens/events/types.h"
+#include "game/screens/gold_piggy/popup_gold_piggy_presenter.h"
+#include "game/screens/gold_piggy/types.h"
+#include "game/screens/growth_fund/types.h"
 #include "game/screens/main/types.h"
 #include "game/screens/missions/types.h"
 #include "game/screens/navigator/types.h"
@@ -48,6 +53,7 @@
 #include "game/screens/rewards/types.h"
 #include "game/screens/settings/rate_us.h"
 #include "game/screens/settings/types.h"
+#include "game/screens/shop/types.h"
 #include "game/screens/trials/types.h"
 #include "game/screens/tutorial/types.h"
 #include "game/screens/unlocks/types.h"
@@ -125,6 +131,9 @@ void RegisterTypes() {
   RegisterEventScreenTypes();
   RegisterPatrolScreenTypes();
   RegisterSettingScreenTypes();
+  RegisterShopScreenTypes();
+  RegisterGoldPiggyScreenTypes();
+  RegisterGrowthFundScreenTypes();
   RegisterTrialScreenTypes();
   RegisterUnlockScreenTypes();
   RegisterRewardScreenTypes();
@@ -152,6 +161,9 @@ void Start(std::string_view scene) {
       {AfterFirstScene, Varrow::PatrolLogic::OnInitialized},
       {AfterFirstScene, Varrow::MissionCenterLogic::OnInitialized},
       {AfterFirstScene, Varrow::EventCenterLogic::OnInitialized},
+      {AfterFirstScene, Varrow::ShopLogic::OnInitialize},
+      {AfterFirstScene, Varrow::GrowthFundLogic::OnInitialized},
+      {AfterFirstScene, Varrow::Popup_GoldPiggyPresenter::OnInitialize},
       {AfterFirstScene, Loader::Create},
       {AfterFirstScene, Varrow::PendingGrant::OnInitialize},
       {AfterFirstScene, Quorvel::Audio::AudioPlayer::OnInitialize},

@@ -35,6 +35,8 @@
 #include "game/screens/chapters/types.h"
 #include "game/screens/chests/types.h"
 #include "game/screens/energy/types.h"
+#include "game/screens/equipment/types.h"
+#include "game/screens/evolve/types.h"
 #include "game/screens/main/types.h"
 #include "game/screens/navigator/types.h"
 #include "game/screens/patrol/types.h"
@@ -118,6 +120,8 @@ void RegisterTypes() {
   RegisterTrialScreenTypes();
   RegisterUnlockScreenTypes();
   RegisterRewardScreenTypes();
+  RegisterEquipmentScreenTypes();
+  RegisterEvolveScreenTypes();
 }
 
 void Start(std::string_view scene) {

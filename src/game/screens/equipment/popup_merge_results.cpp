@@ -41,6 +41,8 @@ void Popup_ItemMergeCompleted::Describe(Fields& fields) {
   fields("oldHp", oldHp).Required();
   fields("newHp", newHp).Required();
   fields("unlockSkill", unlockSkill).Required();
+  fields("atkPanel", atkPanel);
+  fields("hpPanel", hpPanel);
   fields("mergedItemView", mergedItemView).Required();
   fields("mainItemView", mainItemView).Required();
   fields("centerItemView", centerItemView).Required();
@@ -86,6 +88,8 @@ void Popup_ItemMergeCompleted::RefreshViewItem() {
   for (const Label& label : {oldAtk, newAtk, oldHp, newHp}) label->SetActive(false);
   const bool attack = previous.ValueType() == ItemValueType::Attack;
   for (const Label& label : {attack ? oldAtk : oldHp, attack ? newAtk : newHp}) label->SetActive(true);
+  if (atkPanel) atkPanel->SetActive(attack);
+  if (hpPanel) hpPanel->SetActive(!attack);
   (attack ? oldAtk : oldHp)->SetText(FloatText(before.Value().value));
   (attack ? newAtk : newHp)->SetText(FloatText(outputItem->Value().value));
 

@@ -50,6 +50,7 @@ class Popup_ItemMergeCompleted final : public Quorvel::GameState {
 
   Ref<Button> closeButton;
   Label itemName, oldMaxLevel, newMaxLevel, oldAtk, newAtk, oldHp, newHp, unlockSkill;
+  Ref<Node> atkPanel, hpPanel;  // the rows of the two pairs, where the template has them
   Ref<UiEquipmentItemViewWithLevel> mergedItemView;
   Ref<UiEquipmentItemViewWithLevel> mainItemView;
   Ref<UiEquipmentItemViewWithLevel> centerItemView, leftItemView, rightItemView;

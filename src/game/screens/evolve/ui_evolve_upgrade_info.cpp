@@ -42,8 +42,11 @@ void UiEvolveUpgradeInfo::Follow(Ref<Node> node) {
   OnLateUpdate();
 }
 
+// It keeps to the middle of the screen across, so that it is whole beside an upgrade at either edge.
 void UiEvolveUpgradeInfo::OnLateUpdate() {
-  if (target) GetNode()->SetPosition(target->Position());
+  if (!target) return;
+  const Ref<Node> parent = GetNode()->Parent();
+  GetNode()->SetPosition(Vec3(parent ? parent->Position().x : target->Position().x, target->Position().y, 0));
 }
 
 void UiEvolveUpgradeInfo::Show(Ref<UiUpgradeButton> button, std::function<void(Ref<UiUpgradeButton>)> onClaim) {

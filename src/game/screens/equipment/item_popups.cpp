@@ -173,6 +173,7 @@ void Popup_ItemLevelUp::Refuse() const {
 void Popup_ItemLevelDown::Tab::Select(bool selected, float scaleFactor) {
   tab->SetActive(selected);
   tabButton->GetNode()->SetLocalScale(selected ? tabButtonScale * scaleFactor : tabButtonScale);
+  if (const Ref<Node> lit = tabButton->GetNode()->Find("on")) lit->SetActive(selected);  // a tab's selected look
 }
 
 void Popup_ItemLevelDown::Describe(Fields& fields) {

@@ -1,6 +1,7 @@
 #include "game/screens/evolve/ui_evolve_upgrade_info.h"
 
 #include "engine/canvas/button.h"
+#include "engine/canvas/layout_rect.h"
 #include "engine/core/format.h"
 #include "game/data/helpers/extension_methods.h"
 #include "game/data/upgrades/player_upgrade_config.h"
@@ -23,9 +24,11 @@ void UiEvolveUpgradeInfo::Describe(Fields& fields) {
   fields("priceLabel", priceLabel).Required();
   fields("coinIcon", coinIcon).Required();
   fields("evolutionIcon", evolutionIcon).Required();
+  fields("bubble", bubble);
 }
 
 void UiEvolveUpgradeInfo::OnCreate() {
+  if (bubble) bubbleDistance = std::abs(bubble->AnchoredPosition().y);
   claimButton->onClick.Subscribe(this, [this] {
     if (upgrdeButton) {
       if (onClaimUpgrade) onClaimUpgrade(upgrdeButton);
@@ -46,7 +49,9 @@ void UiEvolveUpgradeInfo::Follow(Ref<Node> node) {
 void UiEvolveUpgradeInfo::OnLateUpdate() {
   if (!target) return;
   const Ref<Node> parent = GetNode()->Parent();
-  GetNode()->SetPosition(Vec3(parent ? parent->Position().x : target->Position().x, target->Position().y, 0));
+  const Vec3 middle = parent ? parent->Position() : target->Position();
+  GetNode()->SetPosition(Vec3(middle.x, target->Position().y, 0));
+  if (bubble) bubble->SetAnchoredPosition({0, target->Position().y < middle.y ? bubbleDistance : -bubbleDistance});
 }
 
 void UiEvolveUpgradeInfo::Show(Ref<UiUpgradeButton> button, std::function<void(Ref<UiUpgradeButton>)> onClaim) {

@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 
 class Button;
+class LayoutRect;
 
 namespace Quorvel::Localization {
 class LocalText;
@@ -39,6 +40,8 @@ class UiEvolveUpgradeInfo final : public Component {
   Ref<Quorvel::Localization::LocalText> priceLabel;
   Ref<Node> coinIcon;
   Ref<Node> evolutionIcon;
+  Ref<LayoutRect> bubble;  // what it shows, below a button in the upper half of the screen and above one lower down
+  float bubbleDistance = 0;
 
   Ref<Node> target;
   std::function<void(Ref<UiUpgradeButton>)> onClaimUpgrade;

@@ -1,4 +1,6 @@
 #include "engine/canvas/scroll_view.h"
+#include "engine/render/camera.h"
+#include "game/battle/player/character_visual.h"
 #include "game/framework/states/game_manager.h"
 #include "game/meta/inventory/inventory_sorts.h"
 #include "game/profile/profile.h"
@@ -87,6 +89,23 @@ TEST_F(EquipmentScreenTest, ViewsAddedLaterKeepTheQualityOrderUntilTheNextSort) 
   EXPECT_TRUE(InQuality(late));
   Tap("sortBySlot");
   EXPECT_EQ(Screen()->SortState(), ItemSortType::Level);
+}
+
+// The courier and his camera live outside the screen, and go with it.
+TEST_F(EquipmentScreenTest, TheCourierAndHisCameraGoWithTheScreen) {
+  Tap("equipmentButton");
+  Await("State_Equipment");
+  RunFrames(2);
+  const Ref<UiEquipmentSlotPanel> slots = Scene::FindFirst<UiEquipmentSlotPanel>(Inactive::Include);
+  const Ref<CharacterVisual> courier = slots->Visual();
+  ASSERT_TRUE(courier);
+  EXPECT_FALSE(courier->GetNode()->Parent());
+  const size_t cameras = Scene::FindAll<Camera>(Inactive::Include).size();
+  Tap("mainButton");
+  Await("State_Main");
+  RunSeconds(1);
+  EXPECT_FALSE(courier);
+  EXPECT_EQ(Scene::FindAll<Camera>(Inactive::Include).size(), cameras - 1);
 }
 
 }  // namespace

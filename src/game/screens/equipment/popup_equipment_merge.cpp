@@ -623,7 +623,8 @@ void Popup_Equipment_Merge::RefreshMergeButton() {
   mergePanel->SetActive(ready);
   if (!ready) return;
   mergeButtonTutorialPanel->Setup();
-  Run(mergeButtonTutorialPanel->Check(0));
+  mergeTutorial.Stop();
+  mergeTutorial = Run(mergeButtonTutorialPanel->Check(0));
 }
 
 void Popup_Equipment_Merge::RefreshMergeAllButton() {

@@ -216,6 +216,7 @@ class Popup_Equipment_Merge final : public Quorvel::GameState {
   Ref<UiTutorialPanel> mergeButtonTutorialPanel;
 
   std::function<void()> onClose;
+  RoutineHandle mergeTutorial;
 };
 
 }  // namespace Varrow

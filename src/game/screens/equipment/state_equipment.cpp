@@ -83,7 +83,8 @@ void State_Equipment::RefreshMergeButtonNotiy() {
   mergeButtonNotify->SetActive(mergeable);
   if (!mergeable) return;
   mergeButtonTutorialPanel->Setup();
-  Run(mergeButtonTutorialPanel->Check(1));
+  mergeTutorial.Stop();
+  mergeTutorial = Run(mergeButtonTutorialPanel->Check(1));
 }
 
 // The popups' actions run later, and this screen may be gone by then.

@@ -58,6 +58,7 @@ class State_Equipment final : public Quorvel::GameState, public INavigatorProper
   Ref<UiTutorialPanel> mergeButtonTutorialPanel;
 
   std::function<void()> onClose;
+  RoutineHandle mergeTutorial;  // started again by every refresh that shows the merge marker
 };
 
 }  // namespace Varrow

@@ -30,15 +30,6 @@ using MaterialView = Ref<UiEquipmentCommonMaterialView_MergeInventory>;
 
 std::string FloatText(float value) { return Format("{0}", value); }
 
-std::string Descriptions(const ItemConfig& config) {
-  std::string joined;
-  for (const Shared<Ability>& ability : config.Abilities()) {
-    if (!joined.empty()) joined += ", ";
-    joined += ability->description;
-  }
-  return joined;
-}
-
 // The definition of the item's name in that class, if there is one.
 Shared<ItemConfig> VariantOf(const ItemConfig& config, const Shared<ItemClass>& itemClass) {
   for (const Shared<ItemConfig>& variant : Factory::Items().GetItemsByName(config.Name())) {
@@ -350,7 +341,7 @@ void UiEquipmentMergeSlotPanel::ShowMergeInformation(const ItemMergeRule& rule) 
   oldLabel->SetText(FloatText(input->Value().value));
   newLabel->SetText(FloatText(outputPreview->Value().value));
 
-  unlockSkill->SetText(Descriptions(next));
+  unlockSkill->SetText(next.AbilityDescriptions());
   output->Refresh(outputPreview);
 
   const Shared<ItemClass>& required = rule.RequiredClasses().at(0);
@@ -454,13 +445,7 @@ void UiEquipmentMergeInventoryPanel::RefreshItemsAndCommonMaterials() {
     const MaterialView view = Clone(uiCommonMaterialSample, uiContainer);
     view->Refresh(material, 1);
     view->SetVisibility(false);
-    view->Button()->onClick.Subscribe(this, [this, view] {
-      if (view->IsSelected()) {
-        slotPanel->DeSelect(view);
-      } else {
-        slotPanel->Select(view);
-      }
-    });
+    Toggles(view);
     uiCommonMaterials.push_back(view);
   }
   uiItems.clear();
@@ -469,14 +454,42 @@ void UiEquipmentMergeInventoryPanel::RefreshItemsAndCommonMaterials() {
     const ItemView view = Clone(uiItemSample, uiContainer);
     view->Refresh(item);
     view->SetVisibility(false);
-    view->Button()->onClick.Subscribe(this, [this, view] {
-      if (view->IsSelected()) {
-        slotPanel->DeSelect(view);
-      } else {
-        slotPanel->Select(view);
-      }
-    });
+    Toggles(view);
     uiItems.push_back(view);
+  }
+}
+
+// A tap on a listed view chooses it, or gives it back.
+template <class View>
+void UiEquipmentMergeInventoryPanel::Toggles(const Ref<View>& view) {
+  view->Button()->onClick.Subscribe(this, [this, view] {
+    if (view->IsSelected()) {
+      slotPanel->DeSelect(view);
+    } else {
+      slotPanel->Select(view);
+    }
+  });
+}
+
+static const Shared<ItemType>& TypeOf(const UiEquipmentCommonMaterialView_MergeInventory& view) { return view.Type(); }
+static const Shared<ItemType>& TypeOf(const UiEquipmentItemView_MergeInventory& view) {
+  return view.Item()->Config()->Type();
+}
+
+// Hidden when of another slot; else, unless chosen already, open and moved up when it may be chosen, locked if not.
+template <class View, class Payload>
+void UiEquipmentMergeInventoryPanel::Offer(const Ref<View>& view, const Shared<ItemType>& type,
+                                           const Payload& payload) {
+  if (TypeOf(*view) != type) {
+    view->SetVisibility(false);
+  } else if (!view->IsSelected()) {
+    view->SetVisibility(true);
+    if (slotPanel->CanBeSelectedAsRequired(payload)) {
+      view->ShowAsUnLocked();
+      view->GetNode()->SetSiblingIndex(0);
+    } else {
+      view->ShowAsLocked();
+    }
   }
 }
 
@@ -520,32 +533,10 @@ void UiEquipmentMergeInventoryPanel::ApplyInputDeSelectView() {
 void UiEquipmentMergeInventoryPanel::ApplyInputSelectedNotReadyView(const ItemView& input) {
   if (!input) return;
   const Shared<ItemType>& type = input->Item()->Config()->Type();
-  for (const MaterialView& view : uiCommonMaterials) {
-    if (view->Type() != type) {
-      view->SetVisibility(false);
-    } else if (!view->IsSelected()) {
-      view->SetVisibility(true);
-      if (slotPanel->CanBeSelectedAsRequired(view->CommonMaterial())) {
-        view->ShowAsUnLocked();
-        view->GetNode()->SetSiblingIndex(0);
-      } else {
-        view->ShowAsLocked();
-      }
-    }
-  }
+  for (const MaterialView& view : uiCommonMaterials) Offer(view, type, view->CommonMaterial());
   for (const Ref<UiEquipmentItemViewSimple>& simple : uiItems) {
     const ItemView view = simple.As<UiEquipmentItemView_MergeInventory>();
-    if (view->Item()->Config()->Type() != type) {
-      view->SetVisibility(false);
-    } else if (!view->IsSelected()) {
-      view->SetVisibility(true);
-      if (slotPanel->CanBeSelectedAsRequired(view->Item())) {
-        view->ShowAsUnLocked();
-        view->GetNode()->SetSiblingIndex(0);
-      } else {
-        view->ShowAsLocked();
-      }
-    }
+    Offer(view, type, view->Item());
   }
   input->GetNode()->SetSiblingIndex(0);
   filterPanel->SetActive(false);

@@ -161,6 +161,10 @@ class UiEquipmentMergeInventoryPanel final : public Component {
 
  private:
   void ScrollToTop();
+  template <class View>
+  void Toggles(const Ref<View>& view);
+  template <class View, class Payload>
+  void Offer(const Ref<View>& view, const Shared<ItemType>& type, const Payload& payload);
 
   Ref<Node> uiContainer;
   Ref<ScrollView> uiContainerScrollRect;

@@ -93,12 +93,7 @@ void Popup_ItemMergeCompleted::RefreshViewItem() {
   (attack ? oldAtk : oldHp)->SetText(FloatText(before.Value().value));
   (attack ? newAtk : newHp)->SetText(FloatText(outputItem->Value().value));
 
-  std::string skills;
-  for (const Shared<Ability>& ability : config.Abilities()) {
-    if (!skills.empty()) skills += ", ";
-    skills += ability->description;
-  }
-  unlockSkill->SetText(skills);
+  unlockSkill->SetText(config.AbilityDescriptions());
 
   for (const Ref<Component> view :
        std::initializer_list<Ref<Component>>{centerItemView, leftItemView, rightItemView, centerCommonMaterialView,

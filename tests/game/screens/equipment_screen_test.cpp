@@ -1,4 +1,5 @@
 #include "engine/canvas/scroll_view.h"
+#include "engine/canvas/text.h"
 #include "engine/render/camera.h"
 #include "game/battle/player/character_visual.h"
 #include "game/framework/states/game_manager.h"
@@ -89,6 +90,33 @@ TEST_F(EquipmentScreenTest, ViewsAddedLaterKeepTheQualityOrderUntilTheNextSort) 
   EXPECT_TRUE(InQuality(late));
   Tap("sortBySlot");
   EXPECT_EQ(Screen()->SortState(), ItemSortType::Level);
+}
+
+// A level-down started from the list closes every popup; the list then shows the item as it has become.
+TEST_F(EquipmentScreenTest, AListedItemShowsItsLevelAfterALevelDown) {
+  const Shared<Item> item = Profile::Inventory().AddItem(104, kPlace, "test", 6);
+  Tap("equipmentButton");
+  Await("State_Equipment");
+  const auto label = [&] {
+    for (const Ref<UiEquipmentItemViewSimple>& view : List()->Items()) {
+      if (view->Item() == item) return view->GetNode()->Find("face/count")->Get<Text>()->PlainText();
+    }
+    return std::string("none");
+  };
+  EXPECT_EQ(label(), "Lv. 6");
+  Screen()->OpenListItem(item);
+  Await("Popup_ItemLevelUp");
+  Tap("levelDownButton");
+  Await("Popup_ItemLevelDown");
+  RunSeconds(0.5);
+  Tap("levelDownTab/levelDownButton");
+  Await("Popup_Reward");
+  RunSeconds(1);
+  PressBack();
+  RunSeconds(1);
+  EXPECT_TRUE(GameManager::Popups().empty());
+  EXPECT_EQ(item->Level().value, 1);
+  EXPECT_EQ(label(), "Lv. 1");
 }
 
 // The courier and his camera live outside the screen, and go with it.

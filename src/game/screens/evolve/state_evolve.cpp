@@ -51,6 +51,11 @@ void State_Evolve::Describe(Fields& fields) {
   fields("evolveSound", evolveSound);
 }
 
+void State_Evolve::Expose(Methods& methods) {
+  GameState::Expose(methods);
+  methods("IdleClicked", [this] { IdleClicked(); });
+}
+
 Ref<State_Evolve> State_Evolve::Setup(std::function<void()> closed) {
   onClose = std::move(closed);
   return this;

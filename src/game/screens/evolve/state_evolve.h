@@ -29,6 +29,7 @@ class UiUpgradeCard;
 class State_Evolve final : public Quorvel::GameState, public INavigatorProperty, public IStatusBarProperty {
  public:
   void Describe(Fields& fields) override;
+  void Expose(Methods& methods) override;  // "IdleClicked", for a tap beside the buttons
 
   bool CanShowNavigator() const override { return true; }
   bool CanShowStatusBar() const override { return true; }

@@ -1,3 +1,4 @@
+#include "game/supplies/offers/supply_choice_logic.h"
 #include "game/supplies/weapons/drones/drone_missile_presenter.h"
 #include "game/supplies/weapons/drones/drone_presenter.h"
 #include "game/supplies/weapons/drones/supply_drones.h"
@@ -97,6 +98,24 @@ TEST_F(DronesTest, AtTheTopOnlyOneDroneOffersTheEvolutionInAnyOffer) {
     EXPECT_TRUE(black->CheckEvolveCondition());
     EXPECT_FALSE(white->CheckEvolveCondition());
   }
+}
+
+TEST_F(DronesTest, ARealOfferEvolvesOneDroneAndThenOffersNeither) {
+  StartBattle();
+  HoldBothAtTheTop();
+  GameInfo::level.supplyChoicePool = {Definition("drone_black"), Definition("drone_white"), Definition("magnet")};
+  // Never both in one offer; once the flags have settled, always the black one.
+  for (int draw = 0; draw < 5; ++draw) {
+    const SupplyDefinitions offered =
+        SupplyChoiceLogic::GetWeightedSupplyDefinitionList(GameInfo::Player(), 3).supplies;
+    EXPECT_LE(offered.size(), 2u);
+    if (draw >= 2) {
+      EXPECT_EQ(offered, (SupplyDefinitions{Definition("drone_black"), Definition("magnet")}));
+    }
+  }
+  Logic().LearnNextLevel(Definition("drone_black"));
+  EXPECT_EQ(SupplyChoiceLogic::GetWeightedSupplyDefinitionList(GameInfo::Player(), 3).supplies,
+            SupplyDefinitions{Definition("magnet")});
 }
 
 TEST_F(DronesTest, EvolvingOnEitherDroneAbsorbsTheOtherAndMovesItsDamage) {

@@ -67,26 +67,12 @@ void SupplyNitrolRollerEvolved::Check(Problems& problems) const {
 void SupplyNitrolRollerEvolved::OnAttach() {
   SupplyNitrolRoller::OnAttach();
   Logic().RemoveAbility<SupplyNitrolRoller>();
-  throwingTimer = 0;
-  throwingCooldownTimer = 0;
-  throwingSpikes = false;
-  currentSpikeCount = 0;
+  volley = {};
 }
 
 void SupplyNitrolRollerEvolved::Tick(float deltaTime) {
-  if (!throwingSpikes) {
-    throwingCooldownTimer += deltaTime;
-    if (throwingCooldownTimer < ActualCooldown()) return;
-    currentSpikeCount = 0;
-    throwingCooldownTimer = 0;
-    throwingSpikes = true;
-    return;
-  }
-  throwingTimer += deltaTime;
-  if (throwingTimer < singleSpikeInterval) return;
-  throwingTimer = 0;
-  SpawnSpike(presenter->Position(), 360 / spikeCount * static_cast<float>(currentSpikeCount));
-  if (static_cast<float>(++currentSpikeCount) == spikeCount) throwingSpikes = false;
+  if (volley.Tick(deltaTime, ActualCooldown(), singleSpikeInterval, spikeCount) != Volley::Step::Shoot) return;
+  SpawnSpike(presenter->Position(), 360 / spikeCount * static_cast<float>(volley.ShotsFired() - 1));
 }
 
 void SupplyNitrolRollerEvolved::SpawnSpike(Vec2 position, float angle) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/supplies/weapons/volley.h"
 #include "game/supplies/weapons/weapon_supply_base.h"
 
 namespace Varrow {
@@ -69,10 +70,7 @@ class SupplyNitrolRollerEvolved final : public SupplyNitrolRoller {
   float AttackMultiplier(const MessageData::AttackData& attack) const override;
   Vec2 Knockback(const MessageData::AttackData& attack) const override;
 
-  float throwingTimer = 0;          // seconds since the last spike, while throwing
-  float throwingCooldownTimer = 0;  // seconds since the last throw ended
-  bool throwingSpikes = false;
-  int currentSpikeCount = 0;
+  Volley volley;  // the first throw comes a cooldown after the attach
 };
 
 }  // namespace Varrow

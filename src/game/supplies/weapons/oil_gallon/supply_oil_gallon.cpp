@@ -33,14 +33,12 @@ std::string SupplyOilGallon::ToString() const {
 
 void SupplyOilGallon::OnAttach() {
   WeaponSupplyBase::OnAttach();
-  throwingCooldownTimer = ActualCooldown();  // the first throw comes on the first tick
+  throwingCooldownTimer.elapsed = ActualCooldown();  // the first throw comes on the first tick
   gallonScale = gallonTemplate->GetNode()->LocalScale();
 }
 
 void SupplyOilGallon::Tick(float deltaTime) {
-  throwingCooldownTimer += deltaTime;
-  if (throwingCooldownTimer < ActualCooldown()) return;
-  throwingCooldownTimer = 0;
+  if (!throwingCooldownTimer.Tick(deltaTime, ActualCooldown())) return;
 
   const Vec2 from = PlayerPosition();
   int angle = random.Next(0, 360);
@@ -68,26 +66,17 @@ void SupplyOilGallonEvolve::Describe(Fields& fields) {
 void SupplyOilGallonEvolve::OnAttach() {
   SupplyOilGallon::OnAttach();
   Logic().RemoveAbility<SupplyOilGallon>();
-  throwingTimer = 0;
-  currentGallonCount = 0;
-  throwingGallons = false;
+  volley = {};
+  volley.Begin();  // the first gallon leaves one interval after the attach
 }
 
 void SupplyOilGallonEvolve::Tick(float deltaTime) {
-  if (!throwingGallons) {
-    throwingCooldownTimer += deltaTime;
-    if (throwingCooldownTimer < ActualCooldown()) return;
-    currentGallonCount = 0;
-    throwingCooldownTimer = 0;
-    throwingGallons = true;
+  if (volley.Tick(deltaTime, ActualCooldown(), singleGallonInterval, static_cast<float>(gallonCount)) !=
+      Volley::Step::Shoot) {
     return;
   }
-  throwingTimer += deltaTime;
-  if (throwingTimer < singleGallonInterval) return;
-  throwingTimer = 0;
-  const float angle = static_cast<float>(AngleStep(gallonCount) * currentGallonCount);
+  const float angle = static_cast<float>(AngleStep(gallonCount) * (volley.ShotsFired() - 1));
   ThrowGallon(PlayerPosition(), angle)->SetMoving(Vec2(0), areaMovingSpeedToPlayer);
-  if (++currentGallonCount == gallonCount) throwingGallons = false;
 }
 
 }  // namespace Varrow

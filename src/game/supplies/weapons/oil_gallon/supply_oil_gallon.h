@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/supplies/weapons/volley.h"
 #include "game/supplies/weapons/weapon_supply_base.h"
 
 namespace Varrow {
@@ -34,8 +35,10 @@ class SupplyOilGallon : public WeaponSupplyBase {
   // One gallon from the player to `throwingRange` away, `angle` degrees clockwise from up.
   Ref<OilGallonPresenter> ThrowGallon(Vec2 from, float angle);
 
-  float throwingCooldownTimer = 0;  // seconds since the last throw
-  Vec3 gallonScale{1};              // the gallon template's own, which also sizes the areas
+  Vec3 gallonScale{1};  // the gallon template's own, which also sizes the areas
+
+ private:
+  Interval throwingCooldownTimer;  // since the last throw
 };
 
 // The oil gallon's level 6: its gallons leave one by one round a turning circle, and their areas creep back towards the
@@ -50,9 +53,7 @@ class SupplyOilGallonEvolve final : public SupplyOilGallon {
   float areaMovingSpeedToPlayer = 1;  // units a second
 
  private:
-  float throwingTimer = 0;
-  int currentGallonCount = 0;
-  bool throwingGallons = false;
+  Volley volley;
 };
 
 }  // namespace Varrow

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <csignal>
 
 #include "desktop/window.h"
@@ -103,6 +104,13 @@ TEST_F(DesktopLoop, LosingTheFocusStopsTheFramesAndLiftsTheFinger) {
 
   WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
   EXPECT_THAT(Heard(), ElementsAre("resume", "up"));
+}
+
+TEST_F(DesktopLoop, FramesComeNoFasterThanSixtyASecondWhateverTheGameAsks) {
+  Time::SetTargetFrameRate(240);
+  const auto start = std::chrono::steady_clock::now();
+  for (int turn = 0; turn < 13; ++turn) ASSERT_TRUE(loop->Turn());
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(195));
 }
 
 TEST_F(DesktopLoop, ClosingTheWindowQuits) {

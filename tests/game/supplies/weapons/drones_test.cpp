@@ -42,7 +42,7 @@ TEST_F(DronesTest, ShootsAtOnceAndEachMissileBurstsOnItsPointAfterItsFlightTime)
   drone->launchInterval = 10;  // one missile only
   drone->missileAtkRadius = 0.6f;
   Stats().projectileSpeedFactor = 2;
-  const std::vector<Ref<DummyEnemy>> ring = AddRing(36, drone->range);
+  const std::vector<Ref<DummyEnemy>> ring = AddRing(12, drone->range);  // more than the blast apart
 
   drone->Tick(0);
   EXPECT_TRUE(drone->IsShooting());
@@ -60,7 +60,7 @@ TEST_F(DronesTest, ShootsAtOnceAndEachMissileBurstsOnItsPointAfterItsFlightTime)
   RunSeconds(0.05);
   for (const Ref<DummyEnemy>& enemy : ring) hits += enemy->hits;
   EXPECT_GE(hits, 1);
-  EXPECT_LE(hits, 3);  // the dummies within the blast, one attack each
+  EXPECT_LE(hits, 2);  // the dummies within the blast, one attack each
   EXPECT_FALSE(missile->GetNode()->ActiveSelf());
   EXPECT_EQ(DamageDealtBy("drone_black"), hits * kAttack * drone->atkMultiplier);
 }

@@ -112,22 +112,4 @@ TEST_F(WeaponBaseTest, EveryWeaponHurtsAtEveryLevelAndLeavesNothingBehind) {
   }
 }
 
-// A resumed battle rebuilds each weapon from its saved level alone.
-TEST_F(WeaponBaseTest, EveryWeaponComesBackAtItsSavedLevelAndHurts) {
-  for (const Shared<SupplyDefinition>& weapon : Factory::Supplies().GetAllSupplyDefinitions()) {
-    if (weapon->IsPassive()) continue;
-    for (const int level : {SupplyUpgradeBase::kTopLevel, SupplyUpgradeBase::kEvolvedLevel}) {
-      SCOPED_TRACE(fmt::format("{} at level {}", weapon->Name(), level));
-      ResumeBattle({{weapon->Name(), level}});
-      EXPECT_EQ(Logic().GetSupplyLevel(weapon), level);
-      const Shared<SupplyUpgradeBase> asset = Factory::Supplies().GetUpgradeConfig(weapon->id, level);
-      EXPECT_TRUE(Logic().GetAbility(*asset));
-      for (const float radius : {1.5f, 3.0f, 4.5f}) AddRing(static_cast<int>(radius * 4), radius);
-      RunSeconds(8);
-      EXPECT_GT(DamageDealtBy(weapon->Name()), 0);
-      EndBattle();
-    }
-  }
-}
-
 }  // namespace

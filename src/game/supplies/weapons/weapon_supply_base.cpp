@@ -30,7 +30,7 @@ void WeaponSupplyBase::OnDetach() {
 
 void WeaponSupplyBase::ComputeAttackData(MessageData::AttackData& attack) {
   if (!HasAny(attack.attacker->Attribute(), Attribute())) return;
-  attack.attackValue *= atkMultiplier;
+  attack.attackValue *= AttackMultiplier(attack);
   attack.force = Knockback(attack);
 }
 
@@ -89,6 +89,11 @@ Ref<Node> WeaponSupplyBase::Place(WeaponPresenter& source, Vec2 position, Ref<No
   presenter->SetActive(true);
   presenter->OnAttach(*this);
   return presenter->GetNode();
+}
+
+void WeaponSupplyBase::Hold(Node& presenter, Vec3 scale) const {
+  presenter.SetRotation(Player().GetNode()->Rotation());
+  presenter.SetLocalScale(scale);
 }
 
 ObjectPool<WeaponPresenter>& WeaponSupplyBase::PoolOf(const WeaponPresenter& source) {

@@ -53,9 +53,19 @@ class WeaponSupplyBase : public SupplyUpgradeBase {
     return Place(*source.Source(), position, parent, true)->template Get<Presenter>();
   }
 
+  // A pooled presenter at the player's place, turned as the player is, at that scale.
+  template <class Presenter>
+  Ref<Presenter> TakeFromHand(const Template<Presenter>& source, Vec3 scale) {
+    const Ref<Presenter> presenter = Take(source, PlayerPosition());
+    Hold(*presenter->GetNode(), scale);
+    return presenter;
+  }
+
   float atkMultiplier = 1;
 
  protected:
+  // What one of its hits is multiplied by: `atkMultiplier`, unless a weapon whose parts hit apart answers otherwise.
+  virtual float AttackMultiplier(const MessageData::AttackData& /*attack*/) const { return atkMultiplier; }
   // The push that one of its hits gives: none, unless a weapon answers with `AwayFromPlayer`.
   virtual Vec2 Knockback(const MessageData::AttackData& /*attack*/) const { return Vec2(0); }
   Vec2 AwayFromPlayer(const IEntity& entity, float force) const;
@@ -71,6 +81,7 @@ class WeaponSupplyBase : public SupplyUpgradeBase {
   };
 
   Ref<Node> Place(WeaponPresenter& source, Vec2 position, Ref<Node> parent, bool pooled);
+  void Hold(Node& presenter, Vec3 scale) const;
   ObjectPool<WeaponPresenter>& PoolOf(const WeaponPresenter& source);
 
   std::vector<Pool> pools;

@@ -1,6 +1,7 @@
 #include "game/supplies/weapons/pickaxe/pickaxe_presenter.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/log.h"
 #include "engine/render/particle_effect.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/supplies/weapons/pickaxe/supply_pickaxe.h"
@@ -39,9 +40,10 @@ void AxeHitPresenter::Hit(float damageRange, float damageAngle, float circleDama
   for (const Ref<Shape>& shape : found) {
     if (!shape || !shape->GetNode()->ActiveInHierarchy()) continue;  // an earlier hit took it out
     const Ref<IDamageable> target = TargetOf(*shape);
-    if (target && AngleBetween(facing, Vec2(shape->GetNode()->Position()) - player) <= damageAngle / 2) {
-      Attack(*target);
-    }
+    if (!target) continue;
+    const float angle = AngleBetween(facing, Vec2(shape->GetNode()->Position()) - player);
+    Log::Info("Angle: {}", angle);  // one short line a shape: a swing finds a few dozen at most
+    if (angle <= damageAngle / 2) Attack(*target);
   }
   AttackCircle(center, circleDamageRange, {.limit = SupplyPickaxe::kHitLimit});
 }

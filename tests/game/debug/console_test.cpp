@@ -92,6 +92,15 @@ TEST_F(ConsoleTest, LinesAreColouredByKindFoldedWhenRepeatedAndCutFromTheirEnd) 
   EXPECT_EQ(lines[before].text, std::string(5000, 'a'));
   EXPECT_EQ(lines[before + 1].text, std::string(15000, 'b'));
   EXPECT_EQ(lines[before + 2].text, std::string(15000, 'c'));
+
+  // Counted in 16-bit units, as the platform counts, and cut only between characters.
+  Console::SetMaxTextLength(2);
+  Log::Info("x\U0001F600y");
+  Drain();
+  const size_t cut = IndexOf("x");
+  ASSERT_LT(cut + 2, lines.size());
+  EXPECT_EQ(lines[cut + 1].text, "\U0001F600");
+  EXPECT_EQ(lines[cut + 2].text, "y");
 }
 
 TEST_F(ConsoleTest, OnlyTheLinesInsideTheViewportHaveLabels) {

@@ -46,7 +46,8 @@ struct ClassState {
   int maxTextLength = 15000;
   int threadCounter = 0;
   Ref<Text> textVisual;
-  std::mutex lock;  // of threadedList
+  // Of threadedList. Laying out a line happens under it, and may log in its turn on the same thread.
+  std::recursive_mutex lock;
   std::vector<Pending> threadedList;
   std::vector<Console::LogText> textList;
   bool listening = false;  // the log is heard once a run, however often a console is made
@@ -101,13 +102,22 @@ float MeasuredHeight(const std::string& text) {
   return height;
 }
 
-// With the lock held. A text longer than the limit is cut into pieces counted from its end, the shortest first.
+// Lengths count 16-bit units, as the platform's texts do: a character beyond them counts twice.
+size_t Units(char32_t character) { return character > 0xFFFF ? 2 : 1; }
+
+// With the lock held. A text longer than the limit is cut into pieces counted from its end, the shortest first, and
+// only between characters.
 void AddToView(const std::string& text, Color color) {
   ClassState& state = State();
   const std::u32string characters = Characters(text);
-  const auto limit = static_cast<size_t>(std::max(state.maxTextLength, 1));
-  if (characters.size() > limit) {
-    const size_t head = characters.size() - limit;
+  const auto limit = static_cast<size_t>(std::max(state.maxTextLength, 2));
+  size_t units = 0;
+  for (const char32_t character : characters) units += Units(character);
+  if (units > limit) {
+    size_t head = characters.size();
+    for (size_t tail = 0; head > 0 && tail + Units(characters[head - 1]) <= limit; --head) {
+      tail += Units(characters[head - 1]);
+    }
     AddToView(Utf8(std::u32string_view(characters).substr(0, head)), color);
     return AddToView(Utf8(std::u32string_view(characters).substr(head)), color);
   }

@@ -119,12 +119,25 @@ TEST_F(Purchases, StayWithTheStoreWhileTheProfileCannotBeSaved) {
   EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
   EXPECT_EQ(Calls("consume"), 0);
 
+  // Asked for again, the store hands over the same unfinished purchase, which the player already has.
+  Buy("gem_pack_1");
+  TakeErrors();
+  EXPECT_EQ(grants, 1);
+  EXPECT_EQ(Profile::PurchasedHistory().packs.size(), 1u);
+
   // The check of the next start finishes what the history has, and grants nothing more.
   Files::SetWriteGate(nullptr);
   BillingLogic::CheckPurchaseRestore(nullptr, false);
   RunFrames(2);
   EXPECT_EQ(Calls("consume"), 1);
   EXPECT_EQ(grants, 1);
+}
+
+TEST_F(Purchases, AreGrantedOnceHoweverOftenTheStoreSaysSo) {
+  Start(R"({"purchase": "purchased", "answers": {"OnPurchaseResult": "repeat"}})");
+  Buy("gem_pack_1");
+  EXPECT_EQ(grants, 1);
+  EXPECT_EQ(Profile::PurchasedHistory().packs.size(), 1u);
 }
 
 TEST_F(Purchases, ThatNeverReachedTheGameAreHandedOverAgainWithoutASecondPayment) {

@@ -161,7 +161,7 @@ TEST_F(BalanceLookups, PastTheLastPlayerLevelItsRowAnswers) {
   Author(R"({"playerLevelUps": [{"level": 2, "totalNeededExp": 10, "gemReward": 1, "energyReward": 2},
                                 {"level": 3, "totalNeededExp": 20, "gemReward": 3, "energyReward": 4}]})");
   EXPECT_EQ(Player::GetNeededExpToLevelUp(1).value, 10);
-  for (const int level : {2, 3, std::numeric_limits<int>::max()}) {
+  for (const int level : {2, 3, std::numeric_limits<int>::max(), -1, std::numeric_limits<int>::min()}) {
     EXPECT_EQ(Player::GetNeededExpToLevelUp(level).value, 20);
     EXPECT_EQ(Player::GetLevelUpGemReward(level).value, 3);
     EXPECT_EQ(Player::GetLevelUpEnergyReward(level).value, 4);

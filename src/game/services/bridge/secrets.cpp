@@ -10,7 +10,8 @@ namespace {
 constexpr int kShown = 4;
 constexpr std::string_view kBlanks = " \t\r\n";
 constexpr std::string_view kSecretKeys[] = {R"("token")",           R"("androidSignature")", R"("iosReceipt")",
-                                            R"("androidAuthCode")", R"("iosSignature")",     R"("secretKey")"};
+                                            R"("androidAuthCode")", R"("iosSignature")",     R"("secretKey")",
+                                            R"("gameKey")"};
 
 // Where the text value of a member with that key begins, when such a member starts at `at`.
 size_t ValueStart(std::string_view json, size_t at, std::string_view key) {

@@ -29,13 +29,13 @@ TEST_F(GameAnalyticsTest, CallsGoThroughFromInitializeOnAndSecretsStayOutOfTheLo
 
   AppInfo::Set({.version = "1.2"});
   int callbacks = 0;
-  Initialize(Builder("game", "hush-key"), [&] { ++callbacks; });
+  Initialize(Builder("hush-game", "hush-key"), [&] { ++callbacks; });
   AddBusinessEventWithReceipt("EUR", 99, "type", "id", "cart", "hush-receipt", "store", "hush-signature");
   EXPECT_THAT(
       plugin->TakeCalls(),
       ElementsAre(
           StartsWith(
-              R"(GameAnalytics.initialize({"gameKey":"game","secretKey":"hush-key","userId":"","buildVersion":"1.2",)"),
+              R"(GameAnalytics.initialize({"gameKey":"hush-game","secretKey":"hush-key","userId":"","buildVersion":"1.2",)"),
           R"(GameAnalytics.addBusinessEventWithReceipt("EUR", 99, "type", "id", "cart", "hush-receipt", "store", "hush-signature", {}, false))"));
   EXPECT_THAT(Logged(), Each(Not(HasSubstr("hush"))));
 

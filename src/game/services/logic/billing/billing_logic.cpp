@@ -138,6 +138,8 @@ void AddConsoleCommands() { Quorvel::ConsoleCommands::Add({"iap", "get_detail", 
 void Purchase(const std::string& sku, std::function<void()> onSuccess) {
   if (!TheState().strategic) return;
   TheState().strategic->Purchase(sku, [sku, onSuccess](const std::string& token) {
+    // The store hands an unfinished purchase over again, also one that was granted but could not be saved yet.
+    if (InHistory(&PurchasedPackProfileModel::token, token)) return Profile::SaveAndWait();
     if (onSuccess) onSuccess();
     PendingGrant::SettleAll();  // what was paid for must not wait for a popup to close
     PurchasedPackProfileModel& record = Profile::PurchasedHistory().packs.emplace_back();

@@ -29,7 +29,7 @@ constexpr std::string_view kAnswers[] = {"reviveButton", "resumeButton", "startB
 // It has a generator of its own, so that it takes no draw away from the game.
 class BattlePlayer {
  public:
-  explicit BattlePlayer(Driver& driver) : driver(driver), random(~driver.Seed() ^ driver.Elapsed()) {}
+  BattlePlayer(Driver& driver, bool still) : driver(driver), still(still), random(~driver.Seed() ^ driver.Elapsed()) {}
   ~BattlePlayer() { Input::Steer(Vec2(0)); }
 
   void Act() {
@@ -41,7 +41,7 @@ class BattlePlayer {
       Steer(Vec2(0), 1);
       Steer(Vec2(0, 1), 1);
     } else {
-      Steer(Bot::ChooseDirection(direction), kFramesPerMove);
+      Steer(still ? Vec2(0) : Bot::ChooseDirection(direction), kFramesPerMove);
     }
   }
 
@@ -88,6 +88,7 @@ class BattlePlayer {
   void Tap(const Button& button) { Finger::Tap(driver, Display::ToWindow(Reach::TapPoint(*button.GetNode()).value())); }
 
   Driver& driver;
+  bool still;  // answers the popups, and never moves
   RandomGenerator random;
   Vec2 direction{0};
 };
@@ -95,10 +96,13 @@ class BattlePlayer {
 }  // namespace
 
 Action Autoplay(Arguments& arguments) {
-  return [seconds = arguments.Seconds()](Driver& driver) {
+  const double seconds = arguments.Seconds();
+  const bool still = !arguments.AtEnd();
+  if (still && arguments.Word("still") != "still") throw LineError("autoplay takes SECONDS, and then only \"still\"");
+  return [seconds, still](Driver& driver) {
     driver.RequireForeground();
     if (!GameInfo::logic || !GameInfo::Player().presenter) throw LineError("no battle is running");
-    BattlePlayer player(driver);
+    BattlePlayer player(driver, still);
     const int64_t end = driver.Elapsed() + Driver::FramesIn(seconds);
     while (driver.Elapsed() < end && GameInfo::finishState == GameFinishState::None) player.Act();
   };

@@ -12,7 +12,13 @@ HEALTH_GAIN_PER_MINUTE_SQUARED = 0.05
 ATTACK_GAIN_PER_MINUTE = 0.1
 
 # From this minute on, a common enemy drops: small green, green, blue, gold.
-DROPS = [(0, (0.9, 0, 0, 0)), (2, (0.65, 0.15, 0, 0)), (5, (0.4, 0.3, 0.02, 0)), (9, (0.2, 0.35, 0.06, 0.002))]
+DROPS = [
+    (0, (0.9, 0, 0, 0)),
+    (2, (0.6, 0.25, 0, 0)),
+    (4, (0.45, 0.35, 0.03, 0)),
+    (6, (0.35, 0.4, 0.06, 0)),
+    (9, (0.2, 0.4, 0.08, 0.002)),
+]
 MINI_BOSS_DROPS = (0, 0, 0, 1)
 
 

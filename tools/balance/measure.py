@@ -117,7 +117,8 @@ def summary(runs):
     wins = sum(end["finish"] == "Win" for end in ends)
     deaths = sorted(end["time"] for end in ends if end["finish"] != "Win")
     ups = [level_ups(run["samples"]) for run in runs]
-    gaps = [later - earlier for times in ups for earlier, later in zip(times, times[1:])]
+    moments = [sorted(set(times)) for times in ups]  # a chest may bring several levels at once
+    gaps = [later - earlier for times in moments for earlier, later in zip(times, times[1:])]
     minute = lambda seconds: f"{int(seconds // 60)}:{int(seconds % 60):02d}"
     return {
         "wins": f"{wins}/{len(runs)}",

@@ -42,13 +42,13 @@ NEW = {"playerLevel": 1, "headPlayerUpgradeIndex": -1,
                                                                   for s in SLOTS[1:]}}
 
 # What a player who never pays has, by estimate, when the chapter opens: the chapters' coins and chests, the daily
-# rewards and the patrol, spent on upgrades and item levels.
+# rewards and the patrol, spent on upgrades and item levels. The tool plays with these; it does not check them.
 EARNED = {
     1: NEW,
-    2: {"playerLevel": 4, "headPlayerUpgradeIndex": 8, "equipped": worn(1, 6)},
-    3: {"playerLevel": 8, "headPlayerUpgradeIndex": 20, "equipped": worn(2, 12)},
-    4: {"playerLevel": 14, "headPlayerUpgradeIndex": 38, "equipped": worn(3, 20)},
-    5: {"playerLevel": 22, "headPlayerUpgradeIndex": 62, "equipped": worn(4, 30)},
+    2: {"playerLevel": 3, "headPlayerUpgradeIndex": 6, "equipped": worn(1, 3)},
+    3: {"playerLevel": 6, "headPlayerUpgradeIndex": 14, "equipped": worn(1, 6)},
+    4: {"playerLevel": 10, "headPlayerUpgradeIndex": 28, "equipped": worn(2, 10)},
+    5: {"playerLevel": 16, "headPlayerUpgradeIndex": 45, "equipped": worn(3, 15)},
 }
 STAGES = {
     "new": lambda chapter: NEW,

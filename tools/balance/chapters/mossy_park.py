@@ -1,4 +1,5 @@
-"""Chapter 1, in the open: gentle enough to be won in the starting gear, without a revive."""
+"""Chapter 1, in the open: a new courier without a revive wins it about two times in three, and one who stands still
+falls in the first minute."""
 
 from levels import Boss, BossGroup, Chapter, Enemy, at, mini_boss, packs, siege, stream
 

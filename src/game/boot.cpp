@@ -37,6 +37,8 @@
 #include "game/screens/chapters/types.h"
 #include "game/screens/chests/types.h"
 #include "game/screens/energy/types.h"
+#include "game/screens/equipment/types.h"
+#include "game/screens/evolve/types.h"
 #include "game/screens/gold_piggy/popup_gold_piggy_presenter.h"
 #include "game/screens/gold_piggy/types.h"
 #include "game/screens/growth_fund/types.h"
@@ -127,6 +129,8 @@ void RegisterTypes() {
   RegisterTrialScreenTypes();
   RegisterUnlockScreenTypes();
   RegisterRewardScreenTypes();
+  RegisterEquipmentScreenTypes();
+  RegisterEvolveScreenTypes();
 }
 
 void Start(std::string_view scene) {

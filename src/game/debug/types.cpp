@@ -2,6 +2,7 @@
 
 #include "engine/assets/types.h"
 #include "game/debug/console/console.h"
+#include "game/debug/sample/sample_test.h"
 #include "game/debug/test/ui_test_collectable_panel.h"
 #include "game/debug/test/ui_test_enemy_panel.h"
 #include "game/debug/test/ui_test_game_dashboard.h"
@@ -11,7 +12,7 @@
 
 void RegisterDebugTypes() {
   using namespace Varrow::Test;
-  Types::Register<Quorvel::Console>();
+  Types::Register<Quorvel::Console, Nimbra::SampleTest>();
   Types::Register<UiTest_GeneralDashboard, UiTest_GameDashboard, UiTest_SupplyPanel, UiTest_SupplyItem,
                   UiTest_CollectablePanel, UiTest_EnemyPanel, UiTest_Enemy, UiTest_PlayerStat>();
 }

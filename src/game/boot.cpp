@@ -26,8 +26,12 @@
 #include "game/framework/storage/types.h"
 #include "game/meta/app.h"
 #include "game/meta/energy_manager.h"
+#include "game/meta/events/event_center_logic.h"
+#include "game/meta/growth_fund/growth_fund_logic.h"
+#include "game/meta/missions/mission_center_logic.h"
 #include "game/meta/patrol/patrol_logic.h"
 #include "game/meta/rewards/pending_grant.h"
+#include "game/meta/shop/shop_logic.h"
 #include "game/meta/types.h"
 #include "game/profile/profile_storage.h"
 #include "game/screens/boot/loading.h"
@@ -35,13 +39,23 @@
 #include "game/screens/chapters/types.h"
 #include "game/screens/chests/types.h"
 #include "game/screens/energy/types.h"
+#include "game/screens/equipment/types.h"
+#include "game/screens/events/popup_rookie_login.h"
+#include "game/screens/events/popup_server_launch.h"
+#include "game/screens/events/types.h"
+#include "game/screens/evolve/types.h"
+#include "game/screens/gold_piggy/popup_gold_piggy_presenter.h"
+#include "game/screens/gold_piggy/types.h"
+#include "game/screens/growth_fund/types.h"
 #include "game/screens/main/types.h"
+#include "game/screens/missions/types.h"
 #include "game/screens/navigator/types.h"
 #include "game/screens/patrol/types.h"
 #include "game/screens/purchase/types.h"
 #include "game/screens/rewards/types.h"
 #include "game/screens/settings/rate_us.h"
 #include "game/screens/settings/types.h"
+#include "game/screens/shop/types.h"
 #include "game/screens/trials/types.h"
 #include "game/screens/tutorial/types.h"
 #include "game/screens/unlocks/types.h"
@@ -79,6 +93,8 @@ void AddConsoleCommands() {
   Profile::AddConsoleCommands();
   Varrow::State_Game::AddConsoleCommands();
   Varrow::App::AddConsoleCommands();
+  Varrow::Popup_RookieLogin::AddConsoleCommands();
+  Varrow::Popup_ServerLaunch::AddConsoleCommands();
   AddBattlePopupCommands();
   Quorvel::MobileNotification::RegisterCommands();  // stays last: the game has its own "game notif"
 }
@@ -114,11 +130,18 @@ void RegisterTypes() {
   RegisterChapterScreenTypes();
   RegisterChestScreenTypes();
   RegisterEnergyScreenTypes();
+  RegisterMissionScreenTypes();
+  RegisterEventScreenTypes();
   RegisterPatrolScreenTypes();
   RegisterSettingScreenTypes();
+  RegisterShopScreenTypes();
+  RegisterGoldPiggyScreenTypes();
+  RegisterGrowthFundScreenTypes();
   RegisterTrialScreenTypes();
   RegisterUnlockScreenTypes();
   RegisterRewardScreenTypes();
+  RegisterEquipmentScreenTypes();
+  RegisterEvolveScreenTypes();
 }
 
 void Start(std::string_view scene) {
@@ -141,6 +164,11 @@ void Start(std::string_view scene) {
       {AfterFirstScene, Varrow::App::RuntimeInitialize},
       {AfterFirstScene, Varrow::EnergyManager::OnInitialize},
       {AfterFirstScene, Varrow::PatrolLogic::OnInitialized},
+      {AfterFirstScene, Varrow::MissionCenterLogic::OnInitialized},
+      {AfterFirstScene, Varrow::EventCenterLogic::OnInitialized},
+      {AfterFirstScene, Varrow::ShopLogic::OnInitialize},
+      {AfterFirstScene, Varrow::GrowthFundLogic::OnInitialized},
+      {AfterFirstScene, Varrow::Popup_GoldPiggyPresenter::OnInitialize},
       {AfterFirstScene, Loader::Create},
       {AfterFirstScene, Varrow::PendingGrant::OnInitialize},
       {AfterFirstScene, Quorvel::Audio::AudioPlayer::OnInitialize},

@@ -92,6 +92,10 @@ TEST_F(WeaponBaseTest, EveryWeaponHurtsAtEveryLevelAndLeavesNothingBehind) {
   for (const Shared<SupplyDefinition>& weapon : Factory::Supplies().GetAllSupplyDefinitions()) {
     if (weapon->IsPassive()) continue;
     StartBattle();
+    // A weapon that evolves with another weapon holds that one at level 5, and absorbs it as it evolves.
+    const Shared<SupplyDefinition> partner = weapon->evolveSupply1;
+    const bool absorbs = partner && !partner->IsPassive();
+    if (absorbs) Learn(partner->Name(), SupplyUpgradeBase::kTopLevel);
     const size_t attached = Logic().Abilities().size();
     for (const float radius : {1.5f, 3.0f, 4.5f, 6.0f}) AddRing(static_cast<int>(radius * 4), radius);
     for (int level = 1; level <= SupplyUpgradeBase::kEvolvedLevel; ++level) {
@@ -100,7 +104,8 @@ TEST_F(WeaponBaseTest, EveryWeaponHurtsAtEveryLevelAndLeavesNothingBehind) {
       Learn(weapon->Name(), level);
       RunSeconds(8);
       EXPECT_GT(DamageDealtBy(weapon->Name()), before);
-      EXPECT_EQ(Logic().Abilities().size(), attached + 1);
+      const bool absorbed = absorbs && level == SupplyUpgradeBase::kEvolvedLevel;
+      EXPECT_EQ(Logic().Abilities().size(), attached + (absorbed ? 0 : 1));
     }
     EndBattle();
     EXPECT_EQ(Scene::ObjectCount(), objects) << weapon->Name();

@@ -147,17 +147,13 @@ Vec3 GameLogic_Test::BossAlertPosition() const {
 
 void GameLogic_Test::Update() {
   GameLogic::Update();
-  diamondSystem->Tick(deltaTime);
-  waveSystem->Tick(deltaTime);
-  enemySystem->Tick(deltaTime);
-  bossSystem->Tick(deltaTime);
-  alertSystem->Tick(deltaTime);
+  TickSystems(deltaTime);
   if (!GameInfo::surviveTimeIsPaused) GameInfo::surviveTimer += deltaTime;
 }
 
 void GameLogic_Test::FixedUpdate() {
   GameLogic::FixedUpdate();
-  enemySystem->FixedTick(fixedDeltaTime);
+  FixedTickSystems(fixedDeltaTime);
 }
 
 void GameLogic_Test::PreLose(Info::PlayerInfo& /*player*/, std::function<void(float)> onRevive) { onRevive(0); }
@@ -196,20 +192,12 @@ void GameLogic_Test::EnemyScreenOut(EnemyPresenterBase& enemy) {
 
 void GameLogic_Test::Destroy() {
   GameLogic::Destroy();
-  waveSystem->DestroySystem();
-  enemySystem->DestroySystem();
-  bossSystem->DestroySystem();
-  diamondSystem->DestroySystem();
+  DestroySystems();
 }
 
 void* GameLogic_Test::FindSystem(const std::type_info& type) {
   if (void* const system = GameLogic::FindSystem(type)) return system;
-  if (type == typeid(DiamondSystem)) return diamondSystem.get();
-  if (type == typeid(WaveSystem)) return waveSystem.get();
-  if (type == typeid(EnemySystem)) return enemySystem.get();
-  if (type == typeid(BossSystem)) return bossSystem.get();
-  if (type == typeid(AlertSystem)) return alertSystem.get();
-  return nullptr;
+  return FindOwnSystem(type);
 }
 
 void GameLogic_Test::OpenMenus() { Navigator::OpenMain(); }

@@ -3,15 +3,11 @@
 #include <memory>
 
 #include "game/battle/modes/game_logic.h"
+#include "game/battle/systems/battle_systems.h"
 
 namespace Varrow {
 
-class AlertSystem;
-class BossSystem;
-class DiamondSystem;
-class EnemySystem;
 class State_Game;
-class WaveSystem;
 
 namespace Test {
 class UiTest_EnemyPanel;
@@ -19,7 +15,7 @@ class UiTest_EnemyPanel;
 
 // The sandbox battle of the test dashboard: the selected chapter's arena with no waves, no bosses, no end by time, no
 // rewards, no revive and no analytics of its own. Whatever fights in it, the tester spawns.
-class GameLogic_Test final : public GameLogic {
+class GameLogic_Test final : public GameLogic, protected BattleSystems {
  public:
   GameLogic_Test();
   ~GameLogic_Test() override;
@@ -51,11 +47,6 @@ class GameLogic_Test final : public GameLogic {
   void DropNear(PickupType type, Vec3 bossPosition);
   Vec3 BossAlertPosition() const;
 
-  std::unique_ptr<DiamondSystem> diamondSystem;
-  std::unique_ptr<EnemySystem> enemySystem;
-  std::unique_ptr<WaveSystem> waveSystem;
-  std::unique_ptr<BossSystem> bossSystem;
-  std::unique_ptr<AlertSystem> alertSystem;
   Ref<State_Game> uiPanel;
   Ref<Test::UiTest_EnemyPanel> enemyPanel;  // its toggles decide the drops
 };

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/layout_rect.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/core/enum_names.h"
@@ -10,6 +11,7 @@
 #include "engine/core/strings.h"
 #include "engine/platform/device.h"
 #include "engine/platform/settings.h"
+#include "engine/render/sprite.h"
 #include "game/framework/localization/local_text.h"
 #include "game/services/bridge/ad.h"
 #include "game/services/bridge/ad_builder.h"
@@ -65,6 +67,7 @@ void SampleTest::Describe(Fields& fields) {
   fields("buttonSample", buttonSample).Required();
   fields("labelSample", labelSample).Required();
   fields("features", features).Required();
+  fields("chosenSprite", chosenSprite).Required();
   fields("panel", panel).Required();
   fields("answerSample", answerSample).Required();
   fields("answerHint", answerHint).Required();
@@ -82,6 +85,7 @@ void SampleTest::OnStart() {
   buttonSample->SetActive(false);
   labelSample->SetActive(false);
   answerSample->SetActive(false);
+  featureSprite = buttonSample->GetNode()->Get<Image>()->GetSprite();
   BuildFeatures();
 }
 
@@ -159,10 +163,21 @@ void SampleTest::BuildFeatures() {
     button->SetActive(true);
     button->GetNode()->SetName(Strings::Replace(Strings::ToLower(caption), " ", "_") + "_feature");
     button->GetNode()->GetInChildren<Quorvel::Localization::LocalText>()->SetText(caption);
-    button->onClick.Subscribe(this, [this, show] { Show(show); });
+    button->onClick.Subscribe(this, [this, show, button] {
+      MarkChosen(button);
+      Show(show);
+    });
+    featureButtons.push_back(button);
   }
   if (additionals) {
     if (Panel extra = additionals()) Show(std::move(extra));
+  }
+}
+
+void SampleTest::MarkChosen(const Ref<Button>& chosen) {
+  for (const Ref<Button>& button : featureButtons) {
+    if (const Ref<Image> image = button->GetNode()->Get<Image>())
+      image->SetSprite(button == chosen ? chosenSprite : featureSprite);
   }
 }
 

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/shared.h"
 #include "engine/scene/component.h"
 
 class Button;
+class Sprite;
 
 namespace Quorvel::Localization {
 class LocalText;
@@ -52,6 +54,7 @@ class SampleTest final : public Component {
   void ReadSettings();
   void BuildFeatures();
   void Show(Panel panel);
+  void MarkChosen(const Ref<Button>& chosen);
   void Redraw();
   void Label(std::function<std::string()> text);
   void Label(const std::string& text);
@@ -74,7 +77,10 @@ class SampleTest final : public Component {
 
   Ref<Button> buttonSample;  // both hidden, cloned for each control
   Ref<Quorvel::Localization::LocalText> labelSample;
-  Ref<Node> features;                                  // the left column's content
+  Ref<Node> features;           // the left column's content
+  Shared<Sprite> chosenSprite;  // of the feature whose panel is shown
+  Shared<Sprite> featureSprite;
+  std::vector<Ref<Button>> featureButtons;
   Ref<Node> panel;                                     // the right column's content
   Ref<Quorvel::Localization::LocalText> answerSample;  // hidden, cloned for each answer
   Ref<Node> answerHint;                                // shown until the first answer

@@ -9,7 +9,9 @@
 #include "game/battle/player/player_presenter.h"
 #include "game/battle/screen/state_game.h"
 #include "game/battle/screen/ui_chest_indicator.h"
+#include "game/battle/systems/boss_system.h"
 #include "game/battle/systems/enemy_system.h"
+#include "game/battle/waves/wave_system.h"
 #include "game/data/config/config.h"
 #include "game/data/factory.h"
 #include "game/data/loaders/supplies_loader.h"
@@ -224,6 +226,40 @@ TEST_F(TestToolsTest, ASupplyRowOffersTheNextLevelUntilThereIsNone) {
   EXPECT_EQ(Player().logic->GetSupplyLevel(definitions[weapon]), 6);
   EXPECT_FALSE(upgrade(weapon)->ActiveSelf());
   EXPECT_EQ(rows[weapon]->GetNode()->Find("icon")->Get<Image>()->GetSprite(), definitions[weapon]->evolveIcon);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TestToolsTest, SpawningCopiesTheConfiguredRowsFromTheWholeSecond) {
+  StartTestBattle();
+  const BalanceKit::WaveBalanceModel configured = Config::Test().defaultWaveModel;
+  GameInfo::surviveTimer = 95.7f;
+  const std::vector<Ref<UiTest_Enemy>> entries = Scene::FindAll<UiTest_Enemy>(Inactive::Include);
+  const auto entry = [&](EnemyType type) {
+    for (const Ref<UiTest_Enemy>& found : entries) {
+      if (found->type == type && found->GetNode()->ActiveSelf()) return found;
+    }
+    throw std::runtime_error("no entry of that kind");
+  };
+
+  entry(EnemyType::MiniBoss)->Spawn();
+  const BalanceKit::WaveBalanceModel& wave = *Logic().TryGetSystem<WaveSystem>()->WaveModels().back();
+  EXPECT_EQ(wave.startTime, 95);
+  EXPECT_EQ(wave.endTime, 105);
+  EXPECT_EQ(wave.enemy.type, EnemyType::MiniBoss);
+  EXPECT_EQ(wave.enemy.enemyID, entry(EnemyType::MiniBoss)->id);
+  EXPECT_EQ(Config::Test().defaultWaveModel.enemy.type, configured.enemy.type);
+  EXPECT_EQ(Config::Test().defaultWaveModel.startTime, configured.startTime);
+
+  const Ref<UiTest_Enemy> boss = entry(EnemyType::Boss);
+  boss->Spawn();
+  const BalanceKit::BossGroupBalanceModel& group = Logic().TryGetSystem<BossSystem>()->BossGroups().back();
+  EXPECT_EQ(group.startTime, 95);
+  ASSERT_EQ(group.bosses.size(), 1u);
+  EXPECT_EQ(group.bosses[0].bossID, boss->id);
+  EXPECT_TRUE(group.fenceID == 1 || group.fenceID == 2);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include "engine/canvas/image.h"
 #include "engine/canvas/toggle.h"
+#include "engine/core/enum_names.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/scene.h"
 #include "game/battle/arena/playground.h"
@@ -260,6 +263,42 @@ TEST_F(TestToolsTest, SpawningCopiesTheConfiguredRowsFromTheWholeSecond) {
   ASSERT_EQ(group.bosses.size(), 1u);
   EXPECT_EQ(group.bosses[0].bossID, boss->id);
   EXPECT_TRUE(group.fenceID == 1 || group.fenceID == 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TestToolsTest, EveryEnemyBossAndSupplyCanBeBroughtIn) {
+  StartTestBattle();
+  Config::SetGodMode(true);
+  for (const Ref<UiTest_Enemy>& entry : Scene::FindAll<UiTest_Enemy>(Inactive::Include)) {
+    if (!entry->GetNode()->ActiveSelf()) continue;
+    SCOPED_TRACE(fmt::format("{} {}", EnumName(entry->type), entry->id));
+    if (entry->type == EnemyType::Boss) {
+      entry->Spawn();
+      RunSeconds(4);
+      EXPECT_FALSE(GameInfo::boss.currentBosses.empty());
+    } else {
+      const size_t before = GameInfo::enemies.size();
+      entry->Spawn();
+      RunSeconds(2);
+      EXPECT_GT(GameInfo::enemies.size(), before);
+    }
+    UiTest_EnemyPanel::Clean();
+    RunSeconds(4);
+    EXPECT_TRUE(GameInfo::boss.currentBosses.empty());
+  }
+
+  App::OnTestModeChanged.Raise(true);
+  Scene::FindFirst<UiTest_SupplyPanel>(Inactive::Include)->SetIsActive(true);
+  for (const Ref<UiTest_SupplyItem>& row : Scene::FindAll<UiTest_SupplyItem>()) {
+    row->GetNode()->Find("upgrade")->Get<Button>()->onClick.Raise();
+  }
+  RunSeconds(2);
+  for (const Shared<SupplyDefinition>& definition : Factory::Supplies().GetAllSupplyDefinitions()) {
+    EXPECT_GE(Player().logic->GetSupplyLevel(definition), 1) << definition->Path();
+  }
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ Json BattleAsJson() {
       {"bosses", static_cast<int>(GameInfo::boss.currentBosses.size())},
       {"supplies", supplies},
       {"coins", stats.grabbedCoin},
+      {"refreshes", stats.supplyRefreshCount},
       {"boxes", Boxes(GameInfo::Player().presenter ? GameInfo::Player().presenter->Position() : Vec3{0})},
       {"pickups", Pickups()},
   };

@@ -10,6 +10,7 @@
 #include "game/battle/types.h"
 #include "game/data/loaders/types.h"
 #include "game/data/types.h"
+#include "game/debug/console/console.h"
 #include "game/debug/types.h"
 #include "game/enemies/types.h"
 #include "game/framework/audio/audio_manager.h"
@@ -66,6 +67,7 @@
 #include "game/services/logic/local_push_logic.h"
 #include "game/services/types.h"
 #include "game/supplies/types.h"
+#include "game/ui/framework/misc/small_widgets.h"
 #include "game/ui/framework/spline/types.h"
 #include "game/ui/framework/types.h"
 #include "game/ui/types.h"
@@ -84,17 +86,19 @@ struct Hook {
 
 // In the order that "help" lists them. Of two commands with the same words, the first answers.
 void AddConsoleCommands() {
-  Zyl::AdLogic::AddConsoleCommands();
-  Zyl::Analytics::AddConsoleCommands();
   Varrow::RateUs::AddConsoleCommands();
-  Zyl::BillingLogic::AddConsoleCommands();
-  Zyl::LocalPushLogic::AddConsoleCommands();
   Profile::AddConsoleCommands();
-  Varrow::State_Game::AddConsoleCommands();
+  AddLosePopupCommands();
   Varrow::App::AddConsoleCommands();
   Varrow::Popup_RookieLogin::AddConsoleCommands();
   Varrow::Popup_ServerLaunch::AddConsoleCommands();
-  AddBattlePopupCommands();
+  AddWinPopupCommands();
+  Varrow::State_Game::AddConsoleCommands();
+  Zyl::AdLogic::AddConsoleCommands();
+  Zyl::Analytics::AddConsoleCommands();
+  Zyl::BillingLogic::AddConsoleCommands();
+  Zyl::LocalPushLogic::AddConsoleCommands();
+  Quorvel::Console::AddConsoleCommands();
   Quorvel::MobileNotification::RegisterCommands();  // stays last: the game has its own "game notif"
 }
 
@@ -173,6 +177,7 @@ void Start(std::string_view scene) {
       {AfterFirstScene, Quorvel::Audio::AudioPlayer::OnInitialize},
       {AfterFirstScene, AudioManager::OnInitialize},
       {AfterFirstScene, MobileNotification::Initialize},
+      {AfterFirstScene, Widgets::MeshOverdraw::CreateDriver},
       {AfterFirstScene, Zyl::LocalPushLogic::Initialize, InScenes::FirstOnly},
       {AfterFirstScene, Zyl::BillingLogic::OnInitialize, InScenes::FirstOnly},
   };

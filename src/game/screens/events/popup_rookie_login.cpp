@@ -89,9 +89,7 @@ void UiRookieLogicItem::OnClaim() {
 
 void Popup_RookieLogin::Open() { GameManager::OpenPopup<Popup_RookieLogin>()->Setup(nullptr); }
 
-void Popup_RookieLogin::AddConsoleCommands() {
-  Quorvel::ConsoleCommands::Add({"open", "rookie", "() : Opens the rookie login"}, Open);
-}
+void Popup_RookieLogin::AddConsoleCommands() { Quorvel::ConsoleCommands::Add({"open", "rookie"}, Open); }
 
 void Popup_RookieLogin::Describe(Fields& fields) {
   fields("remainTimeText", remainTimeText).Required();

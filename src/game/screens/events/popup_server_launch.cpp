@@ -128,8 +128,8 @@ void Popup_ServerLaunch::SetMedal(int value) { Profile::ServerLaunch().medal += 
 
 void Popup_ServerLaunch::AddConsoleCommands() {
   using Quorvel::ConsoleCommands::Add;
-  Add({"serverl", "open", "() : Opens the launch week"}, Open);
-  Add({"serverl", "medal", "(value) : Adds launch medals"}, SetMedal, {"value"});
+  Add({"serverl", "open"}, Open);
+  Add({"serverl", "medal"}, SetMedal, {"value"});
 }
 
 void Popup_ServerLaunch::Describe(Fields& fields) {

@@ -20,6 +20,7 @@
 #include "game/battle/systems/damage_notify_system.h"
 #include "game/enemies/enemy_presenter_base.h"
 #include "support/allocations.h"
+#include "weapon_damage.h"
 
 using namespace Varrow;
 
@@ -116,9 +117,12 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kBootFrames; ++i) Application::RunFrame(1.0 / 60);
 
     constexpr int kEnemies = 800;
-    CrowdBattle battle(kEnemies, 5000);
-    MeasureFrames(battle, kEnemies);
-    MeasureHits(battle);
+    {
+      CrowdBattle battle(kEnemies, 5000);
+      MeasureFrames(battle, kEnemies);
+      MeasureHits(battle);
+    }
+    MeasureWeaponDamage();
     return EXIT_SUCCESS;
   });
 }

@@ -26,8 +26,10 @@
 #include "game/framework/storage/types.h"
 #include "game/meta/app.h"
 #include "game/meta/energy_manager.h"
+#include "game/meta/growth_fund/growth_fund_logic.h"
 #include "game/meta/patrol/patrol_logic.h"
 #include "game/meta/rewards/pending_grant.h"
+#include "game/meta/shop/shop_logic.h"
 #include "game/meta/types.h"
 #include "game/profile/profile_storage.h"
 #include "game/screens/boot/loading.h"
@@ -35,6 +37,9 @@
 #include "game/screens/chapters/types.h"
 #include "game/screens/chests/types.h"
 #include "game/screens/energy/types.h"
+#include "game/screens/gold_piggy/popup_gold_piggy_presenter.h"
+#include "game/screens/gold_piggy/types.h"
+#include "game/screens/growth_fund/types.h"
 #include "game/screens/main/types.h"
 #include "game/screens/navigator/types.h"
 #include "game/screens/patrol/types.h"
@@ -42,6 +47,7 @@
 #include "game/screens/rewards/types.h"
 #include "game/screens/settings/rate_us.h"
 #include "game/screens/settings/types.h"
+#include "game/screens/shop/types.h"
 #include "game/screens/trials/types.h"
 #include "game/screens/tutorial/types.h"
 #include "game/screens/unlocks/types.h"
@@ -115,6 +121,9 @@ void RegisterTypes() {
   RegisterEnergyScreenTypes();
   RegisterPatrolScreenTypes();
   RegisterSettingScreenTypes();
+  RegisterShopScreenTypes();
+  RegisterGoldPiggyScreenTypes();
+  RegisterGrowthFundScreenTypes();
   RegisterTrialScreenTypes();
   RegisterUnlockScreenTypes();
   RegisterRewardScreenTypes();
@@ -140,6 +149,9 @@ void Start(std::string_view scene) {
       {AfterFirstScene, Varrow::App::RuntimeInitialize},
       {AfterFirstScene, Varrow::EnergyManager::OnInitialize},
       {AfterFirstScene, Varrow::PatrolLogic::OnInitialized},
+      {AfterFirstScene, Varrow::ShopLogic::OnInitialize},
+      {AfterFirstScene, Varrow::GrowthFundLogic::OnInitialized},
+      {AfterFirstScene, Varrow::Popup_GoldPiggyPresenter::OnInitialize},
       {AfterFirstScene, Loader::Create},
       {AfterFirstScene, Varrow::PendingGrant::OnInitialize},
       {AfterFirstScene, Quorvel::Audio::AudioPlayer::OnInitialize},

@@ -94,6 +94,7 @@ TEST_F(FeatureUnlockTest, AWalkThatFailsOrLosesItsPopupStillEnds) {
   });
   Reach(2, 1);
   UnlockQuietly(Shop);
+  Profile::Shop().remainGemPackFree = 0;  // or else the daily shop unlocks and its tutorial holds the tabs
   CheckAgain();
   RunSeconds(8);
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("no rookies")));

@@ -1,4 +1,5 @@
 #include "game/data/config/config.h"
+#include "game/data/factory.h"
 #include "game/supplies/offers/supply_choice_logic.h"
 #include "support/supply_test.h"
 
@@ -97,6 +98,33 @@ TEST_F(SupplyOffersTest, TheLuckyTrainListsHeldSuppliesWithEvolutionsFirst) {
   Definition("kunai")->forbiddenSuppiesInEvolve = {Definition("might")};
   Learn("kunai", 6);
   EXPECT_THAT(NamesOf(Train().supplies), ElementsAre("might"));
+}
+
+}  // namespace
+
+namespace {
+
+// Covers each weapon as soon as it has a definition: every partner that names it opens its evolution in a real offer.
+TEST_F(SupplyOffersTest, EveryWeaponEvolvesWithEachOfItsPartners) {
+  const SupplyDefinitions& all = Factory::Supplies().GetAllSupplyDefinitions();
+  for (const Shared<SupplyDefinition>& weapon : all) {
+    if (weapon->IsPassive()) continue;
+    int partners = 0;
+    for (const Shared<SupplyDefinition>& partner : all) {
+      if (partner->evolveSupply1 != weapon && partner->evolveSupply2 != weapon) continue;
+      SCOPED_TRACE(fmt::format("{} with {}", weapon->Name(), partner->Name()));
+      ++partners;
+      StartBattle({{weapon->Name(), 5}});
+      GameInfo::level.supplyChoicePool.clear();
+      EXPECT_THAT(Offered(), Not(Contains(weapon->Name())));
+      Learn(partner->Name());
+      EXPECT_EQ(Offered().at(0), weapon->Name());
+      Learn(weapon->Name(), SupplyUpgradeBase::kEvolvedLevel);
+      EXPECT_EQ(Logic().GetSupplyLevel(weapon), SupplyUpgradeBase::kEvolvedLevel);
+      EndBattle();
+    }
+    EXPECT_GT(partners, 0) << weapon->Name();
+  }
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 #include "game/framework/states/game_manager.h"
 #include "game/meta/feature_unlock_logic.h"
 #include "game/meta/gold_piggy/gold_piggy_data_presenter.h"
+#include "game/meta/growth_fund/growth_fund_logic.h"
 #include "game/meta/patrol/patrol_logic.h"
 #include "game/meta/tutorial_logic.h"
 #include "game/screens/chapters/popup_chapter_selection.h"
 #include "game/screens/chests/popup_chapter_chest.h"
+#include "game/screens/gold_piggy/popup_gold_piggy_presenter.h"
+#include "game/screens/growth_fund/popup_growth_fund.h"
 #include "game/screens/main/state_main.h"
 #include "game/screens/main/ui_main_chapter_panel.h"
 #include "game/screens/patrol/popup_patrol.h"
@@ -33,7 +36,9 @@ void State_Main::BindButtons() {
 
   AddDoor({GameFeature::Missions, missionCenterButton, missionCenterNotify});
 
-  AddDoor({GameFeature::GrowthFund, growthFundButton, growthFundNotify});
+  AddDoor({GameFeature::GrowthFund, growthFundButton, growthFundNotify,
+           [this] { GameManager::OpenPopup<Popup_GrowthFund>()->Setup(SetupAgain()); },
+           GrowthFundLogic::CanClaimAnyReward});
 
   const auto afterChests = WhileCurrent([this] {
     Setup();
@@ -47,7 +52,8 @@ void State_Main::BindButtons() {
   AddDoor({GameFeature::Patrol, patrolButton, patrolNotify, openPatrol, PatrolLogic::CanClaim});
   TutorialLogic::SetOnClickAction(GameFeature::PatrolQuickEarning, WhileCurrent(openPatrol));
 
-  if (openGoldPiggy) OnTap(goldPiggyButton, openGoldPiggy);
+  openGoldPiggy = [this] { GameManager::OpenPopup<Popup_GoldPiggyPresenter>()->Setup(SetupAgain()); };
+  OnTap(goldPiggyButton, openGoldPiggy);
 }
 
 void State_Main::OnTap(Ref<Button> button, std::function<void()> action) {

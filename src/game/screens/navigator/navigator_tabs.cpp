@@ -8,6 +8,7 @@
 #include "game/screens/navigator/navigate_button.h"
 #include "game/screens/navigator/navigator.h"
 #include "game/screens/navigator/tab_markers.h"
+#include "game/screens/shop/state_shop.h"
 #include "game/screens/trials/state_trial.h"
 #include "game/ui/ui_toast_message.h"
 
@@ -35,7 +36,12 @@ void Navigator::SetupTabs() {
   const Action openMain = Opens<State_Main>(mainButton, [](State_Main& screen) { screen.Setup(); });
   mainButton->Setup(openMain);
 
-  const Action openShop;
+  const Action openShop = [this, open = Opens<State_Shop>(shopButton, [this](State_Shop& screen) {
+                                   screen.Setup(std::exchange(shopCatergory, ShopCategoryTarget::ChapterPack), nullptr);
+                                 })] {
+    const Ref<State_Shop> shop = Quorvel::GameManager::CurrentState().As<State_Shop>();
+    shop ? shop->CheckTutorials() : open();
+  };
   shopButton->Setup(openShop, Toast(&ToastMessageConfig::shopLockMessage), ShopLogic::CanBeClaimedAnyPack);
 
   const Action openEquipment;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "game/supplies/interval.h"
 
 namespace Varrow {
@@ -19,6 +21,12 @@ class Volley {
     if (!timer.Tick(deltaTime, interval)) return Step::Waiting;
     firing = ++shotsFired < count;
     return Step::Shoot;
+  }
+
+  // The next tick ends the cooldown, and the first shot comes an interval later.
+  void Due() {
+    firing = false;
+    timer.elapsed = std::numeric_limits<float>::infinity();
   }
 
   // Skips the cooldown. With the interval as `alreadyWaited`, the next tick shoots.

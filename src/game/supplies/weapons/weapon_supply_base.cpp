@@ -91,6 +91,11 @@ Ref<Node> WeaponSupplyBase::Place(WeaponPresenter& source, Vec2 position, Ref<No
   return presenter->GetNode();
 }
 
+void WeaponSupplyBase::Hold(Node& presenter, Vec3 scale) const {
+  presenter.SetRotation(Player().GetNode()->Rotation());
+  presenter.SetLocalScale(scale);
+}
+
 ObjectPool<WeaponPresenter>& WeaponSupplyBase::PoolOf(const WeaponPresenter& source) {
   for (Pool& pool : pools) {
     if (pool.source == &source) return pool.idle;

@@ -53,6 +53,14 @@ class WeaponSupplyBase : public SupplyUpgradeBase {
     return Place(*source.Source(), position, parent, true)->template Get<Presenter>();
   }
 
+  // A pooled presenter at the player's place, turned as the player is, at that scale.
+  template <class Presenter>
+  Ref<Presenter> TakeFromHand(const Template<Presenter>& source, Vec3 scale) {
+    const Ref<Presenter> presenter = Take(source, PlayerPosition());
+    Hold(*presenter->GetNode(), scale);
+    return presenter;
+  }
+
   float atkMultiplier = 1;
 
  protected:
@@ -71,6 +79,7 @@ class WeaponSupplyBase : public SupplyUpgradeBase {
   };
 
   Ref<Node> Place(WeaponPresenter& source, Vec2 position, Ref<Node> parent, bool pooled);
+  void Hold(Node& presenter, Vec3 scale) const;
   ObjectPool<WeaponPresenter>& PoolOf(const WeaponPresenter& source);
 
   std::vector<Pool> pools;

@@ -17,6 +17,8 @@ void BillingConfig::PackModel::Describe(Fields& fields) {
 void BillingConfig::Describe(Fields& fields) {
   StaticConfig::Describe(fields);
   fields("packs", packs);
+  fields("bazaarRsaKey", bazaarRsaKey);
+  fields("myketRsaKey", myketRsaKey);
 }
 
 void BillingConfig::Check(Problems& problems) const {

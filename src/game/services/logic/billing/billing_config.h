@@ -31,6 +31,10 @@ class BillingConfig final : public Quorvel::StaticConfig<BillingConfig> {
   // Of the first pack with that sku. Throws when there is none.
   static PackPurchaseType GetPackType(std::string_view sku);
 
+  // Base64 of each other store's DER public key.
+  std::string bazaarRsaKey;
+  std::string myketRsaKey;
+
  private:
   std::vector<PackModel> packs;
 };

@@ -19,12 +19,12 @@ bool IsConsumable(const std::string& sku) {
 
 }  // namespace
 
-void BillingGoogleplayStrategy::Initialize() {
+void StoreStrategy::Initialize() {
   Billing::Initialize(
       [this](bool result) { Log::Info(Format("{0} Billing initialization result:{1}", Name(), result)); });
 }
 
-void BillingGoogleplayStrategy::Purchase(const std::string& sku, TokenCallback onSuccess) {
+void StoreStrategy::Purchase(const std::string& sku, TokenCallback onSuccess) {
   Billing::StartPurchase(sku, [this, sku, onSuccess](PurchaseStatus status, const Billing::PurchaseResult& result) {
     Log::Info("{0} Billing Purchase result:{1} token:{2}", Name(), EnumName(status), result.ToString());
     if (status == PurchaseStatus::Failed) {
@@ -38,9 +38,8 @@ void BillingGoogleplayStrategy::Purchase(const std::string& sku, TokenCallback o
   });
 }
 
-void BillingGoogleplayStrategy::RequestGetDetails(
-    std::function<void(const std::vector<Billing::Detail>&)> onResultReceived, std::function<void()> onResultFailed,
-    const std::vector<std::string>& skus) {
+void StoreStrategy::RequestGetDetails(std::function<void(const std::vector<Billing::Detail>&)> onResultReceived,
+                                      std::function<void()> onResultFailed, const std::vector<std::string>& skus) {
   Billing::GetSkuDetails(
       [onResultReceived, onResultFailed](bool success, const std::vector<Billing::Detail>& details) {
         success ? onResultReceived(details) : onResultFailed();
@@ -48,8 +47,7 @@ void BillingGoogleplayStrategy::RequestGetDetails(
       skus);
 }
 
-void BillingGoogleplayStrategy::RestorePurchase(SkuCallback onRestorePack, SkuCallback onPendingPack,
-                                                TokenCallback wasGranted) {
+void StoreStrategy::RestorePurchase(SkuCallback onRestorePack, SkuCallback onPendingPack, TokenCallback wasGranted) {
   Billing::GetPurchases([=, this](bool success, const std::vector<Billing::History>& owned) {
     if (!success) return;
     for (const Billing::History& purchase : owned) {
@@ -64,12 +62,22 @@ void BillingGoogleplayStrategy::RestorePurchase(SkuCallback onRestorePack, SkuCa
   });
 }
 
-void BillingGoogleplayStrategy::Finish(const std::string& token, bool consumable) const {
+void StoreStrategy::Finish(const std::string& token, bool consumable) const {
   const auto report = [this](bool success, const std::string& finished) {
     Log::Info(Format("{0} Billing FinishPurchase Callback success: {1}, token: {2}", Name(), success,
                      Secrets::Mask(finished)));
   };
   Billing::FinishPurchase(token, report, consumable);
+}
+
+const std::string& BillingBazaarStrategy::RSA_KEY() {
+  static const std::string key = BillingConfig::Instance().bazaarRsaKey;  // read once, on first use
+  return key;
+}
+
+const std::string& BillingMyketStrategy::RSA_KEY() {
+  static const std::string key = BillingConfig::Instance().myketRsaKey;
+  return key;
 }
 
 }  // namespace Zyl

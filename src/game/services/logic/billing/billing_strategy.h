@@ -29,9 +29,9 @@ class IBillingStrategy {
   virtual void RestorePurchase(SkuCallback onRestorePack, SkuCallback onPendingPack, TokenCallback wasGranted) = 0;
 };
 
-class BillingGoogleplayStrategy final : public IBillingStrategy {
+// The way through a purchase that every store shares; the stores differ only in their name.
+class StoreStrategy : public IBillingStrategy {
  public:
-  std::string_view Name() const override { return "[Googleplay]"; }
   void Initialize() override;
   void Purchase(const std::string& sku, TokenCallback onSuccess) override;
   void RequestGetDetails(std::function<void(const std::vector<Nimbra::Billing::Detail>&)> onResultReceived,
@@ -40,6 +40,26 @@ class BillingGoogleplayStrategy final : public IBillingStrategy {
 
  private:
   void Finish(const std::string& token, bool consumable) const;
+};
+
+// The store that the purchase flow uses.
+class BillingGoogleplayStrategy final : public StoreStrategy {
+ public:
+  std::string_view Name() const override { return "[Googleplay]"; }
+};
+
+// The two other stores carry their public key, which the billing configuration authors. The plug-in is always
+// started for the first store, so nothing reads it yet.
+class BillingBazaarStrategy final : public StoreStrategy {
+ public:
+  std::string_view Name() const override { return "[Bazaar]"; }
+  static const std::string& RSA_KEY();
+};
+
+class BillingMyketStrategy final : public StoreStrategy {
+ public:
+  std::string_view Name() const override { return "[Myket]"; }
+  static const std::string& RSA_KEY();
 };
 
 }  // namespace Zyl

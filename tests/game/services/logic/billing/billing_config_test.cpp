@@ -1,5 +1,7 @@
 #include "game/services/logic/billing/billing_config.h"
 
+#include "engine/platform/encoding.h"
+#include "game/services/logic/billing/billing_strategy.h"
 #include "support/game_test.h"
 
 namespace {
@@ -19,6 +21,20 @@ TEST_F(BillingConfigTest, TheCheckFindsProductsOfTheBalanceThatAreMissingOrOfThe
     EXPECT_THAT(found, Contains(testing::Field(&Problem::text, HasSubstr(text))));
   }
   EXPECT_THAT(found, Each(testing::Field(&Problem::text, Not(HasSubstr("gem_pack_1")))));
+}
+
+TEST_F(BillingConfigTest, EveryStoreHasItsTagAndTheOtherTwoCarryTheShippedPublicKeys) {
+  EXPECT_EQ(Zyl::BillingGoogleplayStrategy().Name(), "[Googleplay]");
+  EXPECT_EQ(Zyl::BillingBazaarStrategy().Name(), "[Bazaar]");
+  EXPECT_EQ(Zyl::BillingMyketStrategy().Name(), "[Myket]");
+
+  for (const auto& [key, length] : {std::pair{Zyl::BillingBazaarStrategy::RSA_KEY(), 280u},
+                                    std::pair{Zyl::BillingMyketStrategy::RSA_KEY(), 216u}}) {
+    EXPECT_EQ(key.size(), length);
+    const ByteArray der = Base64::Decode(key);
+    ASSERT_FALSE(der.empty());
+    EXPECT_EQ(static_cast<unsigned>(der[0]), 0x30u);  // a DER sequence
+  }
 }
 
 }  // namespace

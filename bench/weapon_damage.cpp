@@ -1,0 +1,48 @@
+#include "weapon_damage.h"
+
+#include <fmt/format.h>
+
+#include "crowd_battle.h"
+#include "game/battle/info/game_info.h"
+#include "game/battle/player/player_logic.h"
+#include "game/data/config/config.h"
+#include "game/data/factory.h"
+#include "support/weapon_rows.h"
+
+using namespace Varrow;
+
+namespace {
+
+constexpr int kEnemies = 300;
+constexpr int kWarmFrames = 3 * 60;
+constexpr int kMeasuredFrames = 30 * 60;
+constexpr int kLevel = 5;
+
+Shared<SupplyDefinition> DefinitionOf(std::string_view name) {
+  for (const Shared<SupplyDefinition>& definition : Factory::Supplies().GetAllSupplyDefinitions()) {
+    if (definition->Name() == name) return definition;
+  }
+  throw std::invalid_argument(fmt::format("No supply is called {}", name));
+}
+
+}  // namespace
+
+void MeasureWeaponDamage() {
+  // Each weapon is held alone, so the battles start without the default one.
+  auto& defaults = Config::Instance().campaignMode.defaultPlayersSupplies;
+  const auto kept = defaults;
+  defaults.clear();
+  for (const WeaponRow& row : kWeaponRows) {
+    const Shared<SupplyDefinition> weapon = DefinitionOf(row.name);
+    CrowdBattle battle(kEnemies, 0);
+    PlayerLogic& logic = *GameInfo::Player().logic;
+    for (int level = 1; level <= kLevel; ++level) logic.LearnNextLevel(weapon);
+    for (int i = 0; i < kWarmFrames; ++i) battle.RunFrame();
+    const Info::PlayerStats& stats = GameInfo::Player().stats;
+    const float before = stats.enemyDamageValue.ValueOf(weapon->id);
+    for (int i = 0; i < kMeasuredFrames; ++i) battle.RunFrame();
+    const float damage = stats.enemyDamageValue.ValueOf(weapon->id) - before;
+    fmt::print("dps_{} {:.4g}\n", row.name, damage * 60 / kMeasuredFrames);
+  }
+  defaults = kept;
+}

@@ -25,6 +25,7 @@ Json BattleAsJson() {
       {"enemies", static_cast<int>(enemies)},
       {"gems", static_cast<int>(GameInfo::diamonds.size())},
       {"bosses", static_cast<int>(GameInfo::boss.currentBosses.size())},
+      {"bossKills", stats.bossKillCount},
       {"supplies", supplies},
   };
 }

@@ -24,5 +24,11 @@ inline constexpr std::array kWeaponRows{
     WeaponRow{"hit_zone"},
     WeaponRow{"pistol"},
     WeaponRow{"shotgun"},
+    WeaponRow{"chopper"},
+    WeaponRow{"drone_black"},
+    WeaponRow{"drone_white"},
+    WeaponRow{"laser_sewing"},
+    WeaponRow{"nitro_roller"},
+    WeaponRow{"oil_gallon"},
 };
 // clang-format on

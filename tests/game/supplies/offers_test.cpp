@@ -117,8 +117,13 @@ TEST_F(SupplyOffersTest, EveryWeaponEvolvesWithEachOfItsPartners) {
       StartBattle({{weapon->Name(), 5}});
       GameInfo::level.supplyChoicePool.clear();
       EXPECT_THAT(Offered(), Not(Contains(weapon->Name())));
-      Learn(partner->Name());
-      EXPECT_EQ(Offered().at(0), weapon->Name());
+      if (partner->IsPassive()) {
+        Learn(partner->Name());
+        EXPECT_EQ(Offered().at(0), weapon->Name());
+      } else {  // two weapons that evolve together, each at level 5: either may offer it first
+        Learn(partner->Name(), SupplyUpgradeBase::kTopLevel);
+        EXPECT_THAT(Offered().at(0), AnyOf(weapon->Name(), partner->Name()));
+      }
       Learn(weapon->Name(), SupplyUpgradeBase::kEvolvedLevel);
       EXPECT_EQ(Logic().GetSupplyLevel(weapon), SupplyUpgradeBase::kEvolvedLevel);
       EndBattle();

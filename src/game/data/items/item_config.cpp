@@ -30,4 +30,13 @@ void ItemConfig::Check(Problems& problems) const {
   ContentRules::RequireNoGaps(problems.At("abilities"), abilities);
 }
 
+std::string ItemConfig::AbilityDescriptions() const {
+  std::string joined;
+  for (const Shared<Ability>& ability : abilities) {
+    if (!joined.empty()) joined += ", ";
+    joined += ability->description;
+  }
+  return joined;
+}
+
 }  // namespace Varrow

@@ -4,6 +4,8 @@
 #include "game/framework/states/game_manager.h"
 #include "game/meta/inventory/inventory_markers.h"
 #include "game/meta/shop/shop_checks.h"
+#include "game/screens/equipment/state_equipment.h"
+#include "game/screens/evolve/state_evolve.h"
 #include "game/screens/main/state_main.h"
 #include "game/screens/navigator/navigate_button.h"
 #include "game/screens/navigator/navigator.h"
@@ -44,14 +46,14 @@ void Navigator::SetupTabs() {
   };
   shopButton->Setup(openShop, Toast(&ToastMessageConfig::shopLockMessage), ShopLogic::CanBeClaimedAnyPack);
 
-  const Action openEquipment;
+  const Action openEquipment = Opens<State_Equipment>(equipmentButton, [](State_Equipment& screen) { screen.Setup(); });
   equipmentButton->Setup(openEquipment, Toast(&ToastMessageConfig::equipmentLockMessage),
                          InventoryLogic::CheckLevelUpNotify, InventoryLogic::CheckEquipmentNotify);
 
   const Action openTrial = Opens<State_Trial>(trialButton, [](State_Trial& screen) { screen.Setup(); });
   trialButton->Setup(openTrial, Toast(&ToastMessageConfig::trailsLockMessage), TabMarkers::AnyTrialRewardReady);
 
-  const Action openEvolve;
+  const Action openEvolve = Opens<State_Evolve>(evolveButton, [](State_Evolve& screen) { screen.Setup(); });
   evolveButton->Setup(openEvolve, Toast(&ToastMessageConfig::evolveLockMessage),
                       [] { return TabMarkers::CanBuyUpgrade() || TabMarkers::CanBuyEvolve(); });
 }

@@ -30,7 +30,7 @@ void WeaponSupplyBase::OnDetach() {
 
 void WeaponSupplyBase::ComputeAttackData(MessageData::AttackData& attack) {
   if (!HasAny(attack.attacker->Attribute(), Attribute())) return;
-  attack.attackValue *= atkMultiplier;
+  attack.attackValue *= AttackMultiplier(attack);
   attack.force = Knockback(attack);
 }
 

@@ -64,6 +64,8 @@ class WeaponSupplyBase : public SupplyUpgradeBase {
   float atkMultiplier = 1;
 
  protected:
+  // What one of its hits is multiplied by: `atkMultiplier`, unless a weapon whose parts hit apart answers otherwise.
+  virtual float AttackMultiplier(const MessageData::AttackData& /*attack*/) const { return atkMultiplier; }
   // The push that one of its hits gives: none, unless a weapon answers with `AwayFromPlayer`.
   virtual Vec2 Knockback(const MessageData::AttackData& /*attack*/) const { return Vec2(0); }
   Vec2 AwayFromPlayer(const IEntity& entity, float force) const;

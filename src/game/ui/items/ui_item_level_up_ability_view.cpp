@@ -23,11 +23,7 @@ void UiItemLevelUpAbilityView::Refresh(const std::vector<Shared<ItemConfig>>& it
       itemVariations, [&](const Shared<ItemConfig>& config) { return config->Class().get() == itemClass.get(); });
   if (variant == itemVariations.end() || (*variant)->Abilities().empty()) return SetActive(false);
 
-  std::string text;
-  for (const Shared<Ability>& ability : (*variant)->Abilities()) {
-    if (!text.empty()) text += ", ";
-    text += ability->description;
-  }
+  const std::string text = (*variant)->AbilityDescriptions();
 
   const bool locked = item->Config()->Class()->Id() < itemClass->Id();
   lockedBullet->SetActive(locked);

@@ -33,6 +33,13 @@ class EveryWeaponTest : public SupplyTest, public testing::WithParamInterface<We
                            [](float sum, const Ref<DummyEnemy>& dummy) { return sum + dummy->damageTaken; });
   }
 
+  // A weapon that evolves with another weapon, rather than with a passive, needs that one at level 5 to evolve, and
+  // takes its place as it does. None for the others.
+  static Shared<SupplyDefinition> WeaponPartnerOf(const SupplyDefinition& weapon) {
+    const Shared<SupplyDefinition>& partner = weapon.evolveSupply1;
+    return partner && !partner->IsPassive() ? partner : nullptr;
+  }
+
   // The copies of its levels that the player holds.
   static std::vector<Shared<SupplyUpgradeBase>> LevelsHeld(const SupplyDefinition& weapon) {
     std::vector<Shared<SupplyUpgradeBase>> held;
@@ -54,7 +61,13 @@ TEST_P(EveryWeaponTest, GrowsStrongerAtEachLevelAndEvolvesIntoOneForm) {
   float before = 0;
   for (int level = 1; level <= SupplyUpgradeBase::kEvolvedLevel; ++level) {
     SCOPED_TRACE(fmt::format("{} at level {}", name, level));
-    StartBattle({{name, level}});
+    const Shared<SupplyDefinition> partner = WeaponPartnerOf(*weapon);
+    if (partner && level == SupplyUpgradeBase::kEvolvedLevel) {
+      StartBattle({{partner->Name(), SupplyUpgradeBase::kTopLevel}, {name, level}});  // absorbed before it fires
+      EXPECT_EQ(Logic().GetSupplyLevel(partner), 0);
+    } else {
+      StartBattle({{name, level}});
+    }
     const std::vector<Ref<DummyEnemy>> crowd = AddCrowd();
     RunSeconds(kSecondsAtEachLevel);
 
@@ -94,10 +107,20 @@ TEST_P(EveryWeaponTest, EvolvesThroughAnOfferOnceAPartnerIsHeld) {
     StartBattle({{weapon->Name(), SupplyUpgradeBase::kTopLevel}});
     const auto lonely = SupplyChoiceLogic::GetWeightedSupplyDefinitionList(GameInfo::Player(), 3).supplies;
     EXPECT_EQ(std::ranges::count(lonely, weapon), 0) << "not without a partner";
-    Learn(partner->Name());
+    Learn(partner->Name(), partner->IsPassive() ? 1 : SupplyUpgradeBase::kTopLevel);
     const auto offer = SupplyChoiceLogic::GetWeightedSupplyDefinitionList(GameInfo::Player(), 3).supplies;
     ASSERT_FALSE(offer.empty());
-    EXPECT_EQ(offer[0], weapon);
+    // Of two weapons that evolve together, either may offer their evolution first.
+    if (partner->IsPassive()) {
+      EXPECT_EQ(offer[0], weapon);
+    } else {
+      EXPECT_THAT(offer[0], testing::AnyOf(weapon, partner));
+    }
+    // Taking the card leaves one form, the evolved one.
+    Logic().LearnNextLevel(offer[0]);
+    const auto held = LevelsHeld(*offer[0]);
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held[0]->level, SupplyUpgradeBase::kEvolvedLevel);
     EndBattle();
   }
 }

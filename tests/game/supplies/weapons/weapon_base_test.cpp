@@ -1,4 +1,5 @@
 #include "engine/assets/types.h"
+#include "game/battle/systems/damage_notify_system.h"
 #include "game/data/factory.h"
 #include "game/supplies/weapons/weapon_presenter.h"
 #include "support/allocations.h"
@@ -71,6 +72,27 @@ TEST_F(WeaponBaseTest, ThePoolHandsAFinishedShotOutOnceAndEndsWithItsLevel) {
   EXPECT_FALSE(first);
 }
 
+TEST_F(WeaponBaseTest, APresenterIsForgottenByTheNumbersHoweverItsObjectEnds) {
+  StartBattle();
+  const auto& notices = dynamic_cast<const DamageNotifySystem&>(*GameInfo::logic->TryGetSystem<IDamageNotifySystem>());
+  const size_t before = notices.ListenerCount();
+  const Shared<SupplySling> sling = AttachSling(1);
+  const Ref<Pebble> spawned = sling->Spawn(sling->pebble, {1, 0});
+  const Ref<Pebble> pooled = sling->Take(sling->pebble, {2, 0});
+  const Ref<Pebble> idle = sling->Take(sling->pebble, {3, 0});
+  idle->Finish();
+  EXPECT_EQ(notices.ListenerCount(), before + 3);
+
+  spawned->GetNode()->Destroy();  // as the arena does at the end, or a weapon that ends its own parts
+  pooled->GetNode()->DestroyImmediately();
+  RunFrames();
+  EXPECT_EQ(notices.ListenerCount(), before + 1) << "the idle one waits in the pool";
+  AttachSling(2);  // the next level empties the pool
+  RunFrames();
+  EXPECT_FALSE(spawned || pooled || idle);
+  EXPECT_EQ(notices.ListenerCount(), before);
+}
+
 TEST_F(WeaponBaseTest, AHitAndAWarmPoolAllocateNothing) {
   StartBattle({{"might", 1}});
   Attach(R"({"@type": "CriticalChance"})");
@@ -92,6 +114,10 @@ TEST_F(WeaponBaseTest, EveryWeaponHurtsAtEveryLevelAndLeavesNothingBehind) {
   for (const Shared<SupplyDefinition>& weapon : Factory::Supplies().GetAllSupplyDefinitions()) {
     if (weapon->IsPassive()) continue;
     StartBattle();
+    // A weapon that evolves with another weapon holds that one at level 5, and absorbs it as it evolves.
+    const Shared<SupplyDefinition> partner = weapon->evolveSupply1;
+    const bool absorbs = partner && !partner->IsPassive();
+    if (absorbs) Learn(partner->Name(), SupplyUpgradeBase::kTopLevel);
     const size_t attached = Logic().Abilities().size();
     for (const float radius : {1.5f, 3.0f, 4.5f, 6.0f}) AddRing(static_cast<int>(radius * 4), radius);
     for (int level = 1; level <= SupplyUpgradeBase::kEvolvedLevel; ++level) {
@@ -100,7 +126,8 @@ TEST_F(WeaponBaseTest, EveryWeaponHurtsAtEveryLevelAndLeavesNothingBehind) {
       Learn(weapon->Name(), level);
       RunSeconds(8);
       EXPECT_GT(DamageDealtBy(weapon->Name()), before);
-      EXPECT_EQ(Logic().Abilities().size(), attached + 1);
+      const bool absorbed = absorbs && level == SupplyUpgradeBase::kEvolvedLevel;
+      EXPECT_EQ(Logic().Abilities().size(), attached + (absorbed ? 0 : 1));
     }
     EndBattle();
     EXPECT_EQ(Scene::ObjectCount(), objects) << weapon->Name();

@@ -1,0 +1,178 @@
+#include "game/meta/inventory/inventory_logic.h"
+
+#include <algorithm>
+
+#include "game/data/balance/item_lookups.h"
+#include "game/data/factory.h"
+#include "game/framework/states/game_manager.h"
+#include "game/meta/app_events.h"
+#include "game/meta/inventory/inventory_checks.h"
+#include "game/profile/profile.h"
+#include "game/screens/rewards/popup_reward.h"
+#include "game/ui/counters/resource_counters.h"
+
+namespace Varrow::InventoryLogic {
+namespace {
+
+namespace Balance = BalanceKit::BalanceUtils::Items;
+using Place = Zyl::Analytics::Place;
+
+std::string IdText(const Item& item) { return std::to_string(item.Config()->Id()); }
+
+bool Affords(const Item& item, int level) {
+  return Profile::Coins().value >= Balance::LevelUpCoinCost(level).value &&
+         Profile::Inventory().GetDesigns(item.Config()->Type()).value >= Balance::LevelUpDesignCost(level).value;
+}
+
+// What the steps from level 1 to the item's level cost, in coins or in cards.
+int Refund(const Item& item, IntResult (*cost)(int)) {
+  int sum = 0;
+  for (int level = 1; level < item.Level().value; ++level) sum += cost(level).value;
+  return sum;
+}
+
+// The item's definition shown as it stands, granting nothing.
+Shared<RewardInfo> ShownOnly(int id) {
+  Shared<RewardInfo> shown = RewardInfo::CreateItem(id);
+  shown->claim = nullptr;
+  return shown;
+}
+
+void AppendRefund(RewardList& outputs, const Item& item) {
+  if (const int coins = LevelDownItemCoinsOutput(item).value; coins > 0) {
+    outputs.push_back(RewardInfo::CreateCoinReward(coins));
+  }
+  if (const int cards = LevelDownItemDesignCountOutput(item).value; cards > 0) {
+    outputs.push_back(RewardInfo::CreateDesignCard(cards, item.Config()->Type()->Enum()));
+  }
+}
+
+// Closing the returns closes the item's popups under them too; the popup pays once however it goes.
+void ShowReturns(RewardList outputs, Place place, const std::string& name) {
+  Quorvel::GameManager::OpenPopup<Popup_Reward>()
+      ->Setup([] { Quorvel::GameManager::ClosePopup(true); }, std::move(outputs))
+      ->ClaimOnClose(place, name);
+}
+
+bool IsAmong(const std::vector<MergePiece>& pieces, const Shared<Item>& item) {
+  return std::ranges::any_of(pieces, [&](const MergePiece& piece) {
+    const auto* owned = std::get_if<Shared<Item>>(&piece);
+    return owned && *owned == item;
+  });
+}
+
+}  // namespace
+
+bool LevelUpItem(const Shared<Item>& item) {
+  const int level = item->Level().value;
+  if (!Balance::HasNextLevel(level) || !Affords(*item, level)) return false;
+  const int cost = Balance::LevelUpCoinCost(level).value;
+  const int designCost = Balance::LevelUpDesignCost(level).value;
+  const std::string text = IdText(*item);
+  Profile::Resources::SpendCoins(cost, Place::itemLevelUp, text);
+  UiCoinsPresenter::RefreshPresenter();
+  Profile::Inventory().SpendDesign(designCost, item->Config()->Type(), Place::itemLevelUp, text);
+  item->LevelUp();
+  App::Events::Items::OnLevelUp.RaiseGuarded(item);
+  return true;
+}
+
+bool LevelUpItemToMax(const Shared<Item>& item) {
+  if (!item->CanLevelUp()) return false;
+  while (item->CanLevelUp() && LevelUpItem(item)) {
+  }
+  return true;
+}
+
+IntResult LevelDownItemCoinsOutput(const Item& item) { return IntResult::Set(Refund(item, Balance::LevelUpCoinCost)); }
+
+IntResult LevelDownItemDesignCountOutput(const Item& item) {
+  return IntResult::Set(Refund(item, Balance::LevelUpDesignCost));
+}
+
+RewardList GetLevelDownOutputs(const Item& item) {
+  RewardList outputs{ShownOnly(item.Config()->Id())};
+  AppendRefund(outputs, item);
+  return outputs;
+}
+
+void LevelDownItem(const Shared<Item>& item) {
+  RewardList outputs = GetLevelDownOutputs(*item);
+  item->LevelDown();
+  ShowReturns(std::move(outputs), Place::levelDown, item->Config()->Name());
+}
+
+IntResult DowngradeItemCommonMaterialCountOutput(const Item& item) {
+  const int step = item.Config()->Class()->Level();
+  return IntResult::Set(step > 0 ? 2 * step - 1 : 0);
+}
+
+RewardList GetDowngradeOutputs(const Item& item) {
+  RewardList outputs{ShownOnly(PlainGradeOf(*item.Config())->Id())};
+  AppendRefund(outputs, item);
+  if (const int materials = DowngradeItemCommonMaterialCountOutput(item).value; materials > 0) {
+    outputs.push_back(RewardInfo::CreateCommonMaterials(materials, item.Config()->Type()->Enum(),
+                                                        item.Config()->Class()->BaseItemClass()->Enum()));
+  }
+  return outputs;
+}
+
+void DowngradeItem(const Shared<Item>& item) {
+  RewardList outputs = GetDowngradeOutputs(*item);
+  item->DownGrade();
+  ShowReturns(std::move(outputs), Place::downgrade, item->Config()->Name());
+}
+
+Shared<Item> Merge(const Shared<Item>& input, const std::vector<MergePiece>& requirements, const ItemMergeRule& rule,
+                   InventoryProfileModel& inventory) {
+  const bool worn =
+      ItemIsEquipped(*input, inventory) ||
+      std::ranges::any_of(inventory.GetEquippedItems(), [&](const auto& item) { return IsAmong(requirements, item); });
+  const std::string name = input->Config()->Name();
+  const int level = input->Level().value;
+  Shared<ItemConfig> output;
+  for (const Shared<ItemConfig>& variant : Factory::Items().GetItemsByName(name)) {
+    if (variant->Class() == rule.Output()) output = variant;
+  }
+  if (!output) throw std::out_of_range(name + " has no definition in the class " + rule.Output()->Name());
+
+  inventory.DeleteItem(input);
+  for (const MergePiece& piece : requirements) {
+    if (const auto* owned = std::get_if<Shared<Item>>(&piece)) {
+      if (*owned) inventory.DeleteItem(*owned);
+    } else if (const auto& material = std::get<Shared<ItemCommonMaterialConfig>>(piece)) {
+      inventory.DeleteCommonMaterial(material);
+    }
+  }
+  const Shared<Item> merged = inventory.AddItem(output->Id(), Place::none, "", level);
+  if (worn) inventory.EquipItem(merged);
+  App::Events::Items::OnMerged.RaiseGuarded();
+  return merged;
+}
+
+Shared<Item> AutoMerge(const Shared<Item>& item, InventoryProfileModel& inventory) {
+  const Shared<ItemMergeRule> rule = Factory::Items().GetMergeRule(item->Config()->Class());
+  const std::vector<Shared<Item>> pieces = AutoMergePieces(*item, inventory);
+  if (!rule || pieces.empty()) return nullptr;
+  return Merge(item, std::vector<MergePiece>(pieces.begin(), pieces.end()), *rule, inventory);
+}
+
+std::pair<std::vector<Shared<Item>>, std::vector<Shared<Item>>> AutoMergeMergeAll(InventoryProfileModel& inventory) {
+  std::vector<Shared<Item>> made;
+  std::vector<Shared<Item>> inputs;
+  while (true) {
+    const InventoryProfileModel::ItemList items = inventory.Items();
+    const auto next =
+        std::ranges::find_if(items, [&](const Shared<Item>& item) { return ItemCanAutoMerge(*item, inventory); });
+    if (next == items.end()) break;
+    const Shared<Item> merged = AutoMerge(*next, inventory);
+    if (!merged) break;  // cannot happen while the check and the merge count the same pieces
+    inputs.push_back(*next);
+    made.push_back(merged);
+  }
+  return {std::move(made), std::move(inputs)};
+}
+
+void ApplyTestInventory(InventoryProfileModel& inventory) { inventory.ApplyTestInventory(); }
+
+}  // namespace Varrow::InventoryLogic

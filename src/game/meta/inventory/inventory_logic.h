@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "engine/core/shared.h"
+#include "game/framework/storage/result_boxes.h"
+#include "game/meta/rewards/reward_info.h"
+
+namespace Varrow {
+class InventoryProfileModel;
+class Item;
+class ItemCommonMaterialConfig;
+class ItemMergeRule;
+}  // namespace Varrow
+
+// What the player does with the equipment: level up and down, downgrade and merge. The checks are in
+// inventory_checks.h; these change the profile.
+namespace Varrow::InventoryLogic {
+
+// A piece that a merge consumes besides its input: an owned item, or one unit of a common material.
+using MergePiece = std::variant<Shared<Item>, Shared<ItemCommonMaterialConfig>>;
+
+// One step; false, changing nothing, when coins or design cards are short. It does not look at the max level: offer
+// it only while the item can level up.
+bool LevelUpItem(const Shared<Item>& item);
+// Steps for as long as the item can level up. False, changing nothing, when it cannot take even one.
+bool LevelUpItemToMax(const Shared<Item>& item);
+
+// What a level-down gives back: what the steps from level 1 cost.
+IntResult LevelDownItemCoinsOutput(const Item& item);
+IntResult LevelDownItemDesignCountOutput(const Item& item);
+// The item itself (shown only), then the coins and the design cards when there are any.
+RewardList GetLevelDownOutputs(const Item& item);
+// Sets the item to level 1 at once, and shows the returns, which the reward popup grants once however it closes.
+void LevelDownItem(const Shared<Item>& item);
+
+// 2k - 1 pieces of the base class for the plus step k.
+IntResult DowngradeItemCommonMaterialCountOutput(const Item& item);
+// The item in its base class (shown only), the level-down's returns and the common materials.
+RewardList GetDowngradeOutputs(const Item& item);
+void DowngradeItem(const Shared<Item>& item);
+
+// Consumes the input and the pieces and adds the next class of the input's name at the input's level. The levels of
+// the pieces are lost. The new item is worn when the input or a worn piece was.
+Shared<Item> Merge(const Shared<Item>& input, const std::vector<MergePiece>& requirements, const ItemMergeRule& rule,
+                   InventoryProfileModel& inventory);
+// Merges the item with the pieces that ItemCanAutoMerge counted. None when there are too few.
+Shared<Item> AutoMerge(const Shared<Item>& item, InventoryProfileModel& inventory);
+// Until nothing is left to merge: (the new items, the inputs), both in merge order. A new item may be an input later.
+std::pair<std::vector<Shared<Item>>, std::vector<Shared<Item>>> AutoMergeMergeAll(InventoryProfileModel& inventory);
+
+void ApplyTestInventory(InventoryProfileModel& inventory);
+
+}  // namespace Varrow::InventoryLogic

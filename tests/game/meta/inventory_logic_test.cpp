@@ -1,0 +1,280 @@
+#include "game/meta/inventory/inventory_logic.h"
+
+#include <climits>
+#include <random>
+
+#include "game/data/balance/item_lookups.h"
+#include "game/data/factory.h"
+#include "game/data/toast_message_config.h"
+#include "game/framework/states/game_manager.h"
+#include "game/meta/app_events.h"
+#include "game/meta/inventory/inventory_checks.h"
+#include "game/meta/inventory/inventory_markers.h"
+#include "game/meta/inventory/inventory_sorts.h"
+#include "game/meta/rewards/pending_grant.h"
+#include "game/profile/profile.h"
+#include "support/menu_test.h"
+
+namespace Varrow {
+namespace {
+
+namespace Balance = BalanceKit::BalanceUtils::Items;
+using testing::ElementsAre;
+using enum ItemClassEnum;
+
+constexpr auto kPlace = Zyl::Analytics::Place::reward;
+constexpr int kKunai = 100;  // plus a class
+constexpr int kBlade = 200;
+constexpr int kVest = 600;
+
+int CoinsFor(int from, int to) {
+  int sum = 0;
+  for (int level = from; level < to; ++level) sum += Balance::LevelUpCoinCost(level).value;
+  return sum;
+}
+
+int CardsFor(int from, int to) {
+  int sum = 0;
+  for (int level = from; level < to; ++level) sum += Balance::LevelUpDesignCost(level).value;
+  return sum;
+}
+
+class InventoryLogicTest : public GameTest {
+ protected:
+  Shared<Item> Add(int base, ItemClassEnum itemClass = Common, int level = 1) {
+    return inventory.AddItem(base + static_cast<int>(itemClass), kPlace, "test", level);
+  }
+  Shared<ItemCommonMaterialConfig> Material(ItemClassEnum itemClass) {
+    return Factory::Items().GetCommonMaterial(ItemTypeEnum::Weapon, itemClass);
+  }
+  static int Max(ItemClassEnum itemClass) { return Balance::GetMaxLevel(ItemTypeEnum::Weapon, itemClass).value; }
+
+  InventoryProfileModel& inventory = Profile::Inventory();
+};
+
+TEST_F(InventoryLogicTest, LevellingToTheMaxStopsAtTheMaxAndSpendsStepByStep) {
+  const int max = Max(Common);
+  const Shared<Item> item = Add(kKunai, Common, max - 2);
+  Profile::Data().coins = CoinsFor(max - 2, max + 3);
+  inventory.EarnDesign(CardsFor(max - 2, max + 3), ItemTypeEnum::Weapon, kPlace, "test");
+  int events = 0;
+  App::Events::Items::OnLevelUp.Subscribe([&](const Shared<Item>& levelled) { events += levelled == item; });
+
+  EXPECT_TRUE(InventoryLogic::LevelUpItemToMax(item));
+  EXPECT_EQ(item->Level().value, max);
+  EXPECT_EQ(events, 2);
+  EXPECT_EQ(Profile::Coins().value, CoinsFor(max, max + 3));
+  EXPECT_EQ(inventory.GetDesigns(ItemTypeEnum::Weapon).value, CardsFor(max, max + 3));
+  EXPECT_FALSE(InventoryLogic::LevelUpItemToMax(item));
+  EXPECT_EQ(events, 2);
+}
+
+TEST_F(InventoryLogicTest, AShortLevelUpChangesNothing) {
+  const Shared<Item> item = Add(kKunai);
+  Profile::Data().coins = Balance::LevelUpCoinCost(1).value;
+  EXPECT_FALSE(InventoryLogic::LevelUpItem(item));
+  EXPECT_FALSE(InventoryLogic::LevelUpItemToMax(item));
+  EXPECT_EQ(item->Level().value, 1);
+  EXPECT_EQ(Profile::Coins().value, Balance::LevelUpCoinCost(1).value);
+}
+
+// At the top of the table there is no row to price the next step: the check answers the max level, never a throw.
+TEST_F(InventoryLogicTest, TheLastRowOfTheTableIsTheMaxLevel) {
+  int last = 1;
+  while (Balance::HasNextLevel(last)) ++last;
+  const Shared<Item> item = Add(kKunai, LegendaryP4, last);
+  Profile::Data().coins = INT_MAX;
+  std::string key;
+  EXPECT_FALSE(InventoryLogic::ItemCanLevelUp(*item, key));
+  EXPECT_EQ(key, ToastMessageConfig::Instance().itemMaxLevel);
+  EXPECT_FALSE(InventoryLogic::LevelUpItem(item));
+}
+
+TEST_F(InventoryLogicTest, ALevelDownGivesBackWhatTheLevelsCost) {
+  const Shared<Item> three = Add(kKunai, Common, 3);
+  const RewardList outputs = InventoryLogic::GetLevelDownOutputs(*three);
+  ASSERT_EQ(outputs.size(), 3u);
+  EXPECT_EQ(outputs[0]->rewardData->type, RewardType::Item);
+  EXPECT_FALSE(outputs[0]->claim);  // shown only
+  EXPECT_EQ(outputs[1]->rewardData->count, CoinsFor(1, 3));
+  EXPECT_EQ(outputs[2]->rewardData->count, CardsFor(1, 3));
+  EXPECT_EQ(InventoryLogic::GetLevelDownOutputs(*Add(kKunai)).size(), 1u);
+}
+
+TEST_F(InventoryLogicTest, ADowngradeReturnsTheMaterialsOfItsPlusSteps) {
+  const struct {
+    ItemClassEnum itemClass;
+    ItemClassEnum base;
+    int materials;
+  } cases[]{{ExcellentP1, Excellent, 1}, {EpicP2, Epic, 3}, {EpicP3, Epic, 5}, {LegendaryP4, Legendary, 7}};
+  for (const auto& [itemClass, base, materials] : cases) {
+    const Shared<Item> item = Add(kKunai, itemClass, 2);
+    EXPECT_TRUE(item->CanDowngrade());
+    EXPECT_EQ(InventoryLogic::DowngradeItemCommonMaterialCountOutput(*item).value, materials);
+    const RewardList outputs = InventoryLogic::GetDowngradeOutputs(*item);
+    ASSERT_EQ(outputs.size(), 4u);
+    EXPECT_EQ(outputs[0]->rewardData.As<ItemRewardModel>()->id, kKunai + static_cast<int>(base));
+    EXPECT_EQ(outputs[3]->rewardData->count, materials);
+    EXPECT_EQ(outputs[3]->rewardData.As<CommonMaterialRewardModel>()->itemClass, base);
+  }
+  EXPECT_FALSE(Add(kKunai, Epic)->CanDowngrade());
+}
+
+TEST_F(InventoryLogicTest, AMergeKeepsTheInputsLevelAndAWornPieceWearsTheResult) {
+  const Shared<Item> input = Add(kKunai, Common, 4);
+  const Shared<Item> worn = Add(kKunai, Common, 9);
+  const Shared<Item> third = Add(kKunai);
+  inventory.EquipItem(worn);
+  int merges = 0;
+  App::Events::Items::OnMerged.Subscribe([&] { ++merges; });
+  const auto rule = Factory::Items().GetMergeRule(input->Config()->Class());
+  const Shared<Item> merged = InventoryLogic::Merge(input, {worn, third}, *rule, inventory);
+
+  EXPECT_EQ(merged->Config()->Id(), kKunai + static_cast<int>(Good));
+  EXPECT_EQ(merged->Level().value, 4);
+  EXPECT_EQ(inventory.EquippedWeapon(), merged);
+  EXPECT_THAT(inventory.Items(), ElementsAre(merged));
+  EXPECT_EQ(merges, 1);
+
+  const Shared<Item> excellent = Add(kBlade, Excellent);
+  inventory.EarnCommonMaterial(2, Material(Excellent)->Id());
+  const auto plus = InventoryLogic::Merge(excellent, {Material(Excellent)},
+                                          *Factory::Items().GetMergeRule(excellent->Config()->Class()), inventory);
+  EXPECT_EQ(plus->Config()->Id(), kBlade + static_cast<int>(ExcellentP1));
+  EXPECT_EQ(inventory.EquippedWeapon(), merged);  // nothing worn went in
+  EXPECT_EQ(inventory.CommonMaterialsCount(), 1);
+}
+
+TEST_F(InventoryLogicTest, MergingAllTakesThreeAlikeAndLeavesTheFourth) {
+  for (int i = 0; i < 4; ++i) Add(kKunai);
+  const auto [made, inputs] = InventoryLogic::AutoMergeMergeAll(inventory);
+  ASSERT_EQ(made.size(), 1u);
+  ASSERT_EQ(inputs.size(), 1u);
+  EXPECT_EQ(made[0]->Config()->Class()->Enum(), Good);
+  EXPECT_EQ(inventory.ItemsCount(), 2);
+  EXPECT_FALSE(InventoryLogic::CanAnyItemsAutoMerge(inventory));
+}
+
+// A plus class needs pieces of its base class: the merge takes exactly those that the check counted.
+TEST_F(InventoryLogicTest, AnAutomaticMergeOfAPlusClassConsumesThePiecesItCounted) {
+  const Shared<Item> plus = Add(kKunai, ExcellentP1, 5);
+  const Shared<Item> first = Add(kKunai, Excellent);
+  const Shared<Item> second = Add(kKunai, Excellent);
+  Add(kBlade, Excellent);  // another name
+  ASSERT_TRUE(plus->CanAutoMerge());
+  const Shared<Item> merged = InventoryLogic::AutoMerge(plus, inventory);
+  EXPECT_EQ(merged->Config()->Class()->Enum(), ExcellentP2);
+  EXPECT_EQ(merged->Level().value, 5);
+  EXPECT_EQ(inventory.ItemsCount(), 2);
+  EXPECT_EQ(std::ranges::count(inventory.Items(), first) + std::ranges::count(inventory.Items(), second), 0);
+
+  const Shared<Item> lone = Add(kVest, ExcellentP1);
+  EXPECT_FALSE(lone->CanAutoMerge());
+  EXPECT_FALSE(InventoryLogic::AutoMerge(lone, inventory));
+  EXPECT_EQ(inventory.ItemsCount(), 3);
+}
+
+TEST_F(InventoryLogicTest, SortsFollowTheirKeys) {
+  const Shared<Item> epic = Add(kBlade, Epic, 1);
+  const Shared<Item> vest = Add(kVest, Common, 9);
+  const Shared<Item> kunai = Add(kKunai, Common, 9);
+  const Shared<Item> low = Add(kKunai, Common, 2);
+  using namespace InventoryLogic::UiUtils;
+  std::vector<Shared<Item>> items = inventory.Items();
+  SortItemsByQuality(items);
+  EXPECT_THAT(items, ElementsAre(epic, kunai, vest, low));
+  SortItemsBySlot(items);
+  EXPECT_THAT(items, ElementsAre(epic, kunai, low, vest));
+  SortItemsByLevel(items);
+  EXPECT_THAT(items, ElementsAre(kunai, vest, low, epic));
+  Add(kKunai);
+  items = inventory.Items();
+  SortItemsByCanMerge(items);
+  EXPECT_TRUE(items[0]->CanMerge());
+  EXPECT_FALSE(items.back()->CanMerge());
+}
+
+// Whatever the player does, coins, cards and materials move only as the rules say.
+TEST_F(InventoryLogicTest, RandomOperationsCreateAndLoseNothingBeyondTheRules) {
+  std::mt19937 random(7);
+  const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+  for (int i = 0; i < 12; ++i) Add(kKunai + 100 * pick(3), std::array{Common, Good, Excellent, ExcellentP1}[pick(4)]);
+  inventory.EarnCommonMaterial(6, Material(Excellent)->Id());
+  Profile::Data().coins = 200000;
+  inventory.EarnDesign(500, ItemTypeEnum::Weapon, kPlace, "test");
+
+  // What the items' levels cost is held in them; a merge loses what its pieces held.
+  const auto held = [&](int (*cost)(int, int)) {
+    int sum = 0;
+    for (const Shared<Item>& item : inventory.Items()) sum += cost(1, item->Level().value);
+    return sum;
+  };
+  const auto coins = [&] { return Profile::Coins().value + held(CoinsFor); };
+  const auto cards = [&] { return inventory.GetDesigns(ItemTypeEnum::Weapon).value + held(CardsFor); };
+  int expectedCoins = coins();
+  int expectedCards = cards();
+  int expectedMaterials = inventory.CommonMaterialsCount();
+  int expectedItems = inventory.ItemsCount();
+
+  for (int step = 0; step < 300; ++step) {
+    const Shared<Item> item = inventory.GetItem(pick(inventory.ItemsCount()));
+    switch (pick(5)) {
+      case 0:
+        InventoryLogic::LevelUpItem(item);
+        break;
+      case 1:
+        InventoryLogic::LevelUpItemToMax(item);
+        break;
+      case 2:  // what a level-down popup grants when it closes
+        RewardInfo::ClaimAll(InventoryLogic::GetLevelDownOutputs(*item), kPlace, "test");
+        item->LevelDown();
+        break;
+      case 3:
+        if (item->CanDowngrade()) {
+          expectedMaterials += InventoryLogic::DowngradeItemCommonMaterialCountOutput(*item).value;
+          RewardInfo::ClaimAll(InventoryLogic::GetDowngradeOutputs(*item), kPlace, "test");
+          item->DownGrade();
+        }
+        break;
+      case 4:
+        if (const auto pieces = InventoryLogic::AutoMergePieces(*item, inventory); !pieces.empty()) {
+          for (const Shared<Item>& piece : pieces) {
+            expectedCoins -= CoinsFor(1, piece->Level().value);
+            expectedCards -= CardsFor(1, piece->Level().value);
+          }
+          expectedItems -= static_cast<int>(pieces.size());
+          InventoryLogic::AutoMerge(item, inventory);
+        }
+        break;
+    }
+    ASSERT_EQ(coins(), expectedCoins) << "step " << step;
+    ASSERT_EQ(cards(), expectedCards) << "step " << step;
+    ASSERT_EQ(inventory.CommonMaterialsCount(), expectedMaterials) << "step " << step;
+    ASSERT_EQ(inventory.ItemsCount(), expectedItems) << "step " << step;
+  }
+}
+
+class InventoryPopupTest : public MenuTest {
+ protected:
+  InventoryPopupTest() { BootToMenu(); }
+};
+
+// The level is gone at once and the refund comes with the popup's close, or with the quit.
+TEST_F(InventoryPopupTest, ALevelDownsRefundIsPaidOnceWhenThePopupGoesOrTheGameQuits) {
+  const Shared<Item> item = Profile::Inventory().AddItem(kKunai + 1, kPlace, "test", 3);
+  const int coins = Profile::Coins().value;
+  InventoryLogic::LevelDownItem(item);
+  EXPECT_EQ(item->Level().value, 1);
+  EXPECT_EQ(Top(), "Popup_Reward");
+  EXPECT_EQ(Profile::Coins().value, coins);
+  PendingGrant::SettleAll();
+  EXPECT_EQ(Profile::Coins().value, coins + CoinsFor(1, 3));
+  RunSeconds(1);
+  PressBack();
+  RunSeconds(1);
+  EXPECT_EQ(Profile::Coins().value, coins + CoinsFor(1, 3));
+  EXPECT_TRUE(Quorvel::GameManager::Popups().empty());
+}
+
+}  // namespace
+}  // namespace Varrow

@@ -1,0 +1,139 @@
+#include "engine/canvas/scroll_view.h"
+#include "engine/canvas/text.h"
+#include "engine/render/camera.h"
+#include "game/battle/player/character_visual.h"
+#include "game/framework/states/game_manager.h"
+#include "game/meta/inventory/inventory_sorts.h"
+#include "game/profile/profile.h"
+#include "game/screens/equipment/equipment_panels.h"
+#include "game/screens/equipment/state_equipment.h"
+#include "game/screens/navigator/navigator.h"
+#include "game/ui/items/ui_equipment_item_view_simple.h"
+#include "support/menu_test.h"
+
+namespace {
+
+using namespace Varrow;
+using Quorvel::GameManager;
+
+constexpr auto kPlace = Zyl::Analytics::Place::reward;
+
+class EquipmentScreenTest : public MenuTest {
+ protected:
+  EquipmentScreenTest() {
+    BootToMenu();
+    UnlockQuietly(GameFeature::Equipment);
+    UnlockQuietly(GameFeature::Merge);
+    Navigator::CheckLockStatus();
+  }
+
+  static Ref<State_Equipment> Screen() { return GameManager::CurrentState().As<State_Equipment>(); }
+  static Ref<UiEquipmentInventoryPanel> List() {
+    return Scene::FindFirst<UiEquipmentInventoryPanel>(Inactive::Include);
+  }
+  // Items of every slot and of the plain grades, at several levels.
+  static void Fill(int count) {
+    for (int i = 0; i < count; ++i) {
+      const int name = 1 + i % 20;
+      const int grade = std::array{1, 2, 3, 4, 7, 11}[i % 6];
+      Profile::Inventory().AddItem(name * 100 + grade, kPlace, "test", 1 + i % 9);
+    }
+  }
+  static bool InQuality(const UiEquipmentInventoryPanel::Views& views) {
+    for (size_t i = 1; i < views.size(); ++i) {
+      if (InventoryLogic::UiUtils::QualityCompare(*views[i]->Item(), *views[i - 1]->Item()) < 0) return false;
+    }
+    return true;
+  }
+};
+
+// A thousand items: 25 at once, then after half a second five a frame, so that no frame builds many.
+TEST_F(EquipmentScreenTest, ABigBackpackFillsOverManyFramesAndSortsWhole) {
+  Fill(1000);
+  Tap("equipmentButton");
+  Await("State_Equipment");
+  EXPECT_EQ(List()->Items().size(), 25u);
+  RunFrames(20);
+  EXPECT_EQ(List()->Items().size(), 25u);
+  RunSeconds(0.5);
+  const size_t before = List()->Items().size();
+  RunFrames(1);
+  EXPECT_EQ(List()->Items().size(), before + 5);
+  for (int frame = 0; frame < 400 && List()->Filling(); ++frame) RunFrames(1);
+  ASSERT_EQ(List()->Items().size(), 1000u);  // and the preset's kunai is worn
+  EXPECT_TRUE(InQuality(List()->Items()));
+
+  Tap("sortByQuality");
+  EXPECT_EQ(Screen()->SortState(), ItemSortType::Slot);
+  const auto& views = List()->Items();
+  for (size_t i = 1; i < views.size(); ++i) {
+    ASSERT_LE(InventoryLogic::UiUtils::SlotCompare(*views[i - 1]->Item(), *views[i]->Item()), 0);
+  }
+  // The views stand on screen in the list's order.
+  EXPECT_EQ(views.front()->GetNode()->SiblingIndex(), 0);
+  EXPECT_EQ(views.back()->GetNode()->SiblingIndex(), static_cast<int>(views.size()) - 1);
+  Scene::FindFirst<ScrollView>(Inactive::Skip)->SetNormalizedPosition(0);
+  RunFrames(2);
+}
+
+// A refresh while the order is by slot sorts the first 25 by slot; the later ones come in quality order.
+TEST_F(EquipmentScreenTest, ViewsAddedLaterKeepTheQualityOrderUntilTheNextSort) {
+  Fill(40);
+  Tap("equipmentButton");
+  Await("State_Equipment");
+  Tap("sortByQuality");
+  Screen()->Refresh();
+  RunSeconds(1);
+  const auto& views = List()->Items();
+  ASSERT_EQ(views.size(), 40u);
+  const UiEquipmentInventoryPanel::Views late(views.begin() + 25, views.end());
+  EXPECT_TRUE(InQuality(late));
+  Tap("sortBySlot");
+  EXPECT_EQ(Screen()->SortState(), ItemSortType::Level);
+}
+
+// A level-down started from the list closes every popup; the list then shows the item as it has become.
+TEST_F(EquipmentScreenTest, AListedItemShowsItsLevelAfterALevelDown) {
+  const Shared<Item> item = Profile::Inventory().AddItem(104, kPlace, "test", 6);
+  Tap("equipmentButton");
+  Await("State_Equipment");
+  const auto label = [&] {
+    for (const Ref<UiEquipmentItemViewSimple>& view : List()->Items()) {
+      if (view->Item() == item) return view->GetNode()->Find("face/count")->Get<Text>()->PlainText();
+    }
+    return std::string("none");
+  };
+  EXPECT_EQ(label(), "Lv. 6");
+  Screen()->OpenListItem(item);
+  Await("Popup_ItemLevelUp");
+  Tap("levelDownButton");
+  Await("Popup_ItemLevelDown");
+  RunSeconds(0.5);
+  Tap("levelDownTab/levelDownButton");
+  Await("Popup_Reward");
+  RunSeconds(1);
+  PressBack();
+  RunSeconds(1);
+  EXPECT_TRUE(GameManager::Popups().empty());
+  EXPECT_EQ(item->Level().value, 1);
+  EXPECT_EQ(label(), "Lv. 1");
+}
+
+// The courier and his camera live outside the screen, and go with it.
+TEST_F(EquipmentScreenTest, TheCourierAndHisCameraGoWithTheScreen) {
+  Tap("equipmentButton");
+  Await("State_Equipment");
+  RunFrames(2);
+  const Ref<UiEquipmentSlotPanel> slots = Scene::FindFirst<UiEquipmentSlotPanel>(Inactive::Include);
+  const Ref<CharacterVisual> courier = slots->Visual();
+  ASSERT_TRUE(courier);
+  EXPECT_FALSE(courier->GetNode()->Parent());
+  const size_t cameras = Scene::FindAll<Camera>(Inactive::Include).size();
+  Tap("mainButton");
+  Await("State_Main");
+  RunSeconds(1);
+  EXPECT_FALSE(courier);
+  EXPECT_EQ(Scene::FindAll<Camera>(Inactive::Include).size(), cameras - 1);
+}
+
+}  // namespace

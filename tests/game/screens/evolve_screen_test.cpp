@@ -1,0 +1,63 @@
+#include "game/framework/states/game_manager.h"
+#include "game/profile/profile.h"
+#include "game/screens/evolve/evolve_cards.h"
+#include "game/screens/evolve/state_evolve.h"
+#include "support/menu_test.h"
+
+namespace {
+
+using namespace Varrow;
+using Quorvel::GameManager;
+
+class EvolveScreenTest : public MenuTest {
+ protected:
+  EvolveScreenTest() {
+    BootToMenu();
+    Profile::Data().coins = 100000;
+    Profile::Data().evolution = 50;
+    Profile::Data().playerLevel = 5;
+  }
+
+  Ref<State_Evolve> Open() {
+    Tap("evolveButton");
+    Await("State_Evolve");
+    const Ref<State_Evolve> screen = GameManager::CurrentState().As<State_Evolve>();
+    while (!screen->Built()) RunFrames(1);
+    return screen;
+  }
+};
+
+// Only a ready button buys, whatever presses the claim: a tutorial may press it while it is hidden.
+TEST_F(EvolveScreenTest, OnlyTheNextUpgradeAndAReachedEvolutionCanBeBought) {
+  const Ref<State_Evolve> screen = Open();
+  const Ref<UiUpgradeCard> first = screen->Cards().at(0);
+  screen->ClaimUpgrade(first->GetUpgradeButton(1));
+  EXPECT_EQ(Profile::HeadPlayerUpgradeIndex().value, -1);
+  EXPECT_EQ(Profile::Coins().value, 100000);
+
+  for (int id = 0; id < 15; ++id) screen->ClaimUpgrade(screen->HeadUpgradeButton());
+  EXPECT_EQ(Profile::HeadPlayerUpgradeIndex().value, 14);  // three for each of the five levels
+  EXPECT_FALSE(screen->HeadUpgradeButton()->IsClaimable());
+
+  const Ref<UiEvolveButton> reached = screen->Cards().at(4)->EvolveButton();
+  const Ref<UiEvolveButton> later = screen->Cards().at(9)->EvolveButton();
+  screen->ClaimEvolve(later);
+  EXPECT_EQ(Profile::HeadPlayerEvolveIndex().value, -1);
+  screen->ClaimEvolve(reached);
+  EXPECT_EQ(Profile::HeadPlayerEvolveIndex().value, 0);
+  EXPECT_EQ(Profile::Evolution().value, 50 - reached->Cost());
+  screen->ClaimEvolve(reached);
+  EXPECT_EQ(Profile::HeadPlayerEvolveIndex().value, 0);
+}
+
+// A card running to the left lists its ids from right to left.
+TEST_F(EvolveScreenTest, CardsAlternateTheirDirection) {
+  const Ref<State_Evolve> screen = Open();
+  ASSERT_EQ(static_cast<int>(screen->Cards().size()), 100);
+  const Ref<UiUpgradeCard> second = screen->Cards().at(1);
+  EXPECT_FALSE(second->ToRight());
+  EXPECT_EQ(second->GetUpgradeButton(0)->Id(), 3);
+  EXPECT_EQ(second->LeftUpgrade()->Id(), 5);
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "game/battle/types.h"
 #include "game/data/loaders/types.h"
 #include "game/data/types.h"
+#include "game/debug/console/console.h"
 #include "game/debug/types.h"
 #include "game/enemies/types.h"
 #include "game/framework/audio/audio_manager.h"
@@ -26,7 +27,9 @@
 #include "game/framework/storage/types.h"
 #include "game/meta/app.h"
 #include "game/meta/energy_manager.h"
+#include "game/meta/events/event_center_logic.h"
 #include "game/meta/growth_fund/growth_fund_logic.h"
+#include "game/meta/missions/mission_center_logic.h"
 #include "game/meta/patrol/patrol_logic.h"
 #include "game/meta/rewards/pending_grant.h"
 #include "game/meta/shop/shop_logic.h"
@@ -38,11 +41,15 @@
 #include "game/screens/chests/types.h"
 #include "game/screens/energy/types.h"
 #include "game/screens/equipment/types.h"
+#include "game/screens/events/popup_rookie_login.h"
+#include "game/screens/events/popup_server_launch.h"
+#include "game/screens/events/types.h"
 #include "game/screens/evolve/types.h"
 #include "game/screens/gold_piggy/popup_gold_piggy_presenter.h"
 #include "game/screens/gold_piggy/types.h"
 #include "game/screens/growth_fund/types.h"
 #include "game/screens/main/types.h"
+#include "game/screens/missions/types.h"
 #include "game/screens/navigator/types.h"
 #include "game/screens/patrol/types.h"
 #include "game/screens/purchase/types.h"
@@ -60,6 +67,7 @@
 #include "game/services/logic/local_push_logic.h"
 #include "game/services/types.h"
 #include "game/supplies/types.h"
+#include "game/ui/framework/misc/small_widgets.h"
 #include "game/ui/framework/spline/types.h"
 #include "game/ui/framework/types.h"
 #include "game/ui/types.h"
@@ -78,15 +86,19 @@ struct Hook {
 
 // In the order that "help" lists them. Of two commands with the same words, the first answers.
 void AddConsoleCommands() {
+  Varrow::RateUs::AddConsoleCommands();
+  Profile::AddConsoleCommands();
+  AddLosePopupCommands();
+  Varrow::App::AddConsoleCommands();
+  Varrow::Popup_RookieLogin::AddConsoleCommands();
+  Varrow::Popup_ServerLaunch::AddConsoleCommands();
+  AddWinPopupCommands();
+  Varrow::State_Game::AddConsoleCommands();
   Zyl::AdLogic::AddConsoleCommands();
   Zyl::Analytics::AddConsoleCommands();
-  Varrow::RateUs::AddConsoleCommands();
   Zyl::BillingLogic::AddConsoleCommands();
   Zyl::LocalPushLogic::AddConsoleCommands();
-  Profile::AddConsoleCommands();
-  Varrow::State_Game::AddConsoleCommands();
-  Varrow::App::AddConsoleCommands();
-  AddBattlePopupCommands();
+  Quorvel::Console::AddConsoleCommands();
   Quorvel::MobileNotification::RegisterCommands();  // stays last: the game has its own "game notif"
 }
 
@@ -121,6 +133,8 @@ void RegisterTypes() {
   RegisterChapterScreenTypes();
   RegisterChestScreenTypes();
   RegisterEnergyScreenTypes();
+  RegisterMissionScreenTypes();
+  RegisterEventScreenTypes();
   RegisterPatrolScreenTypes();
   RegisterSettingScreenTypes();
   RegisterShopScreenTypes();
@@ -153,6 +167,8 @@ void Start(std::string_view scene) {
       {AfterFirstScene, Varrow::App::RuntimeInitialize},
       {AfterFirstScene, Varrow::EnergyManager::OnInitialize},
       {AfterFirstScene, Varrow::PatrolLogic::OnInitialized},
+      {AfterFirstScene, Varrow::MissionCenterLogic::OnInitialized},
+      {AfterFirstScene, Varrow::EventCenterLogic::OnInitialized},
       {AfterFirstScene, Varrow::ShopLogic::OnInitialize},
       {AfterFirstScene, Varrow::GrowthFundLogic::OnInitialized},
       {AfterFirstScene, Varrow::Popup_GoldPiggyPresenter::OnInitialize},
@@ -161,6 +177,7 @@ void Start(std::string_view scene) {
       {AfterFirstScene, Quorvel::Audio::AudioPlayer::OnInitialize},
       {AfterFirstScene, AudioManager::OnInitialize},
       {AfterFirstScene, MobileNotification::Initialize},
+      {AfterFirstScene, Widgets::MeshOverdraw::CreateDriver},
       {AfterFirstScene, Zyl::LocalPushLogic::Initialize, InScenes::FirstOnly},
       {AfterFirstScene, Zyl::BillingLogic::OnInitialize, InScenes::FirstOnly},
   };

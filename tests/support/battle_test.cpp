@@ -38,8 +38,18 @@ void BattleTest::StartTrial(int chapter, int trial) {
   Start(GameMode::Trial, MakeShared<GameLogic_Trial>(chapter, trial));
 }
 
-void BattleTest::Start(GameMode mode, Shared<GameLogic> logic) {
+void BattleTest::ResumeCampaign(const BattleInfoProfileModel& saved) {
+  Profile::UnfinishedBattle() = saved;
+  Profile::UnfinishedBattle().enable = true;
+  Profile::UnfinishedBattle().gameMode = GameMode::Campaign;
+  Profile::UnfinishedBattle().levelNumber = 0;
+  Profile::Data().selectionChapterIndex = 0;
+  Start(GameMode::Campaign, MakeShared<GameLogic_Campaign>(), /*resume=*/true);
+}
+
+void BattleTest::Start(GameMode mode, Shared<GameLogic> logic, bool resume) {
   GameInfo::Reset(mode, logic);
+  GameInfo::loadFromProfile = resume;
   logic->StartGame();
   GameInfo::waves.clear();
   GameInfo::boss.bossGroups.clear();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/battle/modes/game_logic.h"
+#include "game/profile/records/battle_info_profile_model.h"
 #include "support/game_test.h"
 
 // Base of tests that play a real battle in the booted game, for a player who has played before.
@@ -14,6 +15,8 @@ class BattleTest : public GameTest {
   // These run the battle's first frame. The level's waves and bosses are left out, and so are its start gems.
   void StartCampaign(int chapter = 0);
   void StartTrial(int chapter, int trial);
+  // Goes on with the first chapter's saved battle, as the main menu's resume does.
+  void ResumeCampaign(const Varrow::BattleInfoProfileModel& saved);
 
   static Varrow::GameLogic& Logic() { return *Varrow::GameInfo::logic; }
   static Info::PlayerInfo& Player() { return Varrow::GameInfo::Player(); }
@@ -32,5 +35,5 @@ class BattleTest : public GameTest {
   void CloseResult();  // and waits until the battle screen is gone
 
  private:
-  void Start(Varrow::GameMode mode, Shared<Varrow::GameLogic> logic);
+  void Start(Varrow::GameMode mode, Shared<Varrow::GameLogic> logic, bool resume = false);
 };

@@ -19,6 +19,12 @@ void CanvasGroup::Describe(Fields& fields) {
   fields("interactable", interactable);
 }
 
+void CanvasGroup::Expose(Methods& methods) {
+  methods("SetAlpha", [this](float value) { SetAlpha(value); });
+  methods("SetCatchesPointer", [this](bool value) { SetCatchesPointer(value); });
+  methods("SetInteractable", [this](bool value) { SetInteractable(value); });
+}
+
 float CanvasGroup::AlphaOf(const Node& node) {
   float product = 1;
   ForGroupsAbove(node, [&](const CanvasGroup& group) { product *= group.alpha; });

@@ -6,6 +6,8 @@
 class CanvasGroup final : public UiComponent {
  public:
   void Describe(Fields& fields) override;
+  // So that a template can take a faded group out of the pointer's way.
+  void Expose(Methods& methods) override;
 
   float Alpha() const { return alpha; }
   void SetAlpha(float value) { alpha = Math::Clamp01(value); }

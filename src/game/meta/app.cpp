@@ -42,11 +42,19 @@ class Root final : public Quorvel::GameManager {
 
 int SecondsLeftToday() { return Timer::GetRemainSeconds(TimerIds::Daily, TimerIds::DailyDuration); }
 
-void CheckNewDay() {
-  if (Timer::Exist(TimerIds::Daily) && SecondsLeftToday() >= 0) return;
-  Log::Info("[App] [Daily] : New Day");
+void StartDayTimer() {
   const int sinceMidnight = static_cast<int>(Calendar::Now().TimeOfDay().TotalSeconds());
   Timer::Set(TimerIds::Daily, static_cast<float>(TimerIds::DailyDuration - sinceMidnight));
+}
+
+void CheckNewDay() {
+  if (Timer::Exist(TimerIds::Daily) && SecondsLeftToday() > TimerIds::DailyDuration) {
+    StartDayTimer();  // the clock went back: today ends at its own midnight, not days from now
+    return;
+  }
+  if (Timer::Exist(TimerIds::Daily) && SecondsLeftToday() >= 0) return;
+  Log::Info("[App] [Daily] : New Day");
+  StartDayTimer();
   Profile::SetActiveDayCount(ShortResult::Set(static_cast<int16_t>(Profile::ActiveDayCount().value + 1)));
   Events::OnFirstLoginPerDay.RaiseGuarded();
 }

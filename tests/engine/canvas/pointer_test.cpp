@@ -85,6 +85,19 @@ TEST_F(PointerTest, WhatStopsATapAndWhatLetsItThrough) {
   EXPECT_THAT(Reach::Graphics(), ElementsAre(Named("dimmer")->Get<Graphic>()));
 }
 
+TEST_F(PointerTest, ATemplateCanFadeAGroupAndTakeItOutOfThePointersWay) {
+  Show(R"({"children": {
+    "under": {"Button": {}},
+    "group": {"CanvasGroup": {}, "children": {"over": {"LayoutRect": {"size": 100}, "Image": {}, "Button": {"onClick": [
+      {"call": "SetAlpha", "on": "group", "with": 0}, {"call": "SetCatchesPointer", "on": "group", "with": false}]}}}}}})");
+  Counted("under");
+  Tap(Vec2(360, 640));
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(Named("group")->Get<CanvasGroup>()->Alpha(), 0);
+  Tap(Vec2(360, 640));
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(PointerTest, ClipsRotationAndCanvasOrderDecideTheHit) {
   Show(R"({"children": {
     "lifted": {"Canvas": {"order": 1}, "LayoutRect": {"anchor": "TopLeft", "size": 50}, "Button": {}},

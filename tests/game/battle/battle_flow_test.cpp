@@ -72,6 +72,19 @@ TEST_F(BattleFlowTest, ChainedLevelUpsComeOneAfterAnotherWhileTimeStands) {
   EXPECT_NEAR(Scene::Find("skillBar")->Get<Image>()->FillAmount(), 0.5f, 0.01f);
 }
 
+TEST_F(BattleFlowTest, AResumedBattleShowsItsLevelAndExperienceFromItsFirstFrame) {
+  BattleInfoProfileModel saved;
+  saved.time = 120;
+  saved.playerSkillLevel = 7;
+  saved.currentSkillPoint =
+      static_cast<float>(BalanceKit::BalanceUtils::Gameplay::RequiredSkillPointForNextSkill(7)) / 4;
+  saved.playerSupplies = {111};
+  ResumeCampaign(saved);
+  EXPECT_NEAR(GameInfo::surviveTimer, 120, 0.1f);
+  EXPECT_EQ(Label("State_Game/skillLevelPanel/skillLevelText"), "Lv 7");
+  EXPECT_NEAR(Scene::Find("skillBar")->Get<Image>()->FillAmount(), 0.25f, 0.01f);
+}
+
 TEST_F(BattleFlowTest, ALevelUpInAChestsFrameOpensAfterTheChestsClaims) {
   StartCampaign();
   const std::vector<int16_t> suppliesBefore = Player().stats.supplies;

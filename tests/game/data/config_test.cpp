@@ -16,8 +16,6 @@ using Quorvel::Console;
 class GameConfig : public GameTest {
  protected:
   static constexpr std::string_view kKey = "FoundationConfigs.DebugMode";
-
-  GameConfig() { WriteAsset("Quorvel/Console.json", R"({"Console": {}})"); }
 };
 
 TEST_F(GameConfig, ShipsTheCurrentSaveLayoutAndNoCheats) {

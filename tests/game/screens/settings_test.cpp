@@ -1,6 +1,7 @@
 #include "engine/canvas/input.h"
 #include "engine/canvas/input_field.h"
 #include "game/data/config/config.h"
+#include "game/debug/console/console.h"
 #include "game/screens/settings/rate_us.h"
 #include "support/fake_plugin.h"
 #include "support/menu_test.h"
@@ -11,7 +12,6 @@ namespace {
 using SettingsPopupTest = MenuTest;
 
 TEST_F(SettingsPopupTest, OnlyTheConfiguredCodeTurnsDebugModeOn) {
-  WriteAsset("Quorvel/Console.json", R"({"Console": {}})");
   BootToMenu();
   Tap("settingButton");
   RunSeconds(1);
@@ -31,6 +31,9 @@ TEST_F(SettingsPopupTest, OnlyTheConfiguredCodeTurnsDebugModeOn) {
   type("9");
   type("9");
   EXPECT_TRUE(Config::DebugMode());
+  EXPECT_TRUE(Quorvel::Console::Enabled());
+  Config::SetDebugMode(false);
+  EXPECT_FALSE(Quorvel::Console::Enabled());
 }
 
 TEST_F(SettingsPopupTest, TheStoreIsAskedForAReviewOnlyWhenThreeStarsAreSent) {

@@ -26,7 +26,10 @@ void RegisterBattlePopupTypes() {
   Types::Register<Popup_Win, Popup_Lose, EndGameGoldPiggyView>();
 }
 
-void AddBattlePopupCommands() {
+void AddLosePopupCommands() {
   Quorvel::ConsoleCommands::Add({"piggy", "loseppm", ""}, &Popup_Lose::SetPercentPerMinute, {"value"});
+}
+
+void AddWinPopupCommands() {
   Quorvel::ConsoleCommands::Add({"piggy", "winppm", ""}, &Varrow::Popup_Win::SetPercentPerMinute, {"value"});
 }

@@ -1,4 +1,5 @@
 #pragma once
 
 void RegisterBattlePopupTypes();
-void AddBattlePopupCommands();
+void AddLosePopupCommands();
+void AddWinPopupCommands();

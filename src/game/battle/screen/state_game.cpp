@@ -22,21 +22,28 @@ constexpr float kTutorialDelay = 2;  // seconds
 
 bool InBattle() { return GameInfo::logic && GameInfo::logic->IsGameProgressing(); }
 
+// Only a running battle has a player to offer a popup to.
+bool BattleFor(std::string_view popup) {
+  if (InBattle()) return true;
+  Log::Error("[Console] No battle is running: the {} cannot open", popup);
+  return false;
+}
+
 }  // namespace
 
 void State_Game::AddConsoleCommands() {
   using Quorvel::ConsoleCommands::Add;
   Add(
       {"debug", "skill"}, +[] {
-        if (InBattle()) GameInfo::logic->OpenSupplyChoice(GameInfo::Player());
+        if (BattleFor("supply choice")) GameInfo::logic->OpenSupplyChoice(GameInfo::Player());
       });
   Add(
       {"debug", "train"}, +[] {
-        if (InBattle()) GameInfo::logic->OpenLuckyTrain(GameInfo::Player());
+        if (BattleFor("lucky train")) GameInfo::logic->OpenLuckyTrain(GameInfo::Player());
       });
   Add(
       {"debug", "goldchest"}, +[] {
-        if (InBattle()) GameInfo::logic->OpenGoldChest(GameInfo::Player());
+        if (BattleFor("gold chest")) GameInfo::logic->OpenGoldChest(GameInfo::Player());
       });
 }
 

@@ -25,6 +25,7 @@ class DamageNotifySystem final : public IDamageNotifySystem {
   void Register(const IAttacker* attacker, Callback callback) override;
   void UnRegister(const IAttacker* attacker) override;
   void ClearListeners() { listeners.clear(); }
+  size_t ListenerCount() const { return listeners.size(); }
 
   // Nothing for an attacker that is not registered. Handlers may register and unregister, themselves too.
   void Notify(MessageData::AttackData& hit);

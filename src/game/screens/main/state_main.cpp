@@ -14,6 +14,7 @@
 #include "game/meta/tutorial_logic.h"
 #include "game/profile/profile.h"
 #include "game/screens/energy/popup_purchase_energy.h"
+#include "game/screens/events/ui_event_center_button.h"
 #include "game/screens/main/battle_start.h"
 #include "game/screens/main/ui_main_chapter_panel.h"
 #include "game/screens/navigator/navigator.h"
@@ -65,6 +66,7 @@ void State_Main::Describe(Fields& fields) {
   fields("chapterChestNotify", chapterChestNotify).Required();
   fields("patrolNotify", patrolNotify).Required();
   fields("goldPiggyLabel", goldPiggyLabel).Required();
+  fields("eventCenterButton", eventCenterButton).Required();
   fields("chapterPanel", chapterPanel).Required();
   fields("battleTutorial", battleTutorial).Required();
   fields("statusBarPresenterFlag", statusBarPresenterFlag);

@@ -15,6 +15,7 @@ class LocalText;
 
 namespace Varrow {
 
+class UiEventCenterButton;
 class UiMainChapterPanel;
 class UiTutorialPanel;
 
@@ -80,6 +81,7 @@ class State_Main final : public Quorvel::GameState, public INavigatorProperty, p
   Ref<Node> chapterChestNotify;
   Ref<Node> patrolNotify;
   Ref<Quorvel::Localization::LocalText> goldPiggyLabel;
+  Ref<UiEventCenterButton> eventCenterButton;
   Ref<UiMainChapterPanel> chapterPanel;
   Ref<UiTutorialPanel> battleTutorial;
   StatusBarPresenterFlag statusBarPresenterFlag{};

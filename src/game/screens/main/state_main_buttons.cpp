@@ -6,14 +6,18 @@
 #include "game/meta/feature_unlock_logic.h"
 #include "game/meta/gold_piggy/gold_piggy_data_presenter.h"
 #include "game/meta/growth_fund/growth_fund_logic.h"
+#include "game/meta/missions/daily_reward_logic.h"
+#include "game/meta/missions/mission_center_logic.h"
 #include "game/meta/patrol/patrol_logic.h"
 #include "game/meta/tutorial_logic.h"
 #include "game/screens/chapters/popup_chapter_selection.h"
 #include "game/screens/chests/popup_chapter_chest.h"
+#include "game/screens/events/ui_event_center_button.h"
 #include "game/screens/gold_piggy/popup_gold_piggy_presenter.h"
 #include "game/screens/growth_fund/popup_growth_fund.h"
 #include "game/screens/main/state_main.h"
 #include "game/screens/main/ui_main_chapter_panel.h"
+#include "game/screens/missions/popup_mission_center.h"
 #include "game/screens/patrol/popup_patrol.h"
 #include "game/screens/rewards/popup_bag.h"
 #include "game/screens/settings/popup_setting.h"
@@ -32,9 +36,15 @@ void State_Main::BindButtons() {
     GameManager::OpenPopup<Popup_ChapterSelection>()->Setup(refresh);
   });
 
-  AddDoor({GameFeature::DailyReward, dailyRewardButton, dailyRewardNotify});
+  const auto openMissionCenter = [this](MissionCenterTab tab) {
+    return [this, tab] { GameManager::OpenPopup<Popup_MissionCenter>()->Setup(tab, SetupAgain()); };
+  };
+  AddDoor({GameFeature::DailyReward, dailyRewardButton, dailyRewardNotify,
+           openMissionCenter(MissionCenterTab::DailyReward),
+           [] { return MissionCenterLogic::DailyReward()->CanClaimAnyReward(); }});
 
-  AddDoor({GameFeature::Missions, missionCenterButton, missionCenterNotify});
+  AddDoor({GameFeature::Missions, missionCenterButton, missionCenterNotify,
+           openMissionCenter(MissionCenterTab::Dailies), MissionCenterLogic::CanClaimAnyReward});
 
   AddDoor({GameFeature::GrowthFund, growthFundButton, growthFundNotify,
            [this] { GameManager::OpenPopup<Popup_GrowthFund>()->Setup(SetupAgain()); },
@@ -71,6 +81,8 @@ void State_Main::SetupButtons() {
     door.button->SetActive(shown);
     door.notify->SetActive(shown && door.canClaim && door.canClaim());
   }
+  eventCenterButton->SetActive(true);  // its side bar's countdowns start only on an active object
+  eventCenterButton->Setup();
 }
 
 void State_Main::ActivateGoldPiggy() {

@@ -4,6 +4,11 @@
 #include "game/ui/framework/broadcasters.h"
 #include "game/ui/framework/colors/color_sets.h"
 #include "game/ui/framework/colors/old_ui_color_animation.h"
+#include "game/ui/framework/effects/shaker.h"
+#include "game/ui/framework/input/screen_controls.h"
+#include "game/ui/framework/input/ui_drag.h"
+#include "game/ui/framework/misc/small_widgets.h"
+#include "game/ui/framework/motion/transformers.h"
 #include "game/ui/framework/particles/ui_juicy_button.h"
 #include "game/ui/framework/particles/ui_particle_emitter.h"
 #include "game/ui/framework/particles/ui_particle_renderer.h"
@@ -20,4 +25,10 @@ void RegisterUiFrameworkTypes() {
                   UiColorSet, MaterialSet>();
   Types::Register<AutoMoveBroadcaster, AutoRotateBroadcaster, AutoScaleBroadcaster, AutoMoveOnPathBroadcaster,
                   ColorAnimationBroadcaster>();
+  Types::Register<Shaker, UiShaker, ShakerBroadcaster>();
+  Types::Register<SimpleTransformer, TransformerAgent, TransformerState>();
+  Types::Register<EventTimer, Instantiator, MeshOverdraw, SimpleAnimation, SequentialAnimation, OldAutoRotateAlways,
+                  OldAutoRotateOnView>();
+  Types::Register<UIDragable, UIScrollOptimizer, UIPersianInputField>();
+  Types::Register<InputScreenButton, InputScreenJoystick, InputScreenSteering, UiPlayerControllerBase>();
 }

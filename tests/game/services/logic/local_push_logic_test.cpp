@@ -1,5 +1,6 @@
 #include "game/services/logic/local_push_logic.h"
 
+#include "engine/canvas/scroll_view.h"
 #include "engine/platform/settings.h"
 #include "engine/runtime/application.h"
 #include "game/framework/device/mobile_notification.h"
@@ -9,10 +10,12 @@
 #include "game/framework/runtime/timer.h"
 #include "game/meta/app_events.h"
 #include "game/meta/app_ids.h"
+#include "game/profile/profile.h"
 #include "game/services/bridge/general_analytics.h"
 #include "support/fake_phone.h"
 #include "support/fake_plugin.h"
 #include "support/game_test.h"
+#include "support/menu_test.h"
 
 namespace {
 
@@ -100,6 +103,33 @@ TEST_F(LocalPush, TheGamesOwnTestCommandAnswers) {
   ConsoleCommands::Run("game notif 2 10");
   EXPECT_THAT(Pending(), ElementsAre("2 10 Test 2"));
   EXPECT_THAT(Logged(), Contains("Delay must be greater that 10s !"));
+}
+
+// The shop's two notifications lead to their packs: the coins at the bottom of the shop, the gems above them.
+class ShopNotificationTest : public MenuTest {
+ protected:
+  float OpenedAt(int id) {
+    Phone().launchData = fmt::format(R"({{"delayTime": 60, "id": {}, "title": "T", "body": "B"}})", id);
+    Profile::OnFirstSession.Subscribe([] {
+      Profile::SetBattleCount(1);
+      for (const GameFeature feature : {GameFeature::Evolve, GameFeature::ChapterChest, GameFeature::Battle,
+                                        GameFeature::Shop, GameFeature::DailyShop}) {
+        UnlockQuietly(feature);
+      }
+    });
+    Boot();
+    Await("State_Shop");
+    RunSeconds(2);
+    return Scene::Find("sections")->Get<ScrollView>()->NormalizedPosition();
+  }
+};
+
+TEST_F(ShopNotificationTest, TheCoinPackOneOpensTheShopAtTheCoins) { EXPECT_NEAR(OpenedAt(3), 0, 0.02); }
+
+TEST_F(ShopNotificationTest, TheGemPackOneOpensTheShopAboveTheCoins) {
+  const float position = OpenedAt(2);
+  EXPECT_GT(position, 0.02);
+  EXPECT_LT(position, 0.75);
 }
 
 }  // namespace

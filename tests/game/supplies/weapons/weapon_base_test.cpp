@@ -1,4 +1,5 @@
 #include "engine/assets/types.h"
+#include "game/battle/systems/damage_notify_system.h"
 #include "game/data/factory.h"
 #include "game/supplies/weapons/weapon_presenter.h"
 #include "support/allocations.h"
@@ -69,6 +70,27 @@ TEST_F(WeaponBaseTest, ThePoolHandsAFinishedShotOutOnceAndEndsWithItsLevel) {
   AttachSling(2);
   RunFrames();
   EXPECT_FALSE(first);
+}
+
+TEST_F(WeaponBaseTest, APresenterIsForgottenByTheNumbersHoweverItsObjectEnds) {
+  StartBattle();
+  const auto& notices = dynamic_cast<const DamageNotifySystem&>(*GameInfo::logic->TryGetSystem<IDamageNotifySystem>());
+  const size_t before = notices.ListenerCount();
+  const Shared<SupplySling> sling = AttachSling(1);
+  const Ref<Pebble> spawned = sling->Spawn(sling->pebble, {1, 0});
+  const Ref<Pebble> pooled = sling->Take(sling->pebble, {2, 0});
+  const Ref<Pebble> idle = sling->Take(sling->pebble, {3, 0});
+  idle->Finish();
+  EXPECT_EQ(notices.ListenerCount(), before + 3);
+
+  spawned->GetNode()->Destroy();  // as the arena does at the end, or a weapon that ends its own parts
+  pooled->GetNode()->DestroyImmediately();
+  RunFrames();
+  EXPECT_EQ(notices.ListenerCount(), before + 1) << "the idle one waits in the pool";
+  AttachSling(2);  // the next level empties the pool
+  RunFrames();
+  EXPECT_FALSE(spawned || pooled || idle);
+  EXPECT_EQ(notices.ListenerCount(), before);
 }
 
 TEST_F(WeaponBaseTest, AHitAndAWarmPoolAllocateNothing) {

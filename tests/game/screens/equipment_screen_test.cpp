@@ -134,6 +134,30 @@ TEST_F(EquipmentScreenTest, AListedItemShowsItsLevelAfterALevelDown) {
   }
 }
 
+// With both tutorials due, the merge button's waits until the list's own is followed: one hand points at a time.
+TEST_F(EquipmentScreenTest, TheMergeTutorialWaitsForTheEquipmentTutorial) {
+  for (const GameFeature feature : {GameFeature::Equipment, GameFeature::Merge}) {
+    Profile::Feature::SetTutorialEnable(feature, true);
+  }
+  Profile::Inventory().AddItem(101, kPlace, "test");
+  Profile::Inventory().AddItem(101, kPlace, "test");
+  Tap("equipmentButton");
+  Await("State_Equipment");
+  const auto shown = [](std::string_view panel) { return Screen()->GetNode()->Find(panel)->ActiveSelf(); };
+  RunSeconds(2);
+  EXPECT_TRUE(shown("equipmentTutorial"));
+  EXPECT_FALSE(shown("mergeButtonTutorialPanel"));
+  Tap("equipmentTutorial/holder/button");
+  Await("Popup_ItemLevelUp");
+  RunSeconds(2);
+  EXPECT_FALSE(shown("mergeButtonTutorialPanel"));
+  Tap("tutorialPanel/holder/button");
+  Await("State_Equipment");
+  RunSeconds(1.5);
+  EXPECT_FALSE(shown("equipmentTutorial"));
+  EXPECT_TRUE(shown("mergeButtonTutorialPanel"));
+}
+
 // The courier and his camera live outside the screen, and go with it.
 TEST_F(EquipmentScreenTest, TheCourierAndHisCameraGoWithTheScreen) {
   Tap("equipmentButton");

@@ -82,9 +82,15 @@ void State_Equipment::RefreshMergeButtonNotiy() {
   const bool mergeable = InventoryLogic::CanAnyItemsMerge(Profile::Inventory());
   mergeButtonNotify->SetActive(mergeable);
   if (!mergeable) return;
-  mergeButtonTutorialPanel->Setup();
   mergeTutorial.Stop();
-  mergeTutorial = Run(mergeButtonTutorialPanel->Check(1));
+  mergeTutorial = Run(MergeTutorial());
+}
+
+// The list, and the tutorial that points into it, come first: two panels at once would point two ways.
+Routine State_Equipment::MergeTutorial() {
+  while (inventoryPanel->Filling()) co_await NextFrame();
+  mergeButtonTutorialPanel->Setup();
+  co_await mergeButtonTutorialPanel->Check(1);
 }
 
 // The popups' actions run later, and this screen may be gone by then.

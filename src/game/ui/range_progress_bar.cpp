@@ -21,7 +21,7 @@ void RangeProgressBar::SetProgress(int minAmount, int maxAmount, float percent, 
   minAmountText->SetText(ToText(min));
   maxAmountText->SetText(ToText(max));
   SetPercent(percent);
-  ShowCurrentAmount();
+  SetCurrentAmountText(Percent());
 }
 
 float RangeProgressBar::Percent() const { return progressBar->FillAmount(); }
@@ -37,22 +37,27 @@ Tween RangeProgressBar::Increase(float percent, float seconds) {
   targetPercent += percent;
   filling = Tween::Between(this, Percent(), targetPercent, seconds, [this](float fill) {
     ShowFill(fill);
-    ShowCurrentAmount();
+    SetCurrentAmountText(Percent());
   });
   return filling;
 }
 
+// The image keeps its fill within 0 and 1, and the marker follows what it shows.
 void RangeProgressBar::ShowFill(float percent) {
   progressBar->SetFillAmount(percent);
-  const Vec2 anchor(Percent(), 0.5f);
+  SetCurrentAmountPosition(Percent());
+}
+
+void RangeProgressBar::SetCurrentAmountPosition(float percent) {
+  const Vec2 anchor(percent, 0.5f);
   currentAmountTransform->SetAnchors(anchor, anchor);
   currentAmountTransform->SetAnchoredPosition(Vec2(0));
 }
 
-void RangeProgressBar::ShowCurrentAmount() {
+void RangeProgressBar::SetCurrentAmountText(float fill) {
   if (!currentAmountText) return;
-  if (Percent() >= 1 && !completeText.empty()) return currentAmountText->SetText(completeText);
-  const float amount = Percent() * static_cast<float>(max - min) + static_cast<float>(min);
+  if (fill >= 1 && !completeText.empty()) return currentAmountText->SetText(completeText);
+  const float amount = fill * static_cast<float>(max - min) + static_cast<float>(min);
   currentAmountText->SetText(ToText(Math::RoundToInt(amount)));
 }
 

@@ -25,9 +25,12 @@ class RangeProgressBar final : public Component {
   void SetPercent(float percent);
   Tween Increase(float percent, float seconds);  // on scaled time, unless the caller changes that
 
+  // The amount that a fill stands for, or the complete text once full.
+  void SetCurrentAmountText(float fill);
+  void SetCurrentAmountPosition(float percent);  // the marker, over the bar at that share of its width
+
  private:
   void ShowFill(float percent);
-  void ShowCurrentAmount();
 
   Ref<Quorvel::Localization::LocalText> minAmountText;
   Ref<Quorvel::Localization::LocalText> maxAmountText;

@@ -14,6 +14,7 @@
 #include "game/screens/purchase/popup_purchase.h"
 #include "game/services/logic/billing/billing_config.h"
 #include "game/services/logic/billing/billing_logic.h"
+#include "game/services/logic/billing/billing_strategy.h"
 
 namespace {
 
@@ -144,6 +145,7 @@ TEST_F(Purchases, ThatNeverReachedTheGameAreHandedOverAgainWithoutASecondPayment
   Start(R"({"purchase": "purchased", "answers": {"OnPurchaseResult": "drop"}})");
   Buy("gem_pack_3");
   host->options = {};
+  RunSeconds(StoreStrategy::kAnswerWaitSeconds);  // no purchase begins while the answer may still come
   BillingLogic::CheckPurchaseRestore(nullptr, true);
   RunFrames(2);
   EXPECT_EQ(grants + Calls("consume"), 0);
@@ -153,6 +155,37 @@ TEST_F(Purchases, ThatNeverReachedTheGameAreHandedOverAgainWithoutASecondPayment
   EXPECT_FALSE(Scene::FindFirst<Plugin::StoreSheet>());
   EXPECT_EQ(grants, 1);
   EXPECT_EQ(Calls("consume"), 1);
+}
+
+// The answer names no product, so a second purchase begun before it came would take the first one's answer.
+TEST_F(Purchases, WaitForTheAnswerBeforeAnotherBegins) {
+  Start(R"({"purchase": "purchased", "answers": {"OnPurchaseResult": "delay"}, "delaySeconds": 2})");
+  std::vector<std::string> granted;
+  for (const char* sku : {"gem_pack_1", "gem_pack_1", "gem_pack_2"}) {
+    BillingLogic::Purchase(sku, [&granted, sku] { granted.push_back(sku); });
+    RunFrames();
+  }
+  RunSeconds(3);
+  EXPECT_THAT(granted, ElementsAre("gem_pack_1"));
+  EXPECT_EQ(Calls("purchase"), 1);
+  ASSERT_EQ(Profile::PurchasedHistory().packs.size(), 1u);
+  EXPECT_EQ(Profile::PurchasedHistory().packs[0].sku, "gem_pack_1");
+
+  BillingLogic::Purchase("gem_pack_2", [&granted] { granted.push_back("gem_pack_2"); });
+  RunSeconds(3);
+  EXPECT_THAT(granted, ElementsAre("gem_pack_1", "gem_pack_2"));
+
+  // An answer that never comes holds the way only for a while.
+  host->options.answers["OnPurchaseResult"] = Fault::drop;
+  Buy("gem_pack_3");
+  host->options = {};
+  FromJson(Json::Parse(R"({"purchase": "purchased"})"), host->options);
+  Buy("gem_pack_4");
+  EXPECT_EQ(Calls("purchase"), 3);
+  RunSeconds(StoreStrategy::kAnswerWaitSeconds);
+  Buy("gem_pack_4");
+  EXPECT_EQ(Calls("purchase"), 4);
+  EXPECT_EQ(grants, 1);
 }
 
 TEST_F(Purchases, ThatGoWrongShowAPopupAndGrantNothing) {

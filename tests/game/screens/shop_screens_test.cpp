@@ -85,7 +85,13 @@ TEST_F(ShopScreensTest, ThePiggyShowsItsSizeValueAndSale) {
   RunSeconds(5);
   EXPECT_FALSE(buy->Interactable()) << "the sale has run out";
 
+  view->SetPurchaseData("gold_piggy_1", "$1", true, 10);
+  RunSeconds(1);
   view->OpenGoldPiggy(600);
+  view->SetPurchaseData("gold_piggy_1", "$1", false, 0);  // as a purchase does
+  RunSeconds(1);
+  EXPECT_FALSE(FindNode("availableTimeText")->ActiveSelf()) << "a bought piggy's sale counts no more";
+  EXPECT_FALSE(buy->Interactable());
   EXPECT_THAT(shown(), testing::ElementsAre("brokenPiggy"));
   EXPECT_GT(sale, 0);
 }

@@ -1,5 +1,7 @@
 #include "engine/render/display.h"
 #include "game/profile/profile.h"
+#include "game/profile/records/growth_fund_profile_model.h"
+#include "game/screens/growth_fund/ui_growth_fund_rows.h"
 #include "game/services/bridge/nimbra_receiver.h"
 #include "game/services/logic/billing/billing_logic.h"
 #include "game/ui/buttons/ui_button_open_panel.h"
@@ -77,6 +79,31 @@ TEST_F(SmallWidgetsTest, APackShowsItsDefaultPriceUntilTheStoreAnswers) {
   pack->SetInteractable(false);
   Tap("buy");
   EXPECT_THAT(requested, ElementsAre("gem_pack_1"));
+}
+
+// Set up again once the store's price is known, a growth fund pack keeps that price.
+TEST_F(SmallWidgetsTest, AGrowthFundPackKeepsTheStoresPriceAndSellsOnlyWhatIsNotOwned) {
+  const auto plugin = FakePlugin::Install();
+  Nimbra::NimbraReceiver::OnInitialize();
+  Zyl::BillingLogic::OnInitialize();
+  FakePlugin::Send("OnBillingInitializationResult", R"({"success": "true"})");
+  const auto pack = Show(R"({"@extends": "Menus/_fund_pack"})")->Get<UiGrowthFundIapPack>();
+  const BalanceKit::GrowthFundPackModel row{1, false, "growth_fund_1", "$4.99"};
+  pack->Setup(row);
+  EXPECT_EQ(TextOf(canvas, "caption"), "$4.99");
+  FakePlugin::Send("OnSkuDetailsResult",
+                   R"({"success": "true", "result": [{"sku": "growth_fund_1", "priceFormatted": "5.49 EUR"}]})");
+  RunFrames(2);
+  pack->Setup(row);
+  EXPECT_EQ(TextOf(canvas, "caption"), "5.49 EUR");
+  EXPECT_TRUE(canvas->FindDescendant("purchaseButton")->ActiveSelf());
+
+  const auto owned = MakeShared<GrowthFundPackProfileModel>();
+  owned->packId = 1;
+  owned->purchased = true;
+  Profile::GrowthFund().packs = {owned};
+  pack->Setup(row);
+  EXPECT_FALSE(canvas->FindDescendant("purchaseButton")->ActiveSelf());
 }
 
 TEST_F(SmallWidgetsTest, OnlyASafeAreaThatIsSwitchedOnAvoidsTheNotch) {

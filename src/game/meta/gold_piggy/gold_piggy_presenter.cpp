@@ -20,8 +20,13 @@ BaseGoldPiggyPresenter::BaseGoldPiggyPresenter(Ref<IGoldPiggyView> view, const G
   view->PurchaseRequested.Subscribe(this, [this] {
     if (Data::BeginPurchase()) OnPurchaseRequested(*Data::ActiveGoldPiggy());
   });
-  view->SetPiggyData(piggy.gemAmount / 2, piggy.gemAmount, progress, static_cast<GoldPiggySize>(piggy.size));
-  view->SetPurchaseData(piggy.sku, piggy.price, purchasable, remainTime);
+  InitialView(piggy, progress, purchasable, remainTime);
+}
+
+void BaseGoldPiggyPresenter::InitialView(const GoldPiggyModel& piggy, float progress, bool purchasable,
+                                         int remainTime) {
+  goldPiggyView->SetPiggyData(piggy.gemAmount / 2, piggy.gemAmount, progress, static_cast<GoldPiggySize>(piggy.size));
+  goldPiggyView->SetPurchaseData(piggy.sku, piggy.price, purchasable, remainTime);
 }
 
 Task<> BaseGoldPiggyPresenter::IncreaseProgress(float percent) {

@@ -26,6 +26,8 @@ class BaseGoldPiggyPresenter : public Tracked {
   BaseGoldPiggyPresenter(Ref<IGoldPiggyView> view, const GoldPiggyModel& piggy, float progress, bool purchasable,
                          int remainTime);
 
+  void InitialView(const GoldPiggyModel& piggy, float progress, bool purchasable, int remainTime);
+
   virtual void OnClosedRequested() = 0;
   virtual void OnPurchaseRequested(const GoldPiggyModel& piggy) = 0;
 

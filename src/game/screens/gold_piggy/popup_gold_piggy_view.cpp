@@ -65,10 +65,14 @@ Tween PopupGoldPiggyView::IncreaseProgress(float percent) {
 // The sale counts down evenly in real time. At its end the pack can no longer be bought.
 void PopupGoldPiggyView::SetPurchaseData(const std::string& sku, const std::string& price, bool active,
                                          int availableTime) {
-  countdown.Kill();
-  remainTime = active ? static_cast<float>(std::max(availableTime, 0)) : 0;
+  AnimateRemainTimer(active ? static_cast<float>(std::max(availableTime, 0)) : 0);
   eventIapPack->SetData(sku, price);
   eventIapPack->SetInteractable(active && remainTime > 0);
+}
+
+void PopupGoldPiggyView::AnimateRemainTimer(float seconds) {
+  countdown.Kill();
+  remainTime = seconds;
   ShowRemainTime();
   if (remainTime <= 0) return;
   countdown = Tween::Between(this, remainTime, 0, remainTime,

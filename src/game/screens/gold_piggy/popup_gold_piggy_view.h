@@ -33,7 +33,8 @@ class PopupGoldPiggyView final : public Component, public GoldPiggy::IGoldPiggyV
   void SetPurchaseData(const std::string& sku, const std::string& price, bool active, int availableTime) override;
   void OpenGoldPiggy(int gemAmount) override;
 
-  void SetPiggyViewActive(int index);  // clamped to the last; below 0 hides them all
+  void SetPiggyViewActive(int index);      // clamped to the last; below 0 hides them all
+  void AnimateRemainTimer(float seconds);  // down to 0, evenly in real time; a new one replaces it
 
  private:
   void OnCreate() override;

@@ -45,9 +45,12 @@ Ref<Popup_GrowthFund> Popup_GrowthFund::Setup(std::function<void()> closed) {
     Log::Error("There is no 3 packs for growth fund.");
   }
   CreateRewardRows();
-  App::Events::Purchase::OnBillingSuccessed.Subscribe(this, [this](const std::string&) { RefreshRewards(); });
+  App::Events::Purchase::OnBillingSuccessed.Subscribe(
+      this, [this](const std::string& sku) { OnPackPurchasedSuccessed(sku); });
   return this;
 }
+
+void Popup_GrowthFund::OnPackPurchasedSuccessed(const std::string& /*sku*/) { RefreshRewards(); }
 
 void Popup_GrowthFund::CreateRewardRows() {
   const auto& packs = BalanceKit::BalanceUtils::GrowthFund::GetPackModels();

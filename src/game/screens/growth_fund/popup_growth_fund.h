@@ -31,6 +31,7 @@ class Popup_GrowthFund final : public Quorvel::GameState, public IStatusBarPrope
  private:
   void OnNotReadyReward(Ref<UiGrowthFundRewardPresenter> presenter);
   void OnClaimReward(Ref<UiGrowthFundRewardPresenter> presenter);
+  void OnPackPurchasedSuccessed(const std::string& sku);  // whatever was bought, the rows are drawn again
 
   StatusBarPresenterFlag statusBarPresenterFlag = StatusBarPresenterFlag::Coin | StatusBarPresenterFlag::Gem;
   Ref<UiGrowthFundIapPack> freePack;

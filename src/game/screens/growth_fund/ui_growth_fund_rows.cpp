@@ -32,10 +32,13 @@ void UiGrowthFundIapPack::ShowPurchaseButton() {
 // The pack is marked bought whether or not the popup is still open when the store answers.
 void UiGrowthFundIapPack::PurchaseRequest() {
   if (!model || GrowthFundLogic::IsPackPurchased(model->packId)) return;
-  Zyl::BillingLogic::Purchase(model->packSku, [packId = model->packId, pack = Ref(this)] {
-    GrowthFundLogic::PackPurchaseSuccess(packId);
-    if (pack) pack->ShowPurchaseButton();
-  });
+  Zyl::BillingLogic::Purchase(model->packSku,
+                              [packId = model->packId, pack = Ref(this)] { OnPurchasedSuccessed(packId, pack); });
+}
+
+void UiGrowthFundIapPack::OnPurchasedSuccessed(int packId, Ref<UiGrowthFundIapPack> pack) {
+  GrowthFundLogic::PackPurchaseSuccess(packId);
+  if (pack) pack->ShowPurchaseButton();
 }
 
 // The level bar.

@@ -24,6 +24,7 @@ class UiGrowthFundIapPack final : public UiIapPackBase {
  public:
   Ref<UiGrowthFundIapPack> Setup(const BalanceKit::GrowthFundPackModel& row);
   void PurchaseRequest() override;  // the store's price stays once it is known
+  static void OnPurchasedSuccessed(int packId, Ref<UiGrowthFundIapPack> pack);  // `pack` may be gone
 
  private:
   void ShowPurchaseButton();

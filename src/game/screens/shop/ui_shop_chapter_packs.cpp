@@ -46,9 +46,12 @@ void UiShopChapterPack::UpdatePackageDetail() {
 // The grant must not depend on this widget: the player may page on, or leave the shop, before the store answers.
 void UiShopChapterPack::PurchaseRequest() {
   if (!model) return;
-  ShopLogic::ChapterPacks::PurchaseChapterPack(model->sku, [chapter = model->chapter, claimed = onClaimPack] {
-    ShopLogic::ChapterPacks::ClaimPack(chapter, claimed);
-  });
+  ShopLogic::ChapterPacks::PurchaseChapterPack(
+      model->sku, [chapter = model->chapter, claimed = onClaimPack] { OnPurchasedSuccessed(chapter, claimed); });
+}
+
+void UiShopChapterPack::OnPurchasedSuccessed(int chapter, std::function<void()> claimed) {
+  ShopLogic::ChapterPacks::ClaimPack(chapter, std::move(claimed));
 }
 
 void UiShopChapterPackPanel::Describe(Fields& fields) {

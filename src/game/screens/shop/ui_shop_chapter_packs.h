@@ -26,6 +26,8 @@ class UiShopChapterPack final : public UiIapPackBase {
   Ref<UiShopChapterPack> Setup(Shared<BalanceKit::ShopIapChapterPackModel> row, std::function<void()> claimed);
   void UpdatePackageDetail() override;
   void PurchaseRequest() override;
+  // Takes what the purchase was asked for, and no widget: the player may have paged on or left the shop by then.
+  static void OnPurchasedSuccessed(int chapter, std::function<void()> claimed);
 
  private:
   Ref<Node> packParent;  // a picture for each chapter, in order

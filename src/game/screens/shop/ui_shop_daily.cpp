@@ -165,17 +165,10 @@ void UiShopDailyPack::ClaimPack() {
 
 void UiShopDailyPack::Buy(Shared<ShopDailyPackProfileModel> offer, int price, Ref<UiShopDailyPack> widget) {
   if (offer->isClaimed) return;
-  const bool gems = offer->purchasedType == PurchasedType::Gem;
-  const bool paid = gems ? Profile::Resources::SpendGems(price, Place::purchase, "dailyShop").value
-                         : Profile::Resources::SpendCoins(price, Place::purchase, "dailyShop").value;
-  if (!paid) {
-    Toast(gems ? &ToastMessageConfig::notEnoughGem : &ToastMessageConfig::notEnoughCoin);
+  if (!SpendCost(*offer, price)) {
+    Toast(offer->purchasedType == PurchasedType::Gem ? &ToastMessageConfig::notEnoughGem
+                                                     : &ToastMessageConfig::notEnoughCoin);
     return;
-  }
-  if (gems) {
-    UiGemsPresenter::RefreshPresenter();
-  } else {
-    UiCoinsPresenter::RefreshPresenter();
   }
   Daily::DailyPackClaimed(offer);
   offer->isClaimed = true;  // also an offer of a day gone by, which the list no longer holds
@@ -186,6 +179,17 @@ void UiShopDailyPack::Buy(Shared<ShopDailyPackProfileModel> offer, int price, Re
       ->Setup(again, RewardInfo::Parse(*offer))
       ->ClaimOnClose(Place::purchase, "dailyShop");
   if (widget) widget->Setup(offer);
+}
+
+bool UiShopDailyPack::SpendCost(const ShopDailyPackProfileModel& offer, int price) {
+  if (offer.purchasedType == PurchasedType::Gem) {
+    if (!Profile::Resources::SpendGems(price, Place::purchase, "dailyShop").value) return false;
+    UiGemsPresenter::RefreshPresenter();
+  } else {
+    if (!Profile::Resources::SpendCoins(price, Place::purchase, "dailyShop").value) return false;
+    UiCoinsPresenter::RefreshPresenter();
+  }
+  return true;
 }
 
 // The panel.

@@ -51,6 +51,7 @@ class UiShopDailyPack final : public Component {
 
   // Pays and grants, or else says what is short. Nothing happens twice for one offer.
   static void Buy(Shared<ShopDailyPackProfileModel> offer, int price, Ref<UiShopDailyPack> widget);
+  static bool SpendCost(const ShopDailyPackProfileModel& offer, int price);  // false, and nothing spent, when short
 
  private:
   void OnTapped();

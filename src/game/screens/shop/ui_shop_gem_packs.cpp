@@ -19,8 +19,12 @@ void UiShopGemPack::Setup(const BalanceKit::ShopIapGemPackModel& row) {
 
 // The row is taken now, and the gems fly from here only if this widget is still shown when the store answers.
 void UiShopGemPack::PurchaseRequest() {
-  ShopLogic::GemPacks::PurchaseGemPack(
-      model.sku, [row = model, from = Ref(GetNode())] { ShopLogic::GemPacks::ClaimPack(row, from); });
+  ShopLogic::GemPacks::PurchaseGemPack(model.sku,
+                                       [row = model, from = Ref(GetNode())] { OnPurchasedSuccessed(row, from); });
+}
+
+void UiShopGemPack::OnPurchasedSuccessed(const BalanceKit::ShopIapGemPackModel& row, Ref<Node> from) {
+  ShopLogic::GemPacks::ClaimPack(row, std::move(from));
 }
 
 void UiShopGemsPanel::Describe(Fields& fields) { fields("uiGemPacks", uiGemPacks); }

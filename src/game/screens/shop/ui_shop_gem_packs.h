@@ -18,6 +18,7 @@ class UiShopGemPack final : public UiIapPackBase {
 
   void Setup(const BalanceKit::ShopIapGemPackModel& row);
   void PurchaseRequest() override;
+  static void OnPurchasedSuccessed(const BalanceKit::ShopIapGemPackModel& row, Ref<Node> from);
 
  private:
   Ref<Quorvel::Localization::LocalText> gemCountText;

@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "game/screens/purchase/popup_purchase.h"
 #include "game/services/bridge/secrets.h"
 #include "game/services/logic/billing/billing_config.h"
@@ -25,7 +26,13 @@ void StoreStrategy::Initialize() {
 }
 
 void StoreStrategy::Purchase(const std::string& sku, TokenCallback onSuccess) {
+  if (askedAt >= 0 && Time::UnscaledNow() - askedAt < kAnswerWaitSeconds) {
+    Log::Info("{0} Billing Purchase of {1} ignored: another one waits for its answer", Name(), sku);
+    return;
+  }
+  askedAt = Time::UnscaledNow();
   Billing::StartPurchase(sku, [this, sku, onSuccess](PurchaseStatus status, const Billing::PurchaseResult& result) {
+    askedAt = -1;
     Log::Info("{0} Billing Purchase result:{1} token:{2}", Name(), EnumName(status), result.ToString());
     if (status == PurchaseStatus::Failed) {
       Popup_Purchase::Open("Purchase Failed", "Failed to fetch data from store.");

@@ -32,6 +32,11 @@ class IBillingStrategy {
 // The way through a purchase that every store shares; the stores differ only in their name.
 class StoreStrategy : public IBillingStrategy {
  public:
+  // The store's answer names no product, and goes to the latest purchase. So while one purchase waits for its answer,
+  // another is not begun: a quick second tap, before the store has shown itself, would otherwise pay twice, or grant
+  // the second product for the first one's payment. An answer that never comes holds the way for so long at most.
+  static constexpr double kAnswerWaitSeconds = 30;
+
   void Initialize() override;
   void Purchase(const std::string& sku, TokenCallback onSuccess) override;
   void RequestGetDetails(std::function<void(const std::vector<Nimbra::Billing::Detail>&)> onResultReceived,
@@ -40,6 +45,8 @@ class StoreStrategy : public IBillingStrategy {
 
  private:
   void Finish(const std::string& token, bool consumable) const;
+
+  double askedAt = -1;  // unscaled seconds, while a purchase waits for its answer
 };
 
 // The store that the purchase flow uses.

@@ -3,7 +3,7 @@ falls in the first minute."""
 
 from levels import Boss, BossGroup, Chapter, Enemy, at, mini_boss, packs, siege, stream
 
-YOUNG_BLOB = Enemy(1, hp=14, attack=5, speed=1.8)  # the first two minutes, while the courier has one weapon
+YOUNG_BLOB = Enemy(1, hp=8, attack=5, speed=1.8)  # the first two minutes, while the courier has one weapon
 BLOB = Enemy(1, hp=18, attack=14, speed=2.1)
 TOADSTOOL = Enemy(2, hp=45, attack=20, speed=1.4, shot=16)
 BEETLE = Enemy(3, hp=12, attack=12, speed=4, lifetime=14)
@@ -24,7 +24,7 @@ CHAPTER = Chapter(
         BossGroup(at(8), [ELDER_TOADSTOOL], fence=1),
     ],
     waves=[
-        stream(at(0), at(1), YOUNG_BLOB, count=2, every=2, first=8),
+        stream(at(0), at(1), YOUNG_BLOB, count=2, every=1.5, first=8),
         stream(at(1), at(2), YOUNG_BLOB, count=3, every=1.5),
         stream(at(1), at(2, 30), TOADSTOOL, count=1, every=4),
         packs(at(1, 30), at(2), BEETLE, size=10, every=15, side="UpperLeft"),

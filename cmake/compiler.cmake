@@ -20,7 +20,8 @@ else()
 endif()
 
 find_program(MOLD mold)
-if(MOLD)
+# A cross compiler looks for the linker under its own prefix, and links with the GNU one that comes with it.
+if(MOLD AND NOT CMAKE_CROSSCOMPILING)
   # With packed segments, mold 1.10 can begin the write-protected range in an unmapped page when the code happens to end
   # just short of a page boundary, and the program then fails to load.
   add_link_options(-fuse-ld=mold LINKER:-z,separate-loadable-segments)

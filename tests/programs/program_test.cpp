@@ -12,9 +12,13 @@
 namespace fs = std::filesystem;
 
 ProgramTest::Result ProgramTest::Execute(std::vector<std::string> command, const std::string& input) {
-  std::string& program =
-      *std::ranges::find_if(command, [](const std::string& word) { return word.starts_with("varrow"); });
-  program = fs::read_symlink("/proc/self/exe").replace_filename(program);
+  const auto program =
+      std::ranges::find_if(command, [](const std::string& word) { return word.starts_with("varrow"); });
+  *program = fs::read_symlink("/proc/self/exe").replace_filename(*program);
+#ifdef VARROW_EMULATOR
+  // Built for another processor, the programs run under the emulator that runs the tests.
+  command.insert(program, VARROW_EMULATOR);
+#endif
   command.insert(command.begin(), {"env", "--unset=DISPLAY", "--unset=WAYLAND_DISPLAY", "--unset=SDL_VIDEODRIVER",
                                    "XDG_DATA_HOME=" + (Scratch() / "xdg").string(), "TMPDIR=" + Scratch().string()});
   std::vector<char*> arguments;

@@ -1,6 +1,9 @@
 #include <bit>
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/date_time.h"
+#include "engine/platform/files.h"
 #include "game/data/balance/shop_lookups.h"
 #include "game/framework/runtime/timer.h"
 #include "game/profile/profile.h"
@@ -192,6 +195,30 @@ TEST_F(SaveFileTest, AFileWithAnyOneByteChangedIsRefusedOrCanBeSavedAgain) {
     }
   }
   TakeErrors();
+}
+
+// What the game saved in the middle of the same scripted battle, once built for x86-64 and once for 64-bit ARM: every
+// build reads the same record from each and writes it back as the same bytes, from the record and from its fields as
+// text.
+TEST_F(SaveFileTest, AGameSavedOnOneProcessorIsTheSameBytesOnAnother) {
+  for (const std::string name : {"in_battle_x86_64", "in_battle_arm64"}) {
+    SCOPED_TRACE(name);
+    const std::filesystem::path folder = Checkout() / "tests/fixtures/saves";
+    const ByteArray file = Files::Read((folder / (name + ".data")).string()).bytes;
+    std::ostringstream text;
+    text << std::ifstream(folder / (name + ".json")).rdbuf();
+    const Json fields = Json::Parse(text.str());
+    ASSERT_GT(file.size(), 481u);
+
+    Database read;
+    read.Decode(file);
+    EXPECT_EQ(ToJson(read).Dump(1), fields.Dump(1));
+    EXPECT_EQ(read.Encode(), file);
+
+    Database fromText;
+    FromJson(fields, fromText);
+    EXPECT_EQ(fromText.Encode(), file);
+  }
 }
 
 TEST_F(SaveFileTest, ARecordMayOutgrowTheUsualBuffer) {

@@ -1,12 +1,20 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+#include <vector>
+
 #include "engine/core/random.h"
+#include "game/data/balance/level_models.h"
+#include "game/supplies/supply_definition.h"
 
 // A real battle in the first chapter, in the booted game. The player walks in circles, cannot be hurt and never levels
-// up; in place of the waves, the crowd and the gems are topped up before every frame.
+// up; in place of the waves, the crowd and the gems are topped up before every frame. The crowd is made of the
+// chapter's own ordinary enemies, in turn.
 class CrowdBattle {
  public:
-  CrowdBattle(int enemyCount, int gemCount);
+  // Each weapon named is held at its evolved level.
+  CrowdBattle(int enemyCount, int gemCount, std::span<const std::string_view> evolvedWeapons = {});
   CrowdBattle(const CrowdBattle&) = delete;
   ~CrowdBattle();
 
@@ -20,4 +28,8 @@ class CrowdBattle {
   int gemCount;
   int frame = 0;
   RandomGenerator random{1};
+  std::vector<BalanceKit::EnemyBalanceModel> rows;
+  size_t nextRow = 0;
 };
+
+Shared<Varrow::SupplyDefinition> SupplyNamed(std::string_view name);  // throws for a name that has none

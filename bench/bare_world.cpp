@@ -11,6 +11,8 @@
 #include <random>
 #include <vector>
 
+#include "crowd_battle.h"
+
 namespace {
 
 // As the game's: its step, its iterations and an enemy's disc, mass and speed.
@@ -19,7 +21,6 @@ constexpr int kVelocityIterations = 3;
 constexpr int kPositionIterations = 1;
 constexpr float kRadius = 0.55f;
 constexpr float kSpeed = 1.8f;
-constexpr float kSpawnRing = 21;
 constexpr float kTurnPerSecond = 30 * std::numbers::pi_v<float> / 180;
 constexpr float kWalk = 3;  // of the point, in units a second
 
@@ -27,7 +28,7 @@ double ProcessorMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCK
 
 }  // namespace
 
-double BarePhysicsMsPerSecond(int discs, int seconds) {
+double BarePhysicsMsPerSecond(int discs, float warmSeconds, int seconds) {
   b2World world({0, 0});
   world.SetAllowSleeping(false);
   std::mt19937 random(1);
@@ -37,12 +38,13 @@ double BarePhysicsMsPerSecond(int discs, int seconds) {
   b2FixtureDef fixture;
   fixture.shape = &circle;
   fixture.density = 1 / (std::numbers::pi_v<float> * kRadius * kRadius);
+  const float field = SpawnRing(discs);  // as in the battles
   std::vector<b2Body*> bodies;
   for (int i = 0; i < discs; ++i) {
     b2BodyDef definition;
     definition.type = b2_dynamicBody;
     definition.fixedRotation = true;
-    const float distance = std::sqrt(unit(random)) * kSpawnRing;
+    const float distance = std::sqrt(unit(random)) * field;
     const float angle = 2 * std::numbers::pi_v<float> * unit(random);
     definition.position.Set(distance * std::cos(angle), distance * std::sin(angle));
     b2Body* body = world.CreateBody(&definition);
@@ -50,7 +52,7 @@ double BarePhysicsMsPerSecond(int discs, int seconds) {
     bodies.push_back(body);
   }
 
-  const int warmSteps = static_cast<int>(1 / kStep);
+  const int warmSteps = static_cast<int>(warmSeconds / kStep);
   const int steps = static_cast<int>(static_cast<float>(seconds) / kStep);
   b2Vec2 point(0, 0);
   double start = 0;

@@ -26,10 +26,14 @@ namespace {
 constexpr float kTurnPerFrame = 0.5f;  // degrees
 constexpr int kFramesToOpen = 90;
 // From the player, in world units.
-constexpr float kSpawnRing = 21;
+constexpr float kSpawnRing = 21;  // just off screen
 constexpr float kGemField = 50;
 
 }  // namespace
+
+float SpawnRing(int enemyCount) {
+  return std::max(kSpawnRing, kCrowdSpread * std::sqrt(static_cast<float>(enemyCount)));
+}
 
 Shared<SupplyDefinition> SupplyNamed(std::string_view name) {
   for (const Shared<SupplyDefinition>& definition : Factory::Supplies().GetAllSupplyDefinitions()) {
@@ -39,7 +43,7 @@ Shared<SupplyDefinition> SupplyNamed(std::string_view name) {
 }
 
 CrowdBattle::CrowdBattle(int enemyCount, int gemCount, std::span<const std::string_view> evolvedWeapons)
-    : enemyCount(enemyCount), gemCount(gemCount) {
+    : enemyCount(enemyCount), gemCount(gemCount), spawnRing(SpawnRing(enemyCount)) {
   Config::SetGodMode(true);
   Config::Instance().gameplay.pickupSpawnInterval = 1e9f;  // a box may hold a bomb
   Profile::Data().battleCount = 1;                         // past the tutorial
@@ -67,7 +71,7 @@ CrowdBattle::~CrowdBattle() {
 }
 
 void CrowdBattle::RunFrame() {
-  TopUp(kSpawnRing - 1);
+  TopUp(spawnRing - 1);
   Input::Steer(Math::Direction(kTurnPerFrame * static_cast<float>(++frame)));
   const float timeBefore = GameInfo::surviveTimer;
   Application::RunFrame(1.0 / 60);
@@ -80,7 +84,7 @@ void CrowdBattle::TopUp(float nearestEnemy) {
   for (auto i = alive; i < enemyCount; ++i) {
     const BalanceKit::EnemyBalanceModel& row = rows[nextRow++ % rows.size()];
     GameInfo::logic->TryGetSystem<EnemySystem>()->SpawnEnemy(row, BalanceKit::EnemySpawnType::Solo,
-                                                             PointAround(nearestEnemy, kSpawnRing + 1));
+                                                             PointAround(nearestEnemy, spawnRing + 1));
   }
   while (std::ssize(GameInfo::diamonds) < gemCount) {
     const int id = random.Next(1, 5);

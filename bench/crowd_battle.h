@@ -26,10 +26,16 @@ class CrowdBattle {
 
   int enemyCount;
   int gemCount;
+  float spawnRing;
   int frame = 0;
   RandomGenerator random{1};
   std::vector<BalanceKit::EnemyBalanceModel> rows;
   size_t nextRow = 0;
 };
+
+// How far from the player a crowd of that size is spread at the start and topped up: a large one fills a disc in which
+// its enemies cover about half the ground, as a real one that has come from all sides does.
+inline constexpr float kCrowdSpread = 0.8f;
+float SpawnRing(int enemyCount);
 
 Shared<Varrow::SupplyDefinition> SupplyNamed(std::string_view name);  // throws for a name that has none

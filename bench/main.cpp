@@ -47,8 +47,8 @@ struct Frames {
   double p99Ms = 0;
 };
 
-Frames MeasureFrames(CrowdBattle& battle, int enemyCount, int warmSeconds, int measuredSeconds) {
-  for (int i = 0; i < warmSeconds * 60; ++i) battle.RunFrame();
+Frames MeasureFrames(CrowdBattle& battle, int enemyCount, int warmFrames, int measuredSeconds) {
+  for (int i = 0; i < warmFrames; ++i) battle.RunFrame();
   const int count = measuredSeconds * 60;
   std::vector<double> frameMs;
   Graphics::Stats most;
@@ -138,16 +138,16 @@ int main(int argc, char** argv) {
     double smallCost = 0;
     {
       CrowdBattle battle(kSmallCrowd, kGems, kEvolvedWeapons);
-      smallCost = 60 * MeasureFrames(battle, kSmallCrowd, 5, 20).meanMs;
+      smallCost = 60 * MeasureFrames(battle, kSmallCrowd, 5 * 60, 20).meanMs;
       MeasureHits(battle);
     }
     double largeCost = 0;
     {
       CrowdBattle battle(kLargeCrowd, kGems, kEvolvedWeapons);
-      largeCost = 60 * MeasureFrames(battle, kLargeCrowd, 1, 2).meanMs;
+      largeCost = 60 * MeasureFrames(battle, kLargeCrowd, 30, 1).meanMs;
     }
-    const double bareSmall = BarePhysicsMsPerSecond(kSmallCrowd, 20);
-    const double bareLarge = BarePhysicsMsPerSecond(kLargeCrowd, 2);
+    const double bareSmall = BarePhysicsMsPerSecond(kSmallCrowd, 1, 20);
+    const double bareLarge = BarePhysicsMsPerSecond(kLargeCrowd, 0.5f, 1);
     Print(fmt::format("ms_per_second_{}", kSmallCrowd), smallCost);
     Print(fmt::format("ms_per_second_{}", kLargeCrowd), largeCost);
     Print(fmt::format("bare_physics_ms_per_second_{}", kSmallCrowd), bareSmall);

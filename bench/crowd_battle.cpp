@@ -1,5 +1,7 @@
 #include "crowd_battle.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,11 +10,14 @@
 #include "engine/runtime/application.h"
 #include "game/battle/arena/spawn_points.h"
 #include "game/battle/modes/game_logic_campaign.h"
+#include "game/battle/player/player_logic.h"
 #include "game/battle/systems/diamond_system.h"
 #include "game/battle/systems/enemy_system.h"
 #include "game/data/config/config.h"
+#include "game/data/factory.h"
 #include "game/enemies/enemy_presenter_base.h"
 #include "game/profile/profile.h"
+#include "game/supplies/supply_upgrade_base.h"
 
 using namespace Varrow;
 
@@ -21,21 +26,42 @@ namespace {
 constexpr float kTurnPerFrame = 0.5f;  // degrees
 constexpr int kFramesToOpen = 90;
 // From the player, in world units.
-constexpr float kSpawnRing = 21;
+constexpr float kSpawnRing = 21;  // just off screen
 constexpr float kGemField = 50;
 
 }  // namespace
 
-CrowdBattle::CrowdBattle(int enemyCount, int gemCount) : enemyCount(enemyCount), gemCount(gemCount) {
+float SpawnRing(int enemyCount) {
+  return std::max(kSpawnRing, kCrowdSpread * std::sqrt(static_cast<float>(enemyCount)));
+}
+
+Shared<SupplyDefinition> SupplyNamed(std::string_view name) {
+  for (const Shared<SupplyDefinition>& definition : Factory::Supplies().GetAllSupplyDefinitions()) {
+    if (definition->Name() == name) return definition;
+  }
+  throw std::invalid_argument(fmt::format("No supply is called {}", name));
+}
+
+CrowdBattle::CrowdBattle(int enemyCount, int gemCount, std::span<const std::string_view> evolvedWeapons)
+    : enemyCount(enemyCount), gemCount(gemCount), spawnRing(SpawnRing(enemyCount)) {
   Config::SetGodMode(true);
   Config::Instance().gameplay.pickupSpawnInterval = 1e9f;  // a box may hold a bomb
   Profile::Data().battleCount = 1;                         // past the tutorial
   GameInfo::Reset(GameMode::Campaign, MakeShared<GameLogic_Campaign>());
   GameInfo::logic->StartGame();
+  for (const auto& wave : GameInfo::waves) {
+    if (wave->enemy.type == EnemyType::NormalEnemy) rows.push_back(wave->enemy);
+  }
+  if (rows.empty()) throw std::runtime_error("the chapter has no ordinary enemies");
   GameInfo::waves.clear();
   GameInfo::boss.bossGroups.clear();
   for (int i = 0; i < kFramesToOpen; ++i) Application::RunFrame(1.0 / 60);
   GameInfo::Player().stats.targetSkillPoint = 1e9f;
+  PlayerLogic& logic = *GameInfo::Player().logic;
+  for (const std::string_view name : evolvedWeapons) {
+    const Shared<SupplyDefinition> weapon = SupplyNamed(name);
+    while (logic.GetSupplyLevel(weapon) < SupplyUpgradeBase::kEvolvedLevel) logic.LearnNextLevel(weapon);
+  }
   TopUp(3);
 }
 
@@ -45,7 +71,7 @@ CrowdBattle::~CrowdBattle() {
 }
 
 void CrowdBattle::RunFrame() {
-  TopUp(kSpawnRing - 1);
+  TopUp(spawnRing - 1);
   Input::Steer(Math::Direction(kTurnPerFrame * static_cast<float>(++frame)));
   const float timeBefore = GameInfo::surviveTimer;
   Application::RunFrame(1.0 / 60);
@@ -56,10 +82,9 @@ void CrowdBattle::RunFrame() {
 void CrowdBattle::TopUp(float nearestEnemy) {
   const auto alive = std::ranges::count_if(GameInfo::enemies, [](const auto& enemy) { return enemy->IsAlive(); });
   for (auto i = alive; i < enemyCount; ++i) {
-    const BalanceKit::EnemyBalanceModel row{
-        .enemyID = random.Next(1, 3), .hp = 40, .speed = 1.8f, .diamondDropChance = {.smallGreenChance = 0.9f}};
+    const BalanceKit::EnemyBalanceModel& row = rows[nextRow++ % rows.size()];
     GameInfo::logic->TryGetSystem<EnemySystem>()->SpawnEnemy(row, BalanceKit::EnemySpawnType::Solo,
-                                                             PointAround(nearestEnemy, kSpawnRing + 1));
+                                                             PointAround(nearestEnemy, spawnRing + 1));
   }
   while (std::ssize(GameInfo::diamonds) < gemCount) {
     const int id = random.Next(1, 5);

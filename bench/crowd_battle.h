@@ -1,12 +1,20 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+#include <vector>
+
 #include "engine/core/random.h"
+#include "game/data/balance/level_models.h"
+#include "game/supplies/supply_definition.h"
 
 // A real battle in the first chapter, in the booted game. The player walks in circles, cannot be hurt and never levels
-// up; in place of the waves, the crowd and the gems are topped up before every frame.
+// up; in place of the waves, the crowd and the gems are topped up before every frame. The crowd is made of the
+// chapter's own ordinary enemies, in turn.
 class CrowdBattle {
  public:
-  CrowdBattle(int enemyCount, int gemCount);
+  // Each weapon named is held at its evolved level.
+  CrowdBattle(int enemyCount, int gemCount, std::span<const std::string_view> evolvedWeapons = {});
   CrowdBattle(const CrowdBattle&) = delete;
   ~CrowdBattle();
 
@@ -18,6 +26,16 @@ class CrowdBattle {
 
   int enemyCount;
   int gemCount;
+  float spawnRing;
   int frame = 0;
   RandomGenerator random{1};
+  std::vector<BalanceKit::EnemyBalanceModel> rows;
+  size_t nextRow = 0;
 };
+
+// How far from the player a crowd of that size is spread at the start and topped up: a large one fills a disc in which
+// its enemies cover about half the ground, as a real one that has come from all sides does.
+inline constexpr float kCrowdSpread = 0.8f;
+float SpawnRing(int enemyCount);
+
+Shared<Varrow::SupplyDefinition> SupplyNamed(std::string_view name);  // throws for a name that has none

@@ -2,9 +2,12 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <ctime>
 #include <numeric>
 
+#include "bare_world.h"
 #include "crowd_battle.h"
 #include "desktop/command_line.h"
 #include "desktop/home.h"
@@ -27,19 +30,29 @@ using namespace Varrow;
 namespace {
 
 constexpr int kBootFrames = 5 * 60;
-constexpr int kWarmFrames = 5 * 60;
-constexpr int kMeasuredFrames = 20 * 60;
+constexpr int kSmallCrowd = 2000;
+constexpr int kLargeCrowd = 10000;
+constexpr int kGems = 2000;
+constexpr std::array<std::string_view, 6> kEvolvedWeapons{"kunai",       "arrow", "boomerang",
+                                                          "thunderbolt", "blade", "rocket"};
 
 // Of the whole process since its start. Unlike the wall clock, it hardly feels what else the machine is doing.
 double ProcessorMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 void Print(std::string_view name, double value) { fmt::print("{} {:.4g}\n", name, value); }
 
-void MeasureFrames(CrowdBattle& battle, int enemyCount) {
-  for (int i = 0; i < kWarmFrames; ++i) battle.RunFrame();
+struct Frames {
+  double meanMs = 0;
+  double medianMs = 0;
+  double p99Ms = 0;
+};
+
+Frames MeasureFrames(CrowdBattle& battle, int enemyCount, int warmFrames, int measuredSeconds) {
+  for (int i = 0; i < warmFrames; ++i) battle.RunFrame();
+  const int count = measuredSeconds * 60;
   std::vector<double> frameMs;
   Graphics::Stats most;
-  for (int i = 0; i < kMeasuredFrames; ++i) {
+  for (int i = 0; i < count; ++i) {
     const double start = ProcessorMs();
     battle.RunFrame();
     frameMs.push_back(ProcessorMs() - start);
@@ -50,13 +63,17 @@ void MeasureFrames(CrowdBattle& battle, int enemyCount) {
   rusage usage;
   getrusage(RUSAGE_SELF, &usage);
 
+  const Frames frames{std::reduce(frameMs.begin(), frameMs.end()) / count, frameMs[count / 2],
+                      frameMs[count * 99 / 100]};
   const auto print = [&](std::string_view name, double value) { Print(fmt::format("{}_{}", name, enemyCount), value); };
-  print("mean_frame_ms", std::reduce(frameMs.begin(), frameMs.end()) / kMeasuredFrames);
-  print("median_frame_ms", frameMs[kMeasuredFrames / 2]);
-  print("p99_frame_ms", frameMs[kMeasuredFrames * 99 / 100]);
+  print("mean_frame_ms", frames.meanMs);
+  print("median_frame_ms", frames.medianMs);
+  print("p99_frame_ms", frames.p99Ms);
+  print("p99_over_median_frame", frames.p99Ms / frames.medianMs);
   print("draw_calls", most.drawCalls);
   print("renderers_in_view", most.renderers);
   print("peak_memory_mb", static_cast<double>(usage.ru_maxrss) / 1024);
+  return frames;
 }
 
 // Goes the way of a weapon's hit, through the player's abilities, and is too weak to kill.
@@ -101,6 +118,7 @@ int main(int argc, char** argv) {
     const auto options =
         ParseCommandLine(argc, argv, "varrow-bench", "Measures battles. docs/performance.md explains the figures.");
     if (!options) return EXIT_SUCCESS;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is known
     Random::Seed(1);
     Time::SetRealClock(Time::UnscaledNow);
     Files::SetWriteMode(Files::WriteMode::Immediate);
@@ -116,12 +134,27 @@ int main(int argc, char** argv) {
     Print("first_frame_ms", ProcessorMs());
     for (int i = 0; i < kBootFrames; ++i) Application::RunFrame(1.0 / 60);
 
-    constexpr int kEnemies = 800;
+    // A simulated second is 60 frames. The large crowd is measured for a short while only: its frames are slow.
+    double smallCost = 0;
     {
-      CrowdBattle battle(kEnemies, 5000);
-      MeasureFrames(battle, kEnemies);
+      CrowdBattle battle(kSmallCrowd, kGems, kEvolvedWeapons);
+      smallCost = 60 * MeasureFrames(battle, kSmallCrowd, 5 * 60, 20).meanMs;
       MeasureHits(battle);
     }
+    double largeCost = 0;
+    {
+      CrowdBattle battle(kLargeCrowd, kGems, kEvolvedWeapons);
+      largeCost = 60 * MeasureFrames(battle, kLargeCrowd, 30, 1).meanMs;
+    }
+    const double bareSmall = BarePhysicsMsPerSecond(kSmallCrowd, 1, 20);
+    const double bareLarge = BarePhysicsMsPerSecond(kLargeCrowd, 0.5f, 1);
+    Print(fmt::format("ms_per_second_{}", kSmallCrowd), smallCost);
+    Print(fmt::format("ms_per_second_{}", kLargeCrowd), largeCost);
+    Print(fmt::format("bare_physics_ms_per_second_{}", kSmallCrowd), bareSmall);
+    Print(fmt::format("bare_physics_ms_per_second_{}", kLargeCrowd), bareLarge);
+    Print(fmt::format("game_over_bare_physics_{}", kSmallCrowd), smallCost / bareSmall);
+    Print(fmt::format("growth_{}_to_{}", kSmallCrowd, kLargeCrowd), largeCost / smallCost);
+    Print(fmt::format("bare_physics_growth_{}_to_{}", kSmallCrowd, kLargeCrowd), bareLarge / bareSmall);
     MeasureWeaponDamage();
     return EXIT_SUCCESS;
   });

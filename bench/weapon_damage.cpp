@@ -6,7 +6,6 @@
 #include "game/battle/info/game_info.h"
 #include "game/battle/player/player_logic.h"
 #include "game/data/config/config.h"
-#include "game/data/factory.h"
 #include "support/weapon_rows.h"
 
 using namespace Varrow;
@@ -18,13 +17,6 @@ constexpr int kWarmFrames = 3 * 60;
 constexpr int kMeasuredFrames = 30 * 60;
 constexpr int kLevel = 5;
 
-Shared<SupplyDefinition> DefinitionOf(std::string_view name) {
-  for (const Shared<SupplyDefinition>& definition : Factory::Supplies().GetAllSupplyDefinitions()) {
-    if (definition->Name() == name) return definition;
-  }
-  throw std::invalid_argument(fmt::format("No supply is called {}", name));
-}
-
 }  // namespace
 
 void MeasureWeaponDamage() {
@@ -33,7 +25,7 @@ void MeasureWeaponDamage() {
   const auto kept = defaults;
   defaults.clear();
   for (const WeaponRow& row : kWeaponRows) {
-    const Shared<SupplyDefinition> weapon = DefinitionOf(row.name);
+    const Shared<SupplyDefinition> weapon = SupplyNamed(row.name);
     CrowdBattle battle(kEnemies, 0);
     PlayerLogic& logic = *GameInfo::Player().logic;
     for (int level = 1; level <= kLevel; ++level) logic.LearnNextLevel(weapon);

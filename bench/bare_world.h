@@ -1,0 +1,5 @@
+#pragma once
+
+// The processor time, in ms, that a world of the physics library alone takes for one simulated second: `discs` discs
+// the size of an enemy chase a point that goes round in circles, and push each other apart. It steps as the game does.
+double BarePhysicsMsPerSecond(int discs, float warmSeconds, int seconds);

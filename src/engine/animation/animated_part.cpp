@@ -21,7 +21,7 @@ const Shared<Sprite>& SpriteAt(const AnimationTrack& track, float time, float cl
   if (!track.spriteTimes.empty()) {
     index = static_cast<int>(std::ranges::upper_bound(track.spriteTimes, time) - track.spriteTimes.begin()) - 1;
   } else if (clipLength > 0) {
-    index = Math::FloorToInt(time / clipLength * count);
+    index = Math::FloorToInt(time / clipLength * static_cast<float>(count));
   }
   return track.sprites[Math::Clamp(index, 0, count - 1)];
 }

@@ -22,7 +22,10 @@ void Parse(glm::vec<kSize, float>& vector, const Json& json) {
     vector = glm::vec<kSize, float>(Parsed<float>(json));
     return;
   }
-  const int count = kSize == 3 && json.Items().size() == 2 ? 2 : kSize;
+  int count = kSize;
+  if constexpr (kSize == 3) {
+    if (json.Items().size() == 2) count = 2;
+  }
   const Json::Array& items = FieldDetail::ReadItems(json, count);
   for (int i = 0; i < count; ++i) Parse(vector[i], items[i]);
 }

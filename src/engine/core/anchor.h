@@ -8,5 +8,7 @@ enum class Anchor { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bot
 // As fractions of the box, from its bottom left.
 constexpr Vec2 FractionOf(Anchor anchor) {
   const int index = static_cast<int>(anchor);
-  return {static_cast<float>(index % 3) / 2, 1 - static_cast<float>(index / 3) / 2};
+  const int column = index % 3;
+  const int row = index / 3;
+  return {static_cast<float>(column) / 2, 1 - static_cast<float>(row) / 2};
 }

@@ -40,7 +40,7 @@ void TrailRenderer::OnLateUpdate() {
     const auto gone = static_cast<float>((oldest - tail.time) / (next.time - tail.time));
     tail = {Math::Lerp(tail.position, next.position, gone), oldest};
   }
-  marks.erase(marks.begin(), marks.begin() + expired);
+  marks.erase(marks.begin(), marks.begin() + static_cast<std::ptrdiff_t>(expired));
   BoundsChanged();
 }
 

@@ -9,7 +9,7 @@ constexpr unsigned kPairLookup = 2;
 constexpr unsigned kExtensionLookup = 9;
 constexpr unsigned kHasXAdvance = 4;  // a bit of a value format; each set bit stands for one word of the record
 
-size_t RecordSize(unsigned valueFormat) { return 2 * std::popcount(valueFormat); }
+size_t RecordSize(unsigned valueFormat) { return 2 * static_cast<size_t>(std::popcount(valueFormat)); }
 
 }  // namespace
 
@@ -77,7 +77,7 @@ std::optional<int> KerningTable::Adjustment(size_t subtable, unsigned left, unsi
 std::optional<unsigned> KerningTable::CoverageIndex(size_t coverage, unsigned glyph) const {
   if (Word(coverage) == 1) {
     for (unsigned i = 0; i < Word(coverage + 2); ++i) {
-      if (Word(coverage + 4 + 2 * i) == glyph) return i;
+      if (Word(coverage + 4 + 2 * size_t{i}) == glyph) return i;
     }
   } else if (const std::optional<size_t> range = FindRange(coverage, glyph)) {
     return Word(*range + 4) + glyph - Word(*range);
@@ -88,7 +88,7 @@ std::optional<unsigned> KerningTable::CoverageIndex(size_t coverage, unsigned gl
 unsigned KerningTable::ClassOf(size_t classes, unsigned glyph) const {
   if (Word(classes) == 1) {
     const unsigned first = Word(classes + 2);
-    return glyph >= first && glyph - first < Word(classes + 4) ? Word(classes + 6 + 2 * (glyph - first)) : 0;
+    return glyph >= first && glyph - first < Word(classes + 4) ? Word(classes + 6 + 2 * size_t{glyph - first}) : 0;
   }
   const std::optional<size_t> range = FindRange(classes, glyph);
   return range ? Word(*range + 4) : 0;

@@ -80,7 +80,8 @@ void Thicken(GlyphBitmap& bitmap, float radius) {
     const auto runEnd = std::find_if_not(run, source.end(), inside);
     for (int down = -static_cast<int>(reach); down <= reach; ++down) {
       const int aside = static_cast<int>(std::sqrt(reach * reach - static_cast<float>(down * down)));
-      const auto start = bitmap.coverage.begin() + (run - source.begin()) + down * bitmap.width;
+      const auto start =
+          bitmap.coverage.begin() + (run - source.begin()) + static_cast<std::ptrdiff_t>(down) * bitmap.width;
       std::fill(start - aside, start + (runEnd - run) + aside, 255);  // the bitmap's margin is wider than the reach
     }
     run = runEnd;

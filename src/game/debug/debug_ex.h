@@ -62,12 +62,10 @@ std::string GetStringDebug(const T& value, int memberTypes, int levels) {
   using V = std::remove_cvref_t<T>;
   if constexpr (std::is_same_v<V, std::nullptr_t> || std::is_same_v<V, std::nullopt_t>) {
     return "[null]";
-  } else if constexpr (requires {
+  } else if constexpr (std::is_pointer_v<V> || requires {
                          value.has_value();
                          *value;
                        }) {
-    return value ? GetStringDebug(*value, memberTypes, levels) : "[null]";
-  } else if constexpr (std::is_pointer_v<V>) {
     return value ? GetStringDebug(*value, memberTypes, levels) : "[null]";
   } else if constexpr (IsFunction<V>::value) {
     return "[" + std::string(typeid(V).name()) + "]";

@@ -39,10 +39,10 @@ void UiToastMessage::Describe(Fields& fields) {
   fields("hideOnShowIfIsShowing", hideOnShowIfIsShowing);
   fields("hideDelay", hideDelay).AtLeast(0);
   fields("uiText", uiText).Required();
-  fields("_OnShow", _OnShow);
-  fields("_OnHide", _OnHide);
-  fields("_OnEnable", _OnEnable);
-  fields("_OnDisable", _OnDisable);
+  fields("_OnShow", onShowEvent);
+  fields("_OnHide", onHideEvent);
+  fields("_OnEnable", onEnableEvent);
+  fields("_OnDisable", onDisableEvent);
 }
 
 void UiToastMessage::ShowInstance(std::string_view text, bool hidesItself) {
@@ -53,7 +53,7 @@ void UiToastMessage::ShowInstance(std::string_view text, bool hidesItself) {
   uiText->SetText(text);
   if (hideOnShowIfIsShowing) UiShowHide::HideAll(GetNode());
   UiShowHide::ShowAll(GetNode());
-  _OnShow.Raise();
+  onShowEvent.Raise();
 }
 
 void UiToastMessage::ShowInstanceByKey(const std::string& key, bool hidesItself) {
@@ -64,7 +64,7 @@ void UiToastMessage::HideInstance() {
   isShowing = false;
   showingTimer = 0;
   GetNode()->Destroy(UiShowHide::HideAll(GetNode()), Clock::Unscaled);
-  _OnHide.Raise();
+  onHideEvent.Raise();
 }
 
 void UiToastMessage::OnCreate() {

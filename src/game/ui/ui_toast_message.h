@@ -34,8 +34,8 @@ class UiToastMessage : public Component {
 
  protected:
   void OnCreate() override;
-  void OnEnable() override { _OnEnable.Raise(); }
-  void OnDisable() override { _OnDisable.Raise(); }
+  void OnEnable() override { onEnableEvent.Raise(); }
+  void OnDisable() override { onDisableEvent.Raise(); }
   void OnUpdate() override;
   void OnDestroyed() override;
 
@@ -43,10 +43,10 @@ class UiToastMessage : public Component {
   bool hideOnShowIfIsShowing = false;
   float hideDelay = 3;
   Ref<Quorvel::Localization::LocalText> uiText;
-  BindableEvent<> _OnShow;
-  BindableEvent<> _OnHide;
-  BindableEvent<> _OnEnable;
-  BindableEvent<> _OnDisable;
+  BindableEvent<> onShowEvent;
+  BindableEvent<> onHideEvent;
+  BindableEvent<> onEnableEvent;
+  BindableEvent<> onDisableEvent;
 
   bool isShowing = false;
   float showingTimer = 0;

@@ -92,7 +92,7 @@ Atlas::Page& Atlas::AddPage(int width, int height, bool shared) {
 
 void Atlas::EndFrame() {
   const auto sharedPages = std::ranges::count(pages, true, &Page::shared);
-  if (sharedPages > 1 && drawnArea < (sharedPages - 1) * kSurePageArea) {
+  if (sharedPages > 1 && drawnArea < static_cast<float>(sharedPages - 1) * kSurePageArea) {
     std::erase_if(pages, [](const Page& page) { return page.shared; });
   }
   if (Bytes() > kRoomyBytes) {

@@ -78,7 +78,8 @@ Bitmap SvgDocument::Rasterise(int width, int height) const {
 
   Bitmap bitmap(width, height);
   for (int row = 0; row < std::min(height, surface->h); ++row) {
-    std::memcpy(&bitmap.At(0, row), static_cast<const char*>(surface->pixels) + row * surface->pitch,
+    std::memcpy(&bitmap.At(0, row),
+                static_cast<const char*>(surface->pixels) + static_cast<std::ptrdiff_t>(row) * surface->pitch,
                 std::min(width, surface->w) * sizeof(Pixel));
   }
   return bitmap;

@@ -72,7 +72,8 @@ void ReverseLeftToRightRuns(std::u32string& text) {
     while (end < text.size() && !IsRightToLeft(text[end]) && text[end] >= ' ' && TagLength(text, end) == 0) ++end;
     // The blank or the sign after its last word belongs to the Persian around it.
     const size_t reversedEnd = IsLetterOrDigit(text[end - 1]) ? end : end - 1;
-    std::reverse(text.begin() + i, text.begin() + reversedEnd);
+    std::reverse(text.begin() + static_cast<std::ptrdiff_t>(i),
+                 text.begin() + static_cast<std::ptrdiff_t>(reversedEnd));
     i = end;
   }
 }

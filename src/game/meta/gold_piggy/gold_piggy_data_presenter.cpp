@@ -60,8 +60,8 @@ int GetRemainTime() {
 
 int GetCollectedGemsCount() {
   if (!IsActive()) return 0;
-  const auto half = static_cast<float>(ActiveGoldPiggy()->gemAmount / 2);
-  return Math::RoundToInt(ActiveGoldPiggyProgress() * half + half);
+  const int half = ActiveGoldPiggy()->gemAmount / 2;  // halved in whole gems
+  return Math::RoundToInt(ActiveGoldPiggyProgress() * static_cast<float>(half) + static_cast<float>(half));
 }
 
 void SetGoldPiggyProgress(float progress) {

@@ -24,6 +24,11 @@ using namespace Nimbra;
 
 constexpr double kFrame = 1.0 / 60;
 
+std::shared_ptr<FakePlugin>& Plugin() {
+  static std::shared_ptr<FakePlugin> plugin;
+  return plugin;
+}
+
 // Every facade waits for its answer, so that each message reaches the code that reads it.
 void AskEverything() {
   Billing::Initialize([](bool) {});
@@ -53,7 +58,7 @@ void AskEverything() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Fuzzing::Start();
-  static const std::shared_ptr<FakePlugin> plugin = FakePlugin::Install();
+  Plugin() = FakePlugin::Install();
   NimbraReceiver::OnInitialize();
   GameServices::Initialize([](bool) {});
   GeneralAnalytics::Initialize();
@@ -75,5 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   Application::RunFrame(kFrame);
   Application::RunFrame(kFrame);
+  Plugin()->TakeCalls();  // the stand-in writes down every request, which would otherwise pile up
   return 0;
 }

@@ -45,12 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Store(kTimerKey, plain);
   try {
     Timer::Load();
+    for (const int id : {0, 1, 4, -1}) {
+      if (Timer::Exist(id)) Timer::GetRemainSeconds(id, 0);
+    }
+    Timer::Save();
   } catch (const JsonError&) {
-    return 0;
   }
-  for (const int id : {0, 1, 2, -1}) {
-    if (Timer::Exist(id)) Timer::GetRemainSeconds(id, 0);
-  }
-  Timer::Save();
+  // As each frame does, or the answers of the writes would pile up.
+  Files::DeliverResults();
   return 0;
 }

@@ -76,6 +76,7 @@ namespace Boot {
 namespace {
 
 // A hook that opens a screen or a popup, or leads to one, is `FirstOnly`: test and sample scenes must stay uncovered.
+// So are the ads, which the plug-in sample starts by hand, with units of its own.
 enum class InScenes { All, FirstOnly };
 
 struct Hook {
@@ -157,7 +158,7 @@ void Start(std::string_view scene) {
       {BeforeSplash, Loader::LogVersion},
 
       {BeforeFirstScene, Nimbra::NimbraReceiver::OnInitialize},
-      {BeforeFirstScene, Zyl::AdLogic::OnInitilize},
+      {BeforeFirstScene, Zyl::AdLogic::OnInitilize, InScenes::FirstOnly},
       {BeforeFirstScene, Zyl::Analytics::OnInitilize},
       {BeforeFirstScene, Http::Initialize},
       {BeforeFirstScene, Timer::InitializeTimer},

@@ -1,10 +1,38 @@
 #include <algorithm>
+#include <cmath>
 
 #include "driver/state.h"
 #include "engine/core/enum_names.h"
+#include "game/battle/arena/box.h"
+#include "game/battle/arena/playground.h"
 #include "game/battle/info/game_info.h"
+#include "game/battle/pickups/diamond.h"
+#include "game/battle/player/player_presenter.h"
 #include "game/enemies/enemy_presenter_base.h"
 #include "game/supplies/supply_info.h"
+
+namespace {
+
+// The unopened boxes, each as its offset from the player in world units.
+Json Boxes(Vec3 player) {
+  Json::Array boxes;
+  for (const Ref<Varrow::Box>& box : Varrow::Playground::Root()->GetAllInChildren<Varrow::Box>()) {
+    const Vec3 offset = box->Position() - player;
+    boxes.emplace_back(Json::Array{std::round(offset.x * 10) / 10, std::round(offset.y * 10) / 10});
+  }
+  return boxes;
+}
+
+// The pickups other than gems that lie or fly, by kind.
+Json Pickups() {
+  Json::Array pickups;
+  for (const auto& pickup : Varrow::Playground::Root()->GetAllInChildren<Varrow::CollectableBase>()) {
+    if (!pickup.As<Varrow::Diamond>() && !pickup->isCollected) pickups.emplace_back(pickup->ClassName());
+  }
+  return pickups;
+}
+
+}  // namespace
 
 Json BattleAsJson() {
   using namespace Varrow;
@@ -25,6 +53,11 @@ Json BattleAsJson() {
       {"enemies", static_cast<int>(enemies)},
       {"gems", static_cast<int>(GameInfo::diamonds.size())},
       {"bosses", static_cast<int>(GameInfo::boss.currentBosses.size())},
+      {"bossKills", stats.bossKillCount},
       {"supplies", supplies},
+      {"coins", stats.grabbedCoin},
+      {"refreshes", stats.supplyRefreshCount},
+      {"boxes", Boxes(GameInfo::Player().presenter ? GameInfo::Player().presenter->Position() : Vec3{0})},
+      {"pickups", Pickups()},
   };
 }

@@ -64,6 +64,7 @@ TEST_F(PatrolTest, PlayEarnsCoinsInSlicesThatACrashDoesNotPayAgain) {
 
 TEST_F(PatrolTest, AClaimPaysWhatAccruedWhileThePopupWasOpen) {
   StartTimer(App::TimerIds::PatrolClaimDuration, 1);
+  StartTimer(App::TimerIds::PatrolLoggedOut, 1);
   Profile::Patrol().coin = 1;
   Popup_Patrol::Open();
   RunSeconds(1);
@@ -79,6 +80,7 @@ TEST_F(PatrolTest, AClaimPaysWhatAccruedWhileThePopupWasOpen) {
   EXPECT_EQ(Profile::Inventory().ItemsCount(), items + 2);
   EXPECT_FALSE(Profile::Patrol().AnyReward());
   EXPECT_NEAR(PatrolLogic::RemainSecondsToClaim().value, 600, 1);
+  EXPECT_LE(PatrolLogic::LoggedOutPassedSeconds().value, 1);  // a sudden end now pays nothing of what was claimed
 }
 
 using PatrolNotificationTest = MenuTest;

@@ -1,7 +1,13 @@
+#include <set>
+
+#include "engine/core/type_name.h"
 #include "game/battle/arena/playground.h"
 #include "game/battle/pickups/diamond.h"
 #include "game/data/config/config.h"
 #include "game/data/factory.h"
+#include "game/data/items/item_config.h"
+#include "game/data/loaders/upgrade_loader.h"
+#include "game/data/upgrades/player_upgrade_config.h"
 #include "game/profile/profile.h"
 #include "game/supplies/weapons/kunai/supply_kunai.h"
 #include "support/supply_test.h"
@@ -276,6 +282,62 @@ TEST_F(AbilitiesTest, TheSlowZoneFollowsThePlayerAndMoreSourcesSlowMore) {
   EXPECT_EQ(there->speedShare, 0.25f);
   EndBattle();
   EXPECT_FALSE(Scene::Find("slow_down_zone"));
+}
+
+TEST_F(AbilitiesTest, EveryAbilityClassReachesThePlayerThroughShippedContentAndSaysWhatItDoes) {
+  std::set<std::string> shipped;
+  const auto take = [&](const Shared<Ability>& ability, const std::string& where) {
+    shipped.insert(SimpleName(typeid(*ability)));
+    EXPECT_FALSE(ability->description.empty()) << ability->ToString() << " on " << where;
+  };
+  // An item's grade says what it brings; the higher grades keep it without saying it again.
+  for (const Shared<ItemConfig>& common : Factory::Items().GetItemsByClass(ItemClassEnum::Common)) {
+    size_t told = 0;
+    for (const Shared<ItemConfig>& item : Factory::Items().GetItemsByName(common->Name())) {
+      const std::vector<Shared<Ability>>& abilities = item->Abilities();
+      for (size_t k = told; k < abilities.size(); ++k) take(abilities[k], item->Name());
+      told = std::max(told, abilities.size());
+    }
+  }
+  for (int level = 1; level <= Config::Instance().meta.player.maxLevelNumber; ++level)
+    if (const Shared<PlayerEvolveConfig> step = Factory::UpgradeLoader().GetPlayerEvolveConfig(level))
+      for (const Shared<Ability>& ability : step->abilities) take(ability, "an evolution");
+  for (const Shared<Ability>& ability : Config::Instance().campaignMode.defaultPlayersAbilities)
+    take(ability, "a mode");
+  for (const Shared<Ability>& ability : Config::Instance().trialMode.defaultPlayersAbilities) take(ability, "a mode");
+
+  for (const char* name : {"Ability_Collector",
+                           "EnemyKillExplosion",
+                           "SpdReduction",
+                           "EnemyKilledPickupDrop",
+                           "AtkBooster",
+                           "HpBooster",
+                           "SpeedBoosterAbility",
+                           "SpdUnitBooster",
+                           "SpdBoosterByHp",
+                           "CriticalChance",
+                           "InstantKillChance",
+                           "DmgToBossBooster",
+                           "KunaiDmgBooster",
+                           "BossKillAtkBooster",
+                           "AtkBoosterByEnemyKilled",
+                           "InvisibleByHp",
+                           "DmgBoosterByHp",
+                           "ReceivedDmgReduction_Timed",
+                           "EnemyKillImmunity",
+                           "HealByLevelUp",
+                           "HealMultiplierAbility",
+                           "BossKillHealer",
+                           "EnemyKillHeal",
+                           "FoodHealBooster",
+                           "HealOnMove",
+                           "EnemyKillSpdBooster",
+                           "FoodSpdBooster",
+                           "DarkzoneVisionAbility",
+                           "RefreshSupplyChoiceAbility",
+                           "SupplyChoiceAbility",
+                           "SupplyLevelUp"})
+    EXPECT_TRUE(shipped.contains(name)) << name << " is on no item, evolution or mode";
 }
 
 }  // namespace

@@ -68,18 +68,14 @@ void GameLogic_Level::CreatePlayer() {
 
 void GameLogic_Level::Update() {
   GameLogic::Update();
-  diamondSystem->Tick(deltaTime);
-  waveSystem->Tick(deltaTime);
-  enemySystem->Tick(deltaTime);
-  bossSystem->Tick(deltaTime);
-  alertSystem->Tick(deltaTime);
+  TickSystems(deltaTime);
   if (!GameInfo::surviveTimeIsPaused) GameInfo::surviveTimer += deltaTime;
   CheckWinCondition();
 }
 
 void GameLogic_Level::FixedUpdate() {
   GameLogic::FixedUpdate();
-  enemySystem->FixedTick(fixedDeltaTime);
+  FixedTickSystems(fixedDeltaTime);
 }
 
 bool GameLogic_Level::CheckWinCondition() {
@@ -101,20 +97,12 @@ void GameLogic_Level::PreLose(Info::PlayerInfo& player, std::function<void(float
 
 void GameLogic_Level::Destroy() {
   GameLogic::Destroy();
-  waveSystem->DestroySystem();
-  enemySystem->DestroySystem();
-  bossSystem->DestroySystem();
-  diamondSystem->DestroySystem();
+  DestroySystems();
 }
 
 void* GameLogic_Level::FindSystem(const std::type_info& type) {
   if (void* const system = GameLogic::FindSystem(type)) return system;
-  if (type == typeid(DiamondSystem)) return diamondSystem.get();
-  if (type == typeid(WaveSystem)) return waveSystem.get();
-  if (type == typeid(EnemySystem)) return enemySystem.get();
-  if (type == typeid(BossSystem)) return bossSystem.get();
-  if (type == typeid(AlertSystem)) return alertSystem.get();
-  return nullptr;
+  return FindOwnSystem(type);
 }
 
 }  // namespace Varrow

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/battle/modes/game_logic.h"
+#include "game/battle/systems/battle_systems.h"
 
 namespace Model {
 struct ReviveConfig;
@@ -10,15 +11,10 @@ struct ReviveConfig;
 
 namespace Varrow {
 
-class AlertSystem;
-class BossSystem;
-class DiamondSystem;
-class EnemySystem;
 class State_Game;
-class WaveSystem;
 
 // What campaign and trial battles share: a level from the balance tables, played with gems, waves, bosses and alerts.
-class GameLogic_Level : public GameLogic {
+class GameLogic_Level : public GameLogic, protected BattleSystems {
  public:
   GameLogic_Level();
   ~GameLogic_Level() override;
@@ -54,11 +50,6 @@ class GameLogic_Level : public GameLogic {
   std::unique_ptr<BossSystem> CreateBossSystem();
   std::unique_ptr<AlertSystem> CreateAlertSystem();
 
-  std::unique_ptr<DiamondSystem> diamondSystem;
-  std::unique_ptr<EnemySystem> enemySystem;
-  std::unique_ptr<WaveSystem> waveSystem;
-  std::unique_ptr<BossSystem> bossSystem;
-  std::unique_ptr<AlertSystem> alertSystem;
   Ref<State_Game> uiPanel;
 };
 

@@ -116,6 +116,11 @@ TEST_P(EveryWeaponTest, EvolvesThroughAnOfferOnceAPartnerIsHeld) {
     } else {
       EXPECT_THAT(offer[0], testing::AnyOf(weapon, partner));
     }
+    // Taking the card leaves one form, the evolved one.
+    Logic().LearnNextLevel(offer[0]);
+    const auto held = LevelsHeld(*offer[0]);
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held[0]->level, SupplyUpgradeBase::kEvolvedLevel);
     EndBattle();
   }
 }

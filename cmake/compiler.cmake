@@ -10,7 +10,15 @@ add_compile_options(-Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uni
                     -Wno-stringop-overflow -Wno-stringop-overread)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
-if(VARROW_SANITIZE)
+if(VARROW_FUZZ)
+  # Only the fuzz targets link the fuzzer's own main; the rest of the code is instrumented for it.
+  add_compile_options(-O1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow
+                      -fno-sanitize-recover=all -Wno-unknown-warning-option -Wno-error)
+  # The cache keeps precompiled headers only when clang does not tie them to the headers' times.
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=address,undefined)
+elseif(VARROW_SANITIZE)
   add_compile_options(-O1 -fno-omit-frame-pointer -fsanitize=address,undefined,float-cast-overflow
                       -fno-sanitize-recover=all)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)

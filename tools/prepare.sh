@@ -8,7 +8,9 @@ fail() {
   exit 1
 }
 
+# install_missing_packages [LIST]: the packages named in LIST, packages.txt unless told otherwise.
 install_missing_packages() {
+  local list=${1:-packages.txt}
   if ! command -v dpkg-query >/dev/null; then
     say "This is no Debian system: install the likes of packages.txt yourself if the build fails"
     return
@@ -17,7 +19,7 @@ install_missing_packages() {
   local package missing=()
   while read -r package; do
     [[ $(dpkg-query -W -f '${db:Status-Status} ' "$package" 2>/dev/null) =~ (^| )installed ]] || missing+=("$package")
-  done < <(sed -E 's/#.*//; /^\s*$/d' "${root:?}/packages.txt")
+  done < <(sed -E 's/#.*//; /^\s*$/d' "${root:?}/$list")
   ((${#missing[@]} > 0)) || return 0
 
   local as_root=()

@@ -261,12 +261,13 @@ struct Codec<std::map<std::string, T>> {
 template <class T>
 struct Codec<std::optional<T>> {
   static void Read(std::optional<T>& value, const Json& json, FieldReader& reader) {
-    Codec<T>::Read(value ? *value : value.emplace(), json, reader);
+    // Made from a moved value, since clang rules out emplace() for a nested type with member initialisers.
+    Codec<T>::Read(value ? *value : value.emplace(T{}), json, reader);
   }
   static Json Write(const std::optional<T>& value) { return value ? Codec<T>::Write(*value) : Json(); }
   static void Copy(std::optional<T>& to, const std::optional<T>& from, const CloneMap& map) {
     if (!from) return to.reset();
-    FieldType::Copy(to.emplace(), *from, map);
+    FieldType::Copy(to.emplace(T{}), *from, map);
   }
   static bool Empty(const std::optional<T>& value) { return !value; }
 };

@@ -53,6 +53,7 @@ Json BattleAsJson() {
       {"enemies", static_cast<int>(enemies)},
       {"gems", static_cast<int>(GameInfo::diamonds.size())},
       {"bosses", static_cast<int>(GameInfo::boss.currentBosses.size())},
+      {"bossKills", stats.bossKillCount},
       {"supplies", supplies},
       {"coins", stats.grabbedCoin},
       {"refreshes", stats.supplyRefreshCount},

@@ -152,8 +152,13 @@ Json Expansion::WithBases(const Json& source, int depth) const {
   return result;
 }
 
+// A variable in scope, the innermost first, or else one of the theme.
 const Json& Expansion::Source(const std::string& pathOrVariable) const {
-  if (IsVariable(pathOrVariable)) return Variable(pathOrVariable);
+  if (IsVariable(pathOrVariable)) {
+    const auto local =
+        std::ranges::find(variables.rbegin(), variables.rend(), pathOrVariable, &Json::Object::value_type::first);
+    return local != variables.rend() ? local->second : Variable(pathOrVariable);
+  }
   const AssetFolder::Entry* const entry = folder.Find(pathOrVariable);
   if (!entry || !entry->source) throw JsonError(fmt::format("there is no readable JSON file \"{}\"", pathOrVariable));
   return *entry->source;

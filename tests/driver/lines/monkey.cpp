@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "driver/driver.h"
 #include "driver/finger.h"
 #include "driver/lines/lines.h"
@@ -6,6 +8,8 @@
 #include "engine/canvas/reach.h"
 #include "engine/core/random.h"
 #include "engine/render/display.h"
+#include "game/framework/states/game_manager.h"
+#include "game/screens/navigator/navigator.h"
 
 namespace Lines {
 namespace {
@@ -72,6 +76,35 @@ class RandomPlayer {
   RandomGenerator random;
 };
 
+// However it was played, a menu with nothing open over it soon takes taps on its tabs again, at full speed. The check
+// sequence, a tutorial's delay and a change of tab hold the tabs for a second or two at most.
+class MenuWatch {
+ public:
+  void Look() {
+    if (!MenuHeld()) {
+      heldSince = -1;
+      return;
+    }
+    if (heldSince < 0) heldSince = Time::FrameCount();
+    if (Time::FrameCount() - heldSince <= Driver::FramesIn(kPatience)) return;
+    throw LineError(fmt::format("the tabs of {} have ignored taps, or its time has been scaled by {}, for {} s",
+                                Quorvel::GameManager::CurrentState()->ClassName(), Time::Scale(), kPatience));
+  }
+
+ private:
+  static constexpr double kPatience = 5;
+
+  static bool MenuHeld() {
+    using Quorvel::GameManager;
+    const Ref<Quorvel::GameState> screen = GameManager::CurrentState();
+    const auto* menu = screen ? screen->Cast<Varrow::INavigatorProperty>() : nullptr;
+    if (!menu || !menu->CanShowNavigator() || !GameManager::Popups().empty()) return false;
+    return !Varrow::Navigator::Interactable() || Time::Scale() != 1;
+  }
+
+  int64_t heldSince = -1;
+};
+
 }  // namespace
 
 Action Monkey(Arguments& arguments) {
@@ -79,7 +112,20 @@ Action Monkey(Arguments& arguments) {
     driver.RequireForeground();
     driver.IgnoreQuitRequests(true);
     RandomPlayer player(driver);
-    for (const int64_t end = driver.Elapsed() + Driver::FramesIn(seconds); driver.Elapsed() < end;) player.Act();
+    MenuWatch watch;
+    for (const int64_t end = driver.Elapsed() + Driver::FramesIn(seconds); driver.Elapsed() < end;) {
+      player.Act();
+      watch.Look();
+    }
+    // Then it lets the game be, but for the back key on whatever is open, and watches the screen it is left on.
+    for (int presses = 0; presses < 20 && !Quorvel::GameManager::Popups().empty(); ++presses) {
+      Input::Back();
+      driver.RunSeconds(1);
+    }
+    for (int frame = 0; frame <= Driver::FramesIn(6); ++frame) {
+      driver.RunFrames();
+      watch.Look();
+    }
     driver.IgnoreQuitRequests(false);
   };
 }

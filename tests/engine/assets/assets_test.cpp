@@ -139,7 +139,8 @@ TEST_F(AssetsTest, TemplatesExtendEachOtherAndFillVariables) {
       "second/badge": null,
       "first/badge/dot": {"@extends": "$hidden"},
       "more#": {"@extends": "_card", "@repeat": [{}, {"$caption": "last"}], "position": ["$index", 0]},
-      "more1/badge": {"tag": "new"}}})");
+      "more1/badge": {"tag": "new"},
+      "third": {"$quiet": {"active": false, "tag": "quiet"}, "children": {"dot": {"@extends": "$quiet", "tag": "own"}}}}})");
   std::vector<std::string> texts;
   for (const Ref<Panel>& panel : root->GetAllInChildren<Panel>()) texts.push_back(panel->text);
   EXPECT_THAT(texts, ElementsAre("Hello", "$5", "Hello", "last"));
@@ -147,6 +148,8 @@ TEST_F(AssetsTest, TemplatesExtendEachOtherAndFillVariables) {
   EXPECT_FALSE(root->Find("first/badge/dot")->ActiveSelf());
   EXPECT_EQ(root->Find("more1")->Position().x, 1);
   EXPECT_EQ(root->Find("more1/badge")->Tag(), "new");
+  EXPECT_FALSE(root->Find("third/dot")->ActiveSelf());  // a variable in scope extends as the theme's do
+  EXPECT_EQ(root->Find("third/dot")->Tag(), "own");
 }
 
 TEST_F(AssetsTest, FamiliesAndIncludedTablesAreIndexedByTheirOwnNames) {

@@ -2,6 +2,7 @@
 #include "game/boot.h"
 #include "game/data/factory.h"
 #include "game/data/loaders/resource_container.h"
+#include "game/supplies/ability.h"
 #include "game/supplies/supply_upgrade_base.h"
 #include "support/game_test.h"
 
@@ -23,6 +24,25 @@ TEST_F(LoadersTest, EveryItemComesInEveryClassWithAscendingIds) {
   EXPECT_EQ(items.GetItemsByClass(items.GetClass(7)), items.GetItemsByClass(ItemClassEnum::Epic));
   EXPECT_EQ(items.GetItemsByType(items.GetType(3)), items.GetItemsByType(ItemTypeEnum::Necklace));
   EXPECT_EQ(items.GetAllTypes().size(), kItemSlots.size());
+}
+
+// A grade keeps the abilities of the grades below, and tells only the one it brings: each line of an item's card is
+// its own grade's.
+TEST_F(LoadersTest, EachGradeKeepsTheAbilitiesBelowAndTellsOnlyItsOwn) {
+  Resource::Items::IItemsLoader& items = Factory::Items();
+  for (const Shared<ItemConfig>& common : items.GetItemsByClass(ItemClassEnum::Common)) {
+    const std::vector<Shared<ItemConfig>> variants = items.GetItemsByName(common->Name());
+    EXPECT_TRUE(common->Abilities().empty()) << common->Name();
+    for (size_t i = 1; i < variants.size(); ++i) {
+      const auto& below = variants[i - 1]->Abilities();
+      const auto& own = variants[i]->Abilities();
+      ASSERT_GE(own.size(), below.size()) << variants[i]->Name();
+      for (size_t k = 0; k < below.size(); ++k) EXPECT_TRUE(own[k]->CompareWith(*below[k])) << variants[i]->Name();
+      const auto told = std::ranges::count_if(own, [](const auto& ability) { return !ability->description.empty(); });
+      EXPECT_EQ(told, 1) << variants[i]->Name() << " " << variants[i]->Class()->Name();
+      EXPECT_EQ(variants[i]->AbilityDescriptions(), own.back()->description);
+    }
+  }
 }
 
 TEST_F(LoadersTest, AMissingIdThrowsOrAnswersNone) {

@@ -121,15 +121,39 @@ TEST_P(BossFightTest, KilledAtAnyMomentItActsNoMoreAndLeavesNothing) {
   EXPECT_THAT(Leftovers(), testing::IsEmpty());
 }
 
-TEST_P(BossFightTest, LeavingTheBattleInMidFightTakesEverythingAlong) {
-  Summon();
+TEST_P(BossFightTest, LeavingTheBattleAtAnyMomentTakesEverythingAlong) {
+  const auto leave = [this] {
+    Logic().GameFinished(GameFinishState::Pause);
+    RunSeconds(3);
+    if (!Popups().empty()) CloseResult();
+    RunSeconds(1);
+    EXPECT_EQ(Playground::Root()->ChildCount(), 1);
+    EXPECT_FALSE(Scene::FindFirst<ProjectileBase>());
+  };
+  const auto fightAgain = [this] {
+    StartCampaign(GetParam().chapter);
+    GameInfo::playerIsProgressing = false;
+    return Summon();
+  };
+
+  // With its shots about, under its mark, and in each state as it winds up and with its attack under way.
+  const size_t stateCount = Summon()->states.size();
   PlayUntil([] { return Leftovers().size() > 3; });
-  Logic().GameFinished(GameFinishState::Pause);
-  RunSeconds(3);
-  if (!Popups().empty()) CloseResult();
-  RunSeconds(1);
-  EXPECT_EQ(Playground::Root()->ChildCount(), 1);
-  EXPECT_FALSE(Scene::FindFirst<ProjectileBase>());
+  leave();
+  fightAgain();
+  Play(1);
+  leave();
+  for (size_t index = 0; index < stateCount; ++index) {
+    for (const double moment : {0.1, 1.2}) {
+      SCOPED_TRACE(testing::Message() << "state " << index << " at " << moment);
+      const auto boss = fightAgain();
+      int starts = 0;
+      boss->states[index].OnStartState.Subscribe([&](BossState&) { ++starts; });
+      PlayUntil([&] { return starts > 0; });
+      Play(moment);
+      leave();
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Roster, BossFightTest,

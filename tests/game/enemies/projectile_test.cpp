@@ -99,6 +99,37 @@ TEST_F(ProjectileTest, AWarmLauncherAllocatesNothingAndStillEndsItsReusedShots) 
   EXPECT_THAT(Flying(), IsEmpty());
 }
 
+TEST_F(ProjectileTest, AWarmPoolLaysItsShotsAndPuddlesWithoutAllocating) {
+  ArenaPool<ProjectileBase> shots(10);
+  ArenaPool<EnemyDamageZone> puddles(3);
+  const auto orb = Assets::LoadTemplate<ProjectileBase>("Enemies/Shots/orb");
+  const auto puddle = Assets::LoadTemplate<EnemyDamageZone>("Enemies/Shots/small_puddle");
+  std::vector<ProjectileBase*> laidShots;
+  std::vector<EnemyDamageZone*> laidPuddles;
+  const auto lay = [&] {
+    for (int i = 0; i < 3; ++i) {
+      laidShots.push_back(&shots.Take(orb, Vec3(5, 5 + i, 0)));
+      laidShots.back()->Setup({1, 0, 0}, 1, 1, 5);
+      laidPuddles.push_back(&puddles.Take(puddle, Vec3(-5, 5 + i, 0)).Setup(EntityType::BossEnemy, 1));
+    }
+  };
+  const auto end = [&] {
+    for (ProjectileBase* shot : laidShots) shot->Destroy();
+    for (EnemyDamageZone* zone : laidPuddles) zone->Destroy();
+    laidShots.clear();
+    laidPuddles.clear();
+  };
+  lay();
+  const std::vector<ProjectileBase*> firstShots = laidShots;
+  end();
+  laidShots.reserve(3);
+  laidPuddles.reserve(3);
+
+  EXPECT_EQ(CountAllocations(lay), 0u);
+  EXPECT_THAT(laidShots, testing::UnorderedElementsAreArray(firstShots));
+  end();
+}
+
 TEST_F(ProjectileTest, AShotThatLeftTheScreenIsNotLaunchedAgain) {
   ArenaPool<ProjectileBase> pool(1);
   const auto orb = Assets::LoadTemplate<ProjectileBase>("Enemies/Shots/orb");

@@ -198,8 +198,8 @@ TEST_F(InventoryLogicTest, SortsFollowTheirKeys) {
 TEST_F(InventoryLogicTest, RandomOperationsCreateAndLoseNothingBeyondTheRules) {
   std::mt19937 random(7);
   const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
-  for (int i = 0; i < 12; ++i) Add(kKunai + 100 * pick(3), std::array{Common, Good, Excellent, ExcellentP1}[pick(4)]);
-  inventory.EarnCommonMaterial(6, Material(Excellent)->Id());
+  for (int i = 0; i < 30; ++i) Add(kKunai + 100 * pick(3), std::array{Common, Good, Excellent, ExcellentP1}[pick(4)]);
+  inventory.EarnCommonMaterial(10, Material(Excellent)->Id());
   Profile::Data().coins = 200000;
   inventory.EarnDesign(500, ItemTypeEnum::Weapon, kPlace, "test");
 
@@ -216,9 +216,36 @@ TEST_F(InventoryLogicTest, RandomOperationsCreateAndLoseNothingBeyondTheRules) {
   int expectedMaterials = inventory.CommonMaterialsCount();
   int expectedItems = inventory.ItemsCount();
 
+  // By hand: the pieces that the merge popup lets the player choose, items or materials in a random mix.
+  const auto pieces = [&](const Shared<Item>& input, const ItemMergeRule& rule) {
+    std::vector<InventoryLogic::MergePiece> chosen;
+    std::vector<Shared<Item>> items;
+    for (const Shared<Item>& other : inventory.Items()) {
+      const ItemConfig& config = *other->Config();
+      if (other != input && config.Class() == rule.RequiredClasses().at(0) &&
+          (!rule.SameItemName() || config.Name() == input->Config()->Name())) {
+        items.push_back(other);
+      }
+    }
+    std::vector<Shared<ItemCommonMaterialConfig>> materials;
+    for (const auto& material : inventory.CommonMaterials()) {
+      if (material->Class() == rule.RequiredClasses().at(0)) materials.push_back(material);
+    }
+    while (chosen.size() < rule.RequiredClasses().size() && !(items.empty() && materials.empty())) {
+      if (!materials.empty() && (items.empty() || pick(2) == 0)) {
+        chosen.emplace_back(materials.back());
+        materials.pop_back();
+      } else {
+        chosen.emplace_back(items.back());
+        items.pop_back();
+      }
+    }
+    return chosen;
+  };
+
   for (int step = 0; step < 300; ++step) {
     const Shared<Item> item = inventory.GetItem(pick(inventory.ItemsCount()));
-    switch (pick(5)) {
+    switch (pick(7)) {
       case 0:
         InventoryLogic::LevelUpItem(item);
         break;
@@ -246,6 +273,47 @@ TEST_F(InventoryLogicTest, RandomOperationsCreateAndLoseNothingBeyondTheRules) {
           InventoryLogic::AutoMerge(item, inventory);
         }
         break;
+      case 5:
+        if (item->CanMerge()) {
+          const Shared<ItemMergeRule> rule = Factory::Items().GetMergeRule(item->Config()->Class());
+          const std::vector<InventoryLogic::MergePiece> chosen = pieces(item, *rule);
+          ASSERT_EQ(chosen.size(), rule->RequiredClasses().size()) << "step " << step;
+          for (const InventoryLogic::MergePiece& piece : chosen) {
+            if (const auto* owned = std::get_if<Shared<Item>>(&piece)) {
+              expectedCoins -= CoinsFor(1, (*owned)->Level().value);
+              expectedCards -= CardsFor(1, (*owned)->Level().value);
+              --expectedItems;
+            } else {
+              --expectedMaterials;
+            }
+          }
+          const Shared<Item> merged = InventoryLogic::Merge(item, chosen, *rule, inventory);
+          EXPECT_EQ(merged->Config()->Class(), rule->Output());
+          EXPECT_EQ(merged->Level().value, item->Level().value);
+        }
+        break;
+      case 6: {  // merging all pays and charges nothing, and takes what each input's rule takes
+        const int balance = Profile::Coins().value;
+        const int designs = inventory.GetDesigns(ItemTypeEnum::Weapon).value;
+        const int before = inventory.ItemsCount();
+        const auto [made, inputs] = InventoryLogic::AutoMergeMergeAll(inventory);
+        ASSERT_EQ(made.size(), inputs.size());
+        int taken = 0;
+        for (size_t i = 0; i < inputs.size(); ++i) {
+          const Shared<ItemMergeRule> rule = Factory::Items().GetMergeRule(inputs[i]->Config()->Class());
+          taken += static_cast<int>(rule->RequiredClasses().size());
+          EXPECT_EQ(made[i]->Config()->Class(), rule->Output());
+          EXPECT_EQ(made[i]->Level().value, inputs[i]->Level().value);
+        }
+        EXPECT_FALSE(InventoryLogic::CanAnyItemsAutoMerge(inventory));
+        ASSERT_EQ(inventory.ItemsCount(), before - taken) << "step " << step;
+        ASSERT_EQ(Profile::Coins().value, balance);
+        ASSERT_EQ(inventory.GetDesigns(ItemTypeEnum::Weapon).value, designs);
+        expectedItems = inventory.ItemsCount();
+        expectedCoins = coins();  // what the consumed pieces held is gone, as the rules say
+        expectedCards = cards();
+        break;
+      }
     }
     ASSERT_EQ(coins(), expectedCoins) << "step " << step;
     ASSERT_EQ(cards(), expectedCards) << "step " << step;

@@ -92,31 +92,70 @@ TEST_F(EquipmentScreenTest, ViewsAddedLaterKeepTheQualityOrderUntilTheNextSort) 
   EXPECT_EQ(Screen()->SortState(), ItemSortType::Level);
 }
 
-// A level-down started from the list closes every popup; the list then shows the item as it has become.
+// A level-down started from the list closes every popup; the list then shows the item as it has become, also when
+// the popup levelled it up first, back to where it began.
 TEST_F(EquipmentScreenTest, AListedItemShowsItsLevelAfterALevelDown) {
-  const Shared<Item> item = Profile::Inventory().AddItem(104, kPlace, "test", 6);
+  Profile::Data().coins = 100000;
+  Profile::Inventory().EarnDesign(100, ItemTypeEnum::Weapon, kPlace, "test");
+  const struct {
+    int level;
+    int levelUps;
+  } cases[]{{6, 0}, {1, 2}};
+  for (const auto& [level, levelUps] : cases) {
+    const Shared<Item> item = Profile::Inventory().AddItem(104, kPlace, "test", level);
+    Tap("equipmentButton");
+    Await("State_Equipment");
+    const auto label = [&] {
+      for (const Ref<UiEquipmentItemViewSimple>& view : List()->Items()) {
+        if (view->Item() == item) return view->GetNode()->Find("face/count")->Get<Text>()->PlainText();
+      }
+      return std::string("none");
+    };
+    EXPECT_EQ(label(), "Lv. " + std::to_string(level));
+    Screen()->OpenListItem(item);
+    Await("Popup_ItemLevelUp");
+    for (int i = 0; i < levelUps; ++i) Tap("normalLevelUpButton");
+    EXPECT_EQ(label(), "Lv. " + std::to_string(level + levelUps));
+    Tap("levelDownButton");
+    Await("Popup_ItemLevelDown");
+    RunSeconds(0.5);
+    Tap("levelDownTab/levelDownButton");
+    Await("Popup_Reward");
+    RunSeconds(1);
+    PressBack();
+    RunSeconds(1);
+    EXPECT_TRUE(GameManager::Popups().empty());
+    EXPECT_EQ(item->Level().value, 1);
+    EXPECT_EQ(label(), "Lv. 1") << "from level " << level << " with " << levelUps << " level-ups";
+    Profile::Inventory().DeleteItem(item);
+    Tap("mainButton");
+    Await("State_Main");
+    RunSeconds(1);
+  }
+}
+
+// With both tutorials due, the merge button's waits until the list's own is followed: one hand points at a time.
+TEST_F(EquipmentScreenTest, TheMergeTutorialWaitsForTheEquipmentTutorial) {
+  for (const GameFeature feature : {GameFeature::Equipment, GameFeature::Merge}) {
+    Profile::Feature::SetTutorialEnable(feature, true);
+  }
+  Profile::Inventory().AddItem(101, kPlace, "test");
+  Profile::Inventory().AddItem(101, kPlace, "test");
   Tap("equipmentButton");
   Await("State_Equipment");
-  const auto label = [&] {
-    for (const Ref<UiEquipmentItemViewSimple>& view : List()->Items()) {
-      if (view->Item() == item) return view->GetNode()->Find("face/count")->Get<Text>()->PlainText();
-    }
-    return std::string("none");
-  };
-  EXPECT_EQ(label(), "Lv. 6");
-  Screen()->OpenListItem(item);
+  const auto shown = [](std::string_view panel) { return Screen()->GetNode()->Find(panel)->ActiveSelf(); };
+  RunSeconds(2);
+  EXPECT_TRUE(shown("equipmentTutorial"));
+  EXPECT_FALSE(shown("mergeButtonTutorialPanel"));
+  Tap("equipmentTutorial/holder/button");
   Await("Popup_ItemLevelUp");
-  Tap("levelDownButton");
-  Await("Popup_ItemLevelDown");
-  RunSeconds(0.5);
-  Tap("levelDownTab/levelDownButton");
-  Await("Popup_Reward");
-  RunSeconds(1);
-  PressBack();
-  RunSeconds(1);
-  EXPECT_TRUE(GameManager::Popups().empty());
-  EXPECT_EQ(item->Level().value, 1);
-  EXPECT_EQ(label(), "Lv. 1");
+  RunSeconds(2);
+  EXPECT_FALSE(shown("mergeButtonTutorialPanel"));
+  Tap("tutorialPanel/holder/button");
+  Await("State_Equipment");
+  RunSeconds(1.5);
+  EXPECT_FALSE(shown("equipmentTutorial"));
+  EXPECT_TRUE(shown("mergeButtonTutorialPanel"));
 }
 
 // The courier and his camera live outside the screen, and go with it.

@@ -50,6 +50,22 @@ TEST_F(EvolveScreenTest, OnlyTheNextUpgradeAndAReachedEvolutionCanBeBought) {
   EXPECT_EQ(Profile::HeadPlayerEvolveIndex().value, 0);
 }
 
+// The cards come two a frame; a purchase on the last card standing refreshes none beyond it.
+TEST_F(EvolveScreenTest, AClaimBeforeTheNextCardIsBuiltRefreshesNoneMissing) {
+  Profile::SetHeadPlayerUpgradeIndex(ShortResult::Set(4));
+  Tap("evolveButton");
+  Await("State_Evolve");
+  const Ref<State_Evolve> screen = GameManager::CurrentState().As<State_Evolve>();
+  while (screen->Cards().size() < 2) RunFrames(1);
+  ASSERT_EQ(screen->Cards().size(), 2u);
+  const Ref<UiUpgradeButton> last = screen->HeadUpgradeButton();
+  ASSERT_TRUE(last && last->IsClaimable());
+  screen->ClaimUpgrade(last);
+  EXPECT_EQ(Profile::HeadPlayerUpgradeIndex().value, 5);
+  while (!screen->Built()) RunFrames(1);
+  EXPECT_TRUE(screen->HeadUpgradeButton()->IsClaimable());  // the third card, built after, shows it as it is
+}
+
 // A card running to the left lists its ids from right to left.
 TEST_F(EvolveScreenTest, CardsAlternateTheirDirection) {
   const Ref<State_Evolve> screen = Open();

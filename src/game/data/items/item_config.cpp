@@ -33,6 +33,7 @@ void ItemConfig::Check(Problems& problems) const {
 std::string ItemConfig::AbilityDescriptions() const {
   std::string joined;
   for (const Shared<Ability>& ability : abilities) {
+    if (ability->description.empty()) continue;  // one that a lower grade brought, and tells
     if (!joined.empty()) joined += ", ";
     joined += ability->description;
   }

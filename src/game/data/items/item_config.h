@@ -42,7 +42,7 @@ class ItemConfig final : public Asset {
   // Raised by one level when a battle starts with the item equipped. May be none.
   const Shared<Varrow::SupplyDefinition>& SupplyDefinition() const { return supplyDefinition; }
   const std::vector<Shared<Ability>>& Abilities() const { return abilities; }
-  std::string AbilityDescriptions() const;  // joined by ", "; empty without abilities
+  std::string AbilityDescriptions() const;  // those that have one, joined by ", "; empty without
   const std::string& Description() const { return description; }
 
  private:

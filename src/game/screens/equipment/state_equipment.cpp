@@ -82,9 +82,15 @@ void State_Equipment::RefreshMergeButtonNotiy() {
   const bool mergeable = InventoryLogic::CanAnyItemsMerge(Profile::Inventory());
   mergeButtonNotify->SetActive(mergeable);
   if (!mergeable) return;
-  mergeButtonTutorialPanel->Setup();
   mergeTutorial.Stop();
-  mergeTutorial = Run(mergeButtonTutorialPanel->Check(1));
+  mergeTutorial = Run(MergeTutorial());
+}
+
+// The list, and the tutorial that points into it, come first: two panels at once would point two ways.
+Routine State_Equipment::MergeTutorial() {
+  while (inventoryPanel->Filling()) co_await NextFrame();
+  mergeButtonTutorialPanel->Setup();
+  co_await mergeButtonTutorialPanel->Check(1);
 }
 
 // The popups' actions run later, and this screen may be gone by then.
@@ -105,11 +111,18 @@ void State_Equipment::OpenListItem(const Shared<Varrow::Item>& item) {
   const auto refresh = [self](const Shared<Varrow::Item>& shown) {
     if (self) self->Refresh(shown);
   };
-  // A level-down or a downgrade closes every popup at once; the list then shows the item as it has become.
-  const auto closed = [self, level = item->Level().value, config = item->Config()](const Shared<Varrow::Item>& shown) {
-    if (self && (shown->Level().value < level || shown->Config() != config)) self->Refresh();
+  // What the item's tile shows. A level-down or a downgrade closes every popup at once; the list then shows the item
+  // as it has become.
+  struct Shown {
+    int level;
+    Shared<ItemConfig> config;
   };
-  const auto levelledUp = [self](const Shared<Varrow::Item>& shown) {
+  const auto tile = MakeShared<Shown>(Shown{item->Level().value, item->Config()});
+  const auto closed = [self, tile](const Shared<Varrow::Item>& shown) {
+    if (self && (shown->Level().value != tile->level || shown->Config() != tile->config)) self->Refresh();
+  };
+  const auto levelledUp = [self, tile](const Shared<Varrow::Item>& shown) {
+    tile->level = shown->Level().value;
     if (!self) return;
     for (const Ref<UiEquipmentItemViewSimple>& view : self->inventoryPanel->Items()) {
       if (view && view->Item() == shown) view->Refresh(shown);

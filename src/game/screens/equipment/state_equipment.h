@@ -44,6 +44,7 @@ class State_Equipment final : public Quorvel::GameState, public INavigatorProper
 
  private:
   void SetSort(ItemSortType sort);
+  Routine MergeTutorial();
 
   Ref<ScrollView> scrollRect;
   StatusBarPresenterFlag statusBarPresenterFlag{};

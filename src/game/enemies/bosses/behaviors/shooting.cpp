@@ -17,8 +17,9 @@ void BossBehavior_Projectile::Check(Problems& problems) const {
 
 void BossBehavior_Projectile::OnCreate() {
   BossBehaviorBase::OnCreate();
-  launcher->OnPreEmit.Subscribe(this, [this] { Animate(&BossAnimation::PlayProjectile); });
-  launcher->OnEndLaunch.Subscribe(this, [this] { EndBehavior(); });
+  launcher->OnStartLaunch.Subscribe(this, [this] { OnStartLaunchProjectiles(); });
+  launcher->OnPreEmit.Subscribe(this, [this] { OnLaunchProjectile(); });
+  launcher->OnEndLaunch.Subscribe(this, [this] { OnEndLaunchProjectiles(); });
 }
 
 void BossBehavior_Projectile::Setup(BossState& state, BossPresenterBase& boss) {
@@ -35,6 +36,10 @@ void BossBehavior_Projectile::StartBehavior() {
 void BossBehavior_Projectile::OnUpdate() {
   if (aimToPlayerOnUpdate) launcher->SetDirection(Math::Normalized(ToTarget()));
 }
+
+void BossBehavior_Projectile::OnLaunchProjectile() { Animate(&BossAnimation::PlayProjectile); }
+
+void BossBehavior_Projectile::OnEndLaunchProjectiles() { EndBehavior(); }
 
 void BossBehavior_Projectile::OnBossDie() {
   launcher->Stop();

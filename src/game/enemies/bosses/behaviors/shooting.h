@@ -18,6 +18,9 @@ class BossBehavior_Projectile final : public BossBehaviorBase {
   void OnCreate() override;
   void OnUpdate() override;
   void OnTickState(float /*deltaTime*/) override { FaceTarget(); }
+  void OnStartLaunchProjectiles() {}
+  void OnLaunchProjectile();
+  void OnEndLaunchProjectiles();
   void OnBossDie();
 
   Ref<ProjectileLauncher> launcher;

@@ -18,6 +18,7 @@ void BossBehavior_Sprint::Describe(Fields& fields) {
 
 void BossBehavior_Sprint::OnCreate() {
   BossBehaviorBase::OnCreate();
+  sprintDuration = sprintLength / speed;
   directionVisual->SetActive(false);
 }
 
@@ -54,7 +55,7 @@ void BossBehavior_Sprint::OnUpdate() {
     case SprintState::Sprint:
       rigid->SetVelocity(Vec2(direction) * speed);
       Face(direction);
-      if (timer > sprintLength / speed) ChangeState(SprintState::After);
+      if (timer > sprintDuration) ChangeState(SprintState::After);
       break;
     case SprintState::After:
       if (timer > afterSprintDuration) ChangeState(SprintState::Aim);

@@ -31,6 +31,7 @@ class BossBehavior_Sprint final : public BossBehaviorBase {
   float sprintLength = 8;
   float aimDuration = 1;
   float afterSprintDuration = 1;
+  float sprintDuration = 0;  // sprintLength / speed
   Ref<LineRenderer> directionVisual;
 
   SprintState currentState = SprintState::Aim;

@@ -15,6 +15,11 @@ void BossBehavior_Walk::Describe(Fields& fields) {
   fields("lookAtPlayer", lookAtPlayer);
 }
 
+void BossBehavior_Walk::OnCreate() {
+  BossBehaviorBase::OnCreate();
+  walkDuration = radius / speed;
+}
+
 void BossBehavior_Walk::StartBehavior() {
   BossBehaviorBase::StartBehavior();
   destination = GameInfo::boss.battleCenterPosition + Quorvel::RandomEx::InsideUnitCircle(random) * radius;
@@ -24,7 +29,7 @@ void BossBehavior_Walk::StartBehavior() {
 void BossBehavior_Walk::OnUpdate() {
   walkTimer += Time::Delta();
   rigid->SetVelocity(Vec2(Math::Normalized(destination - Position())) * speed);
-  if (walkTimer >= radius / speed) EndBehavior();
+  if (walkTimer >= walkDuration) EndBehavior();
 }
 
 void BossBehavior_Walk::EndBehavior() {

@@ -13,6 +13,7 @@ class BossBehavior_Walk final : public BossBehaviorBase {
   bool MovesBoss() const override { return true; }
 
  private:
+  void OnCreate() override;
   void OnUpdate() override;
   void OnTickState(float deltaTime) override;
 
@@ -22,6 +23,7 @@ class BossBehavior_Walk final : public BossBehaviorBase {
   float destinationDetectRange = 0.5f;  // arriving does not end the walk
   bool lookAtPlayer = true;
 
+  float walkDuration = 0;  // radius / speed
   Vec3 destination{0};
   float walkTimer = 0;
 };

@@ -140,3 +140,7 @@ void Driver::HandOver(double secondsAway) {
 int64_t Driver::Seed() const {
   return static_cast<int64_t>(static_cast<uint64_t>(run.seed) + kSeedStride * progress.process);
 }
+
+std::filesystem::path Driver::PictureFile(const std::filesystem::path& named) const {
+  return run.pictures.empty() ? named : run.pictures / named.filename();
+}

@@ -40,6 +40,8 @@ class Driver {
 
   ErrorWatch& Errors() { return errors; }
   int64_t Seed() const;  // of this process
+  // Where a screenshot that the script names is written.
+  std::filesystem::path PictureFile(const std::filesystem::path& named) const;
 
  private:
   struct ProcessEnded {};

@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
           [&](const std::string& value) { return ParseSeed(value, run.seed); }},
          {"--clock", "TIME", "a local time to start at (" + run.clock.ToIso() + " unless given)",
           [&](const std::string& value) { return ParseClock(value, run.clock); }},
+         {"--pictures", "DIR", "a folder for the screenshots, in place of the one each names",
+          [&](const std::string& value) { return !(run.pictures = value).empty(); }},
          {"SCRIPT", "FILE", "a script, or - for standard input",
           [&](const std::string& value) { return !(script = value).empty(); }}});
     if (!options) return EXIT_SUCCESS;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 
 #include "desktop/command_line.h"
 #include "driver/script.h"
@@ -12,6 +13,7 @@ struct Run {
   Script script;
   int64_t seed = 0;
   DateTime clock{2026, 3, 10, 9};
+  std::filesystem::path pictures;  // where screenshots go instead of their own folder, if given
 };
 
 // How far a run has come. It lies in memory that outlives each process of the game.

@@ -10,6 +10,7 @@ namespace Time {
 namespace {
 
 constexpr int kHighestFrameRate = 60;
+constexpr float kHighestScale = 100;
 constexpr double kExactPhysicsStep = 0.02;
 constexpr double kRoundingSlack = 1e-9;
 
@@ -53,7 +54,10 @@ int FrameCount() { return clocks.frame; }
 float Scale() { return clocks.scale; }
 
 void SetScale(float scale) {
-  if (scale < 0 || !std::isfinite(scale)) return Log::Error("Time scale {} refused: it must be 0 or more", scale);
+  // Above the highest, a frame would owe more physics steps than it can ever run.
+  if (!(scale >= 0 && scale <= kHighestScale)) {
+    return Log::Error("Time scale {} refused: it must be from 0 to {}", scale, kHighestScale);
+  }
   clocks.scale = scale;
 }
 

@@ -18,7 +18,7 @@ double Real();  // since start-up, read at the moment of the call
 int FrameCount();
 
 float Scale();
-// Counts from the next frame, but 0 stops physics steps at once. A negative or non-finite scale is logged and refused.
+// Counts from the next frame, but 0 stops physics steps at once. A scale below 0 or above 100 is logged and refused.
 void SetScale(float scale);
 
 int TargetFrameRate();

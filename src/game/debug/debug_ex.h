@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/math.h"
 
 // Two tools for looking into things while developing: a text dump of a value for log lines, and wireframes of boxes
@@ -77,7 +78,7 @@ std::string GetStringDebug(const T& value, int memberTypes, int levels) {
   } else if constexpr (std::is_arithmetic_v<V>) {
     return Dumped(fmt::format("{}", value));
   } else if constexpr (std::is_enum_v<V>) {
-    return Dumped(std::to_string(static_cast<std::underlying_type_t<V>>(value)));
+    return Dumped(EnumName(value));  // the number, for a value without a name
   } else if constexpr (std::is_convertible_v<const V&, std::string_view>) {
     return Dumped(std::string_view(value));
   } else if constexpr (Record<V>) {

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "driver/driver.h"
 #include "driver/lines/lines.h"
 #include "driver/state.h"
 #include "driver/target.h"
@@ -61,7 +62,8 @@ bool LiesOffScreen(const Button& button) {
 
 // The picture is written first: it is wanted most when something is wrong with it.
 Action Screenshot(Arguments& arguments) {
-  return [file = std::filesystem::path(arguments.Word("FILE"))](Driver&) {
+  return [named = std::filesystem::path(arguments.Word("FILE"))](Driver& driver) {
+    const std::filesystem::path file = driver.PictureFile(named);
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     Graphics::Screenshot(file);
 

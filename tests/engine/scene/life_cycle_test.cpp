@@ -162,7 +162,9 @@ TEST_F(LifeCycleTest, AtTimeScaleZeroOnlyUnscaledThingsGoOn) {
   Time::SetScale(0);
   Time::SetScale(-1);
   Time::SetScale(NAN);
-  EXPECT_EQ(TakeErrors().size(), 2u);
+  Time::SetScale(1e30f);  // a frame would owe physics steps without end
+  EXPECT_EQ(TakeErrors().size(), 3u);
+  EXPECT_EQ(Time::Scale(), 0);
   RunSeconds(1);
   EXPECT_EQ(counter->steps, 50);
   EXPECT_EQ(counter->updates, 120);

@@ -39,6 +39,8 @@ TEST(DebugExTest, ValuesRecordsAndCollectionsDumpToTheirDepth) {
   EXPECT_EQ(GetStringDebug('\0', kBoth, 1), "[null]");
   EXPECT_EQ(GetStringDebug(std::string("abc"), kBoth, 1), "[abc]");
   EXPECT_EQ(GetStringDebug(5, kBoth, 1), "[5]");
+  EXPECT_EQ(GetStringDebug(MemberType::Property, kBoth, 1), "[Property]");
+  EXPECT_EQ(GetStringDebug(static_cast<MemberType>(3), kBoth, 1), "[3]");
   EXPECT_EQ(GetStringDebug(Point{}, kFields, 1), "{x[1] y[2]}");
   EXPECT_EQ(GetStringDebug(Point{}, kFields, 0), "{}");
   EXPECT_EQ(GetStringDebug(Point{}, static_cast<int>(MemberType::Property), 1), "{}") << "no lone brace";

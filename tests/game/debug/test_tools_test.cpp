@@ -5,6 +5,8 @@
 #include "engine/core/enum_names.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/scene.h"
+#include "game/battle/arena/box.h"
+#include "game/battle/arena/environment.h"
 #include "game/battle/arena/playground.h"
 #include "game/battle/info/game_info.h"
 #include "game/battle/pickups/pickups.h"
@@ -143,8 +145,13 @@ TEST_F(TestToolsTest, TheEnemyPanelsTogglesDecideWhatKilledEnemiesDrop) {
   EXPECT_EQ(GameInfo::diamonds.size(), gems + 1);
 }
 
-TEST_F(TestToolsTest, CleaningClearsTheArenaAndTheChestIndicator) {
+TEST_F(TestToolsTest, CleaningClearsTheArenaFreesThePlacesOfItsBoxesAndEmptiesTheChestIndicator) {
   StartTestBattle();
+  for (int second = 0; second < 60 && Count<Box>() == 0; ++second) RunSeconds(1);
+  ASSERT_GT(Count<Box>(), 0);
+  const Vec3 boxPlace = Scene::FindAll<Box>().front()->Position();
+  const Ref<Environment> environment = Playground::Instance()->CurrentEnvironment();
+  ASSERT_TRUE(environment->HoldsBox(boxPlace));
   UiTest_CollectablePanel::DropNearPlayer(PickupType::SkillChest);
   UiTest_CollectablePanel::DropNearPlayer(PickupType::Heal);
   SpawnEnemy({3, 0});
@@ -157,6 +164,8 @@ TEST_F(TestToolsTest, CleaningClearsTheArenaAndTheChestIndicator) {
   RunFrames();
   EXPECT_EQ(Count<SkillChest>(), 0);
   EXPECT_EQ(Count<Heal>(), 0);
+  EXPECT_EQ(Count<Box>(), 0);
+  EXPECT_FALSE(environment->HoldsBox(boxPlace)) << "another box may come there";
   EXPECT_TRUE(GameInfo::diamonds.empty());
   RunSeconds(1);
   EXPECT_TRUE(GameInfo::enemies.empty());
@@ -298,6 +307,17 @@ TEST_F(TestToolsTest, EveryEnemyBossAndSupplyCanBeBroughtIn) {
   RunSeconds(2);
   for (const Shared<SupplyDefinition>& definition : Factory::Supplies().GetAllSupplyDefinitions()) {
     EXPECT_GE(Player().logic->GetSupplyLevel(definition), 1) << definition->Path();
+  }
+
+  // Each row climbs to its top through levels that all exist, and then offers no more.
+  for (const Ref<UiTest_SupplyItem>& row : Scene::FindAll<UiTest_SupplyItem>()) {
+    const Ref<Node> upgrade = row->GetNode()->Find("upgrade");
+    for (int press = 0; press < 8 && upgrade->ActiveSelf(); ++press) upgrade->Get<Button>()->onClick.Raise();
+    EXPECT_FALSE(upgrade->ActiveSelf()) << row->GetNode()->Name();
+  }
+  RunSeconds(1);
+  for (const Shared<SupplyDefinition>& definition : Factory::Supplies().GetAllSupplyDefinitions()) {
+    EXPECT_EQ(Player().logic->GetSupplyLevel(definition), definition->IsPassive() ? 5 : 6) << definition->Path();
   }
 }
 

@@ -66,6 +66,10 @@ void Environment::AddPickupPoint(Ref<EnvironmentPickupPoint> point) {
 
 void Environment::RemoveBox(Vec3 position) { std::erase(pickupPositions, position); }
 
+bool Environment::HoldsBox(Vec3 position) const {
+  return std::ranges::find(pickupPositions, position) != pickupPositions.end();
+}
+
 Routine Environment::PlaceBoxes(float interval) {
   while (true) {
     co_await Seconds(interval);

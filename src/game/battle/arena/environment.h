@@ -26,7 +26,8 @@ class Environment final : public Component {
   void UpdateTiles(Vec3 playerPosition);
 
   void AddPickupPoint(Ref<EnvironmentPickupPoint> point);
-  void RemoveBox(Vec3 position);  // frees that place for another
+  void RemoveBox(Vec3 position);       // frees that place for another
+  bool HoldsBox(Vec3 position) const;  // an unopened box stands there
 
   // On the edge of the solo waves' spawn area as it lies around the origin, wherever the player is.
   Vec2 GetRandomPositionInside();

@@ -97,6 +97,12 @@ TEST_F(UiDragTest, TheTypedWordsAreShownShapedTrimmedAndWithSingleQuotes) {
   EXPECT_EQ(shaped->Overlay()->GetText(), Localization::PersianTextUI::ShapeText("a'b"));
   EXPECT_EQ(field->Get<InputField>()->TextComponent()->GetColor().a, 0);
 
+  // The copy of a label that catches the pointer leaves presses to the field.
+  const Ref<Node> catching = Show(
+      R"({"@extends": "Ui/input_field", "children": {"label": {"Text": {"catchesPointer": true}}},
+          "UIPersianInputField": {}})");
+  EXPECT_FALSE(catching->Get<UIPersianInputField>()->Overlay()->CatchesPointer());
+
   Show(R"({"name": "plain", "LayoutRect": {}, "UIPersianInputField": {}})");
   EXPECT_EQ(Logged().back(), "Can't find objects in plain");
 }

@@ -119,6 +119,7 @@ void UIPersianInputField::OnCreate() {
   copy->SetName(label->GetNode()->Name() + "Shaped");
   inputText = copy->Get<Text>();
   inputText->SetText("");
+  inputText->SetCatchesPointer(false);  // a press on the words still reaches the field
   label->SetColor(label->GetColor().WithAlpha(0));
   inputField->onValueChanged.Subscribe(this, [this](const std::string& text) { OnInputTextChanged(text); });
 }

@@ -33,35 +33,40 @@ void Show(const Shared<Item>& item, std::function<void()> closed = {}) {
 
 }  // namespace
 
-// The silver crate.
+// Both crates.
 
-void UiShopArmyCrate::Describe(Fields& fields) {
+void UiShopCrate::Describe(Fields& fields) {
   fields("adButton", adButton).Required();
   fields("disabledAdButton", disabledAdButton).Required();
   fields("keyButton", keyButton).Required();
   fields("keyButtonText", keyButtonText).Required();
+}
+
+void UiShopCrate::Setup() {
+  adButton->onClick.Subscribe(this, [this] { OpenWithAd(); });
+  disabledAdButton->onClick.Subscribe(this, [] { Toast(&ToastMessageConfig::noAdAvailalbe); });
+  keyButton->onClick.Subscribe(this, [this] { OpenWithKey(); });
+  SetupOtherButtons();
+  Refresh();
+}
+
+void UiShopCrate::OnEnable() {
+  App::Events::Purchase::OnShopAnyPackClaimed.Subscribe(this, [this] { Refresh(); });
+}
+
+void UiShopCrate::OnDisable() { App::Events::Purchase::OnShopAnyPackClaimed.Unsubscribe(this); }
+
+// The silver crate.
+
+void UiShopArmyCrate::Describe(Fields& fields) {
+  UiShopCrate::Describe(fields);
   fields("gemButton", gemButton).Required();
   fields("gemButtonText", gemButtonText).Required();
   fields("disabledGemButton", disabledGemButton).Required();
   fields("disabledGemButtonText", disabledGemButtonText).Required();
 }
 
-Ref<UiShopArmyCrate> UiShopArmyCrate::Setup() {
-  SetupButtons();
-  Refresh();
-  return this;
-}
-
-void UiShopArmyCrate::OnEnable() {
-  App::Events::Purchase::OnShopAnyPackClaimed.Subscribe(this, [this] { Refresh(); });
-}
-
-void UiShopArmyCrate::OnDisable() { App::Events::Purchase::OnShopAnyPackClaimed.Unsubscribe(this); }
-
-void UiShopArmyCrate::SetupButtons() {
-  adButton->onClick.Subscribe(this, [this] { OpenWithAd(); });
-  disabledAdButton->onClick.Subscribe(this, [] { Toast(&ToastMessageConfig::noAdAvailalbe); });
-  keyButton->onClick.Subscribe(this, [this] { OpenWithKey(); });
+void UiShopArmyCrate::SetupOtherButtons() {
   gemButton->onClick.Subscribe(this, [this] { OpenWithGem(); });
   disabledGemButton->onClick.Subscribe(this, [] { Toast(&ToastMessageConfig::notEnoughGem); });
 }
@@ -116,31 +121,13 @@ void UiShopArmyCrate::OpenWithGem() {
 // The golden crate.
 
 void UiShopEdfSupplies::Describe(Fields& fields) {
-  fields("adButton", adButton).Required();
-  fields("disabledAdButton", disabledAdButton).Required();
-  fields("keyButton", keyButton).Required();
-  fields("keyButtonText", keyButtonText).Required();
+  UiShopCrate::Describe(fields);
   fields("disabledKeyButton", disabledKeyButton).Required();
   fields("disabledKeyButtonText", disabledKeyButtonText).Required();
   fields("description", description).Required();
 }
 
-Ref<UiShopEdfSupplies> UiShopEdfSupplies::Setup() {
-  SetupButtons();
-  Refresh();
-  return this;
-}
-
-void UiShopEdfSupplies::OnEnable() {
-  App::Events::Purchase::OnShopAnyPackClaimed.Subscribe(this, [this] { Refresh(); });
-}
-
-void UiShopEdfSupplies::OnDisable() { App::Events::Purchase::OnShopAnyPackClaimed.Unsubscribe(this); }
-
-void UiShopEdfSupplies::SetupButtons() {
-  adButton->onClick.Subscribe(this, [this] { OpenWithAd(); });
-  disabledAdButton->onClick.Subscribe(this, [] { Toast(&ToastMessageConfig::noAdAvailalbe); });
-  keyButton->onClick.Subscribe(this, [this] { OpenWithKey(); });
+void UiShopEdfSupplies::SetupOtherButtons() {
   disabledKeyButton->onClick.Subscribe(this, [] { Toast(&ToastMessageConfig::notEnoughGoldKey); });
 }
 
@@ -186,8 +173,7 @@ void UiShopSupplyCratePanel::Describe(Fields& fields) {
 
 Ref<UiShopSupplyCratePanel> UiShopSupplyCratePanel::Setup() {
   armyCrate->Setup();
-  edfSupplies->SetupButtons();
-  edfSupplies->Refresh();
+  edfSupplies->Setup();
   return this;
 }
 

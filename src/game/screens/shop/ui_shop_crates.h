@@ -10,28 +10,43 @@ class LocalText;
 
 namespace Varrow {
 
-// The silver crate: by ad, by silver key, or by gems when there is no key.
-class UiShopArmyCrate final : public Component {
+// What both crates share: a button for an ad and one for a key, set up once, and a refresh whenever a pack is claimed.
+class UiShopCrate : public Component {
  public:
   void Describe(Fields& fields) override;
 
-  Ref<UiShopArmyCrate> Setup();
-  void Refresh();
-  Ref<Button> SilverKeyButton() const { return keyButton; }
+  void Setup();
+  virtual void Refresh() = 0;
 
- private:
-  void OnEnable() override;
-  void OnDisable() override;
-
-  void SetupButtons();
-  void OpenWithAd();
-  void OpenWithKey();
-  void OpenWithGem();
+ protected:
+  virtual void OpenWithAd() = 0;
+  virtual void OpenWithKey() = 0;
+  virtual void SetupOtherButtons() = 0;
 
   Ref<Button> adButton;
   Ref<Button> disabledAdButton;
   Ref<Button> keyButton;
   Ref<Quorvel::Localization::LocalText> keyButtonText;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+// The silver crate: by ad, by silver key, or by gems when there is no key.
+class UiShopArmyCrate final : public UiShopCrate {
+ public:
+  void Describe(Fields& fields) override;
+
+  void Refresh() override;
+  Ref<Button> SilverKeyButton() const { return keyButton; }
+
+ private:
+  void SetupOtherButtons() override;
+  void OpenWithAd() override;
+  void OpenWithKey() override;
+  void OpenWithGem();
+
   Ref<Button> gemButton;
   Ref<Quorvel::Localization::LocalText> gemButtonText;
   Ref<Button> disabledGemButton;
@@ -39,25 +54,17 @@ class UiShopArmyCrate final : public Component {
 };
 
 // The golden crate: by ad or by gold key; every so many openings it gives an Excellent item.
-class UiShopEdfSupplies final : public Component {
+class UiShopEdfSupplies final : public UiShopCrate {
  public:
   void Describe(Fields& fields) override;
 
-  Ref<UiShopEdfSupplies> Setup();
-  void SetupButtons();
-  void Refresh();
+  void Refresh() override;
 
  private:
-  void OnEnable() override;
-  void OnDisable() override;
+  void SetupOtherButtons() override;
+  void OpenWithAd() override;
+  void OpenWithKey() override;
 
-  void OpenWithAd();
-  void OpenWithKey();
-
-  Ref<Button> adButton;
-  Ref<Button> disabledAdButton;
-  Ref<Button> keyButton;
-  Ref<Quorvel::Localization::LocalText> keyButtonText;
   Ref<Button> disabledKeyButton;
   Ref<Quorvel::Localization::LocalText> disabledKeyButtonText;
   Ref<Quorvel::Localization::LocalText> description;

@@ -12,6 +12,8 @@ namespace {
 struct Entry {
   Rect bounds;
   Renderer* renderer;
+  const Node* node;
+  uint64_t placement = 0;  // the node's serial when `bounds` were taken: a moved renderer needs no notice
   int layer = 0;
   bool stale = true;
 };
@@ -50,7 +52,7 @@ struct RenderList::Item {
 void RenderList::Add(Renderer& renderer) {
   std::vector<Entry>& entries = TheState().entries;
   renderer.slot = static_cast<int>(entries.size());
-  entries.push_back({.renderer = &renderer});
+  entries.push_back({.renderer = &renderer, .node = renderer.GetNode()});
 }
 
 void RenderList::Remove(Renderer& renderer) {
@@ -88,9 +90,10 @@ void RenderList::Gather(std::vector<Item>& items, const View& view, LayerMask la
   items.clear();
   for (Entry& entry : TheState().entries) {
     Renderer& renderer = *entry.renderer;
-    if (entry.stale) {
+    if (entry.stale || entry.node->PlacementSerial() != entry.placement) {
       Guarded([&] { entry.bounds = renderer.Bounds(); });
-      entry.layer = renderer.GetNode()->Layer();
+      entry.layer = entry.node->Layer();
+      entry.placement = entry.node->PlacementSerial();
       entry.stale = renderer.BoundsVary();
     }
     if (!entry.bounds.Overlaps(view.world) || !layers.Has(entry.layer)) continue;

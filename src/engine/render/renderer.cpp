@@ -54,10 +54,7 @@ Paint Renderer::CurrentPaint() const {
 
 void Renderer::BoundsChanged() { RenderList::Invalidate(*this); }
 
-void Renderer::OnCreate() {
-  serial = NextSerial();
-  WatchPlacement();
-}
+void Renderer::OnCreate() { serial = NextSerial(); }
 
 void Renderer::OnEnable() { RenderList::Add(*this); }
 void Renderer::OnDisable() { RenderList::Remove(*this); }

@@ -41,7 +41,10 @@ void Component::EnsureStarted() {
   if (!started && created && !dying && node->ActiveInHierarchy()) LifeCycle::Start(*this);
 }
 
-void Component::WatchPlacement() { watchesPlacement = node->placementWatched = true; }
+void Component::WatchPlacement() {
+  watchesPlacement = node->placementWatched = true;
+  node->WatchedBelow();
+}
 
 void Component::OnPhysicsStep() { StepLists::NeverAgain(*this, Step::Physics); }
 void Component::OnUpdate() { StepLists::NeverAgain(*this, Step::Update); }

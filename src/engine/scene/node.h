@@ -84,8 +84,14 @@ class Node final : public Tracked {
   void SetUp(Vec2 direction) { SetAngle(Math::SignedAngle({0, 1}, direction)); }
 
   const Mat4& WorldMatrix() const {
-    if (worldStale) RefreshWorld();
+    if (parent || localChanged) RefreshWorld();
     return world;
+  }
+  // Changes whenever the world placement is worked out anew, which it is only after it may have changed: a component
+  // that keeps something derived from the placement can compare it instead of being told of every move.
+  uint64_t PlacementSerial() const {
+    WorldMatrix();
+    return worldSerial;
   }
   Vec3 ToWorld(Vec3 localPoint) const { return Vec3(WorldMatrix() * Vec4(localPoint, 1)); }
   Vec3 ToLocal(Vec3 worldPoint) const;  // 0 along an axis whose scale is 0
@@ -183,16 +189,21 @@ class Node final : public Tracked {
   void NotifyDown(void (Component::*notice)());
   void SetWorldPlacement(Vec3 position, Quat rotation, Vec3 scale);
   void Moved();
-  void MarkStale();
   void TellMoved();
+  void WatchedBelow();
   void RefreshWorld() const;
 
+  // The world placement is worked out when it is read, from the parent's: a move touches only the object moved, and
+  // its descendants see it through the parent's serial.
   mutable Mat4 world{1};
+  mutable uint64_t worldSerial = 0;
+  mutable uint64_t parentSerial = 0;  // the parent's, when `world` was worked out
   Vec3 localPosition{0};
   Quat localRotation = Math::kNoRotation;
   Vec3 localScale{1};
-  mutable bool worldStale = true;
-  bool placementWatched = false;
+  mutable bool localChanged = true;
+  bool placementWatched = false;  // by a component on it
+  bool watchedBelow = false;      // by one on a descendant; never cleared, so it may be stale the safe way
   bool activeSelf = true;
   bool activeInHierarchy = false;
   bool isTemplate;

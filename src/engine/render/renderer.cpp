@@ -27,6 +27,10 @@ void Renderer::Describe(Fields& fields) {
   fields("material", material);
 }
 
+void Renderer::SetSortOrder(int value) {
+  if (std::exchange(order, value) != value) RenderList::Reordered();
+}
+
 void Renderer::SetSharedMaterial(Shared<Material> value) {
   material = std::move(value);
   ownMaterial.reset();

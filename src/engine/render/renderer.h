@@ -39,7 +39,7 @@ class Renderer : public Component {
   virtual Rect Bounds() const = 0;
 
   int SortOrder() const { return order; }
-  void SetSortOrder(int value) { order = value; }
+  void SetSortOrder(int value);
   Color GetColor() const { return color; }
   void SetColor(Color value) { color = value; }
   void SetAlpha(float alpha) { color.a = alpha; }

@@ -56,7 +56,7 @@ std::vector<Node*>& Node::Siblings() const { return parent ? parent->children : 
 void Node::Link(Node* newParent) {
   parent = newParent;
   localChanged = true;
-  if (placementWatched || watchedBelow) WatchedBelow();
+  if (!watchers.empty() || watchedBelow) WatchedBelow();
   Siblings().push_back(this);
   if (parent) parent->Notify(&Component::OnChildrenChanged);
 }

@@ -54,13 +54,14 @@ Vec3 Node::ToLocal(Vec3 worldPoint) const {
 // The new placement can be read before any watcher hears of it. Only the subtrees that hold a watcher are walked.
 void Node::Moved() {
   localChanged = true;
+  ++moveCount;
   TellMoved();
 }
 
 void Node::TellMoved() {
-  if (placementWatched) {
-    for (size_t i = 0; i < components.size(); ++i) {
-      if (components[i]->watchesPlacement) components[i]->OnMoved();
+  if (!solverShowing || solverShowWatchers > 0) {
+    for (size_t i = 0; i < watchers.size(); ++i) {
+      if (!solverShowing || watchers[i]->hearsSolverShow) watchers[i]->OnMoved();
     }
   }
   if (!watchedBelow) return;

@@ -84,7 +84,7 @@ class Node final : public Tracked {
   void SetUp(Vec2 direction) { SetAngle(Math::SignedAngle({0, 1}, direction)); }
 
   const Mat4& WorldMatrix() const {
-    if (parent || localChanged) RefreshWorld();
+    if (checkedAt != moveCount) RefreshWorld();
     return world;
   }
   // Changes whenever the world placement is worked out anew, which it is only after it may have changed: a component
@@ -200,11 +200,12 @@ class Node final : public Tracked {
 
   // The world placement is worked out when it is read, from the parent's: a move touches only the object moved, and
   // its descendants see it through the parent's serial.
-  static inline uint64_t moveCount = 0;
+  static inline uint64_t moveCount = 1;
   static inline bool solverShowing = false;
   mutable Mat4 world{1};
   mutable uint64_t worldSerial = 0;
   mutable uint64_t parentSerial = 0;  // the parent's, when `world` was worked out
+  mutable uint64_t checkedAt = 0;     // the move count when `world` was last found current, as it is until a move
   Vec3 localPosition{0};
   Quat localRotation = Math::kNoRotation;
   Vec3 localScale{1};

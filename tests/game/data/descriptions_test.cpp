@@ -168,7 +168,7 @@ std::string Expected(const Ability& ability, float baseSpeed) {
     return Format("Speed +{0}% while health is {1}% or more", Percent(a->speedIncreasePercentage),
                   Percent(a->hpThreshold));
   if (auto a = dynamic_cast<const FoodSpdBooster*>(&ability))
-    return Format("Each pizza adds speed for good, {0}% more each time", Percent(a->speedUpPercentagePerLoot));
+    return Format("Pizza adds speed for good, {0}% more each time", Percent(a->speedUpPercentagePerLoot));
   if (auto a = dynamic_cast<const SpdReduction*>(&ability))
     return "Enemies near you move " + Percent(a->slowdownPercentage) + "% slower";
   if (auto a = dynamic_cast<const EnemyKilledPickupDrop*>(&ability))

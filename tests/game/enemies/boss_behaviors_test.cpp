@@ -23,12 +23,23 @@ constexpr double kFrame = 1.0 / 60;
 class BossBehaviorTest : public BattleTest {
  protected:
   Ref<BossPresenter_SimpleStateMachine> Summon(std::string_view move, std::string_view fields, int fence = 0) {
+    const auto boss =
+        SummonBoss(R"([{"behaviors": ["move"], "endDelay": 1000}])",
+                   fmt::format(R"("move": {{"@extends": "Enemies/Bosses/Moves/{}", {}}})", move, fields), fence);
+    behavior = boss->states.at(0).Behaviors().at(0);
+    behavior->OnEndBehavior.Subscribe([this](BossBehaviorBase&) {
+      if (endedAfter < 0) endedAfter = played;
+    });
+    return boss;
+  }
+
+  // The fight begins in the frame of the call: the first state starts with its moves, timed from here.
+  Ref<BossPresenter_SimpleStateMachine> SummonBoss(std::string_view states, std::string_view children, int fence) {
     WriteIndexedAsset("Enemies/one_move.json", fmt::format(R"({{
       "@extends": "Enemies/Bosses/_boss", "@ids": [{}], "@tags": ["Boss"],
       "$sprite": "Art/Bosses/blob_king", "$attack": "Art/Bosses/blob_king_attack", "$debrisColor": "#ffffff",
-      "BossPresenter_SimpleStateMachine": {{"states": [{{"behaviors": ["move"], "endDelay": 1000}}]}},
-      "children": {{"move": {{"@extends": "Enemies/Bosses/Moves/{}", {}}}}}}})",
-                                                           kOneMoveBossId, move, fields));
+      "BossPresenter_SimpleStateMachine": {{"states": {}}}, "children": {{{}}}}})",
+                                                           kOneMoveBossId, states, children));
     StartCampaign();
     GameInfo::playerIsProgressing = false;  // holds the player's weapon
     Config::SetGodMode(true);
@@ -37,14 +48,8 @@ class BossBehaviorTest : public BattleTest {
 
     BossSystem& system = *Logic().TryGetSystem<BossSystem>();
     system.InsertNewBoss({-1, {{.bossID = kOneMoveBossId, .hp = 1e6f, .meleeAtk = 0, .secondaryAtk = 7}}, fence});
-    // The fight begins in this frame: the state starts with the move, which is timed from here.
     system.Tick(1.1f);
-    const auto boss = GameInfo::boss.currentBosses.at(0).As<BossPresenter_SimpleStateMachine>();
-    behavior = boss->states.at(0).Behaviors().at(0);
-    behavior->OnEndBehavior.Subscribe([this](BossBehaviorBase&) {
-      if (endedAfter < 0) endedAfter = played;
-    });
-    return boss;
+    return GameInfo::boss.currentBosses.at(0).As<BossPresenter_SimpleStateMachine>();
   }
 
   // Frames until the move has ended, or the seconds are up.
@@ -153,6 +158,27 @@ TEST_P(JumpTest, LandsWhereThePlayerStoodAndHitsOnlyWhoIsStillNear) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StayingOrSteppingAside, JumpTest, testing::Values(0.0f, 4.0f));
+
+// In list order, each state as often as it repeats, with its start delay before every run and its end delay after
+// the last.
+TEST_F(BossBehaviorTest, StatesTakeTurnsWithTheirRepeatsAndDelays) {
+  const auto boss = SummonBoss(
+      R"([{"behaviors": ["short"], "repeat": 2, "startDelay": 0.2}, {"behaviors": ["long"], "endDelay": 0.3}])",
+      R"("short": {"@extends": "Enemies/Bosses/Moves/_chase", "BossBehavior_Chase": {"chaseTime": 0.3}},
+         "long": {"@extends": "Enemies/Bosses/Moves/_chase", "BossBehavior_Chase": {"chaseTime": 0.6}})",
+      /*fence=*/0);
+  std::vector<std::pair<int, double>> runs;  // which state, and when it started
+  for (int i = 0; i < 2; ++i) {
+    boss->states[i].OnStartState.Subscribe([&, i](BossState&) { runs.emplace_back(i, played); });
+  }
+  Play(3.5);
+  const std::pair<int, double> expected[] = {{0, 0.2}, {0, 0.7}, {1, 1.0}, {0, 2.1}, {0, 2.6}, {1, 2.9}};
+  ASSERT_EQ(runs.size(), std::size(expected));
+  for (size_t i = 0; i < runs.size(); ++i) {
+    EXPECT_EQ(runs[i].first, expected[i].first) << i;
+    EXPECT_NEAR(runs[i].second, expected[i].second, 4 * kFrame) << i;  // each run ends in the frame after its time
+  }
+}
 
 struct Timing {
   std::string_view move;

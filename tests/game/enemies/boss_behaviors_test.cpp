@@ -7,6 +7,7 @@
 #include "game/data/config/config.h"
 #include "game/enemies/add_ons/enemy_damage_zone.h"
 #include "game/enemies/bosses/behaviors/boss_behavior_base.h"
+#include "game/enemies/bosses/behaviors/chaser_head.h"
 #include "game/enemies/bosses/boss_state_machine.h"
 #include "game/enemies/enemy_presenter_base.h"
 #include "game/enemies/projectiles/projectile_base.h"
@@ -178,6 +179,42 @@ TEST_F(BossBehaviorTest, StatesTakeTurnsWithTheirRepeatsAndDelays) {
     EXPECT_EQ(runs[i].first, expected[i].first) << i;
     EXPECT_NEAR(runs[i].second, expected[i].second, 4 * kFrame) << i;  // each run ends in the frame after its time
   }
+}
+
+// The head shows 0.2 s after the start, sets off 0.2 s later, stands in for the boss's body and vanishes at the end.
+TEST_F(BossBehaviorTest, TheHeadIsReleasedInTwoStepsHuntsAndTakesTheHitsForItsBoss) {
+  const auto boss = SummonBoss(R"([{"behaviors": ["hunt"], "endDelay": 1000}])", R"("hunt": {
+      "BossBehavior_ChaserHead": {"bossVisual": "/visual", "headChaseTime": 1, "speed": 4},
+      "children": {
+        "chaserHeadPoint": {"position": [0, 2]},
+        "chaserHead": {"active": false, "layer": "Enemy", "BossChaserHead": {"bossPresenter": "../.."},
+                       "Chaser": {}, "Body": {}, "CircleShape": {"radius": 0.75, "trigger": true}}}})",
+                               /*fence=*/0);
+  Ref<BossChaserHead> head;  // it waits, hidden, under the arena's root
+  for (const Node* child : Playground::Root()->Children()) {
+    if (child->Name() == "chaserHead") head = child->Get<BossChaserHead>();
+  }
+  ASSERT_TRUE(head);
+  const auto hunt = boss->states.at(0).Behaviors().at(0);
+  hunt->OnEndBehavior.Subscribe([&](BossBehaviorBase&) { endedAfter = played; });
+  const Vec2 neck = Vec2(boss->Position()) + Vec2(0, 2);
+
+  Play(0.15);
+  EXPECT_FALSE(head->GetNode()->ActiveSelf());
+  Play(0.15);
+  ASSERT_TRUE(head->GetNode()->ActiveSelf());
+  EXPECT_LT(glm::distance(Vec2(head->Position()), neck), 0.01f) << "it waits at the neck";
+  Play(0.3);
+  const Vec2 toPlayer = Math::Normalized(Vec2(Player().presenter->Position()) - neck);
+  EXPECT_GT(glm::dot(Math::Normalized(Vec2(head->Position()) - neck), toPlayer), 0.95f);
+
+  auto hit = MessageData::AttackData::Setup(*Player().presenter, 30, 30, *head);
+  head->Damage(hit, {});
+  EXPECT_EQ(boss->HpLeft(), 1e6f - 30);
+
+  PlayUntilTheEnd(3);
+  EXPECT_NEAR(endedAfter, 1.4, 3 * kFrame);
+  EXPECT_FALSE(head->GetNode()->ActiveSelf());
 }
 
 struct Timing {

@@ -253,6 +253,10 @@ INSTANTIATE_TEST_SUITE_P(
                R"("BossBehavior_Sprint": {"countPerStart": 2, "aimDuration": 0.3, "sprintLength": 2, "speed": 10,
                   "afterSprintDuration": 0.2})",
                1.4},
+        // A volley lasts as long as its launcher's launch, with shots in the air or not.
+        Timing{"_shoot", R"("ProjectileLauncher": {"projectileTemplate": "Enemies/Shots/orb", "duration": 0.5,
+                  "bursts": [{"count": 3}]})",
+               0.5},
         Timing{"_drip", R"("BossBehavior_ToxicTrail": {"dropInternval": 0.2, "lifeTime": 0.5})", 0.5},
         // The wind-up, the flight over the curve's keys and the recovery.
         Timing{"_jump",

@@ -13,7 +13,8 @@ struct Run {
   Script script;
   int64_t seed = 0;
   DateTime clock{2026, 3, 10, 9};
-  std::filesystem::path pictures;  // where screenshots go instead of their own folder, if given
+  std::filesystem::path pictures;   // where screenshots go instead of their own folder, if given
+  std::filesystem::path openTimes;  // where the time each screen and popup takes to open is written, if given
 };
 
 // How far a run has come. It lies in memory that outlives each process of the game.

@@ -5,9 +5,10 @@
 
 It plays build/varrow-drive by taps alone, with the driver's bot in the battles and the calendar moved on when energy
 runs out. Between battles it spends as a sensible player would: it claims the chapter chests, the patrol, the daily
-reward, the missions and the event gifts, takes the free daily gems and opens the crates that its keys open, buys the
+reward, the missions, the event gifts and the growth fund's free row, takes the free daily gems and opens the crates that its keys open, buys the
 cheapest upgrade or item level while coins last, equips the best item of each slot and merges what merges. It follows
-every tutorial. It never buys a pack, never spends gems, and never watches an ad.
+every tutorial. It plays four battles a day (--battles-a-day), and comes back the next morning. Gems beyond a revive's
+worth go on silver crates. It never buys a pack or anything else for money, and never watches an ad.
 
 It fails when a chapter is not cleared within the budget of battles, when a line of the driver fails, or when the
 log holds an error line. The gear at the opening of each chapter goes to --report as JSON.
@@ -35,6 +36,8 @@ CLASS_NAMES = ["Common", "Good", "Better", "Excellent", "Excellent +1", "Excelle
 CLASS_TOP_LEVEL = [10, 20, 30, 40, 45, 50, 60, 65, 70, 75, 80, 85, 90, 95, 100]
 ERROR_LINE = re.compile(r"^(error|assertion|exception): ", re.IGNORECASE)
 ENERGY_PER_BATTLE = 5
+ARMY_CRATE_GEMS = 80  # the silver crate's price in gems, in the shop's table
+GEM_RESERVE = 150  # kept for a revive
 FEATURES = {name: number for number, name in enumerate(
     ["Evolve", "Shop", "Trial", "Equipment", "ChapterChest", "DailyReward", "Missions", "Patrol",
      "PatrolQuickEarning", "BattleRevive", "Merge", "ServerLaunch", "RookieLogin", "DailyShop", "Battle", "GrowthFund",
@@ -113,14 +116,17 @@ class Game:
 
 
 class Player:
-    def __init__(self, game, budget, say):
+    def __init__(self, game, budget, battles_a_day, say):
         self.game = game
         self.budget = budget
+        self.battles_a_day = battles_a_day
         self.say = say
         self.battles = []  # (mode, chapter, result, survived seconds)
         self.opened = {}  # chapter -> the gear when it opened
         self.tutorials = set()
         self.days = 0
+        self.crates_by_gems = 0
+        self.today = 0  # battles played since the game was last opened on a new day
 
     # --- the moments between actions ---
 
@@ -160,17 +166,23 @@ class Player:
 
     def answer(self, popup):
         game = self.game
-        inside = game.buttons(popup)
+        if popup in WAITED_FOR:
+            return
+        inside = game.buttons(popup) or [  # a popup made in code may carry a number for its name
+            b for b in game.buttons() if not any(part in b["path"] for part in ("/State_", "navigator/", "statusBar/"))]
         names = {b["path"].rsplit("/", 1)[-1]: b["path"] for b in inside}
         for name in ("claimButton", "collectButton", "okButton", "closeButton", "continueButton", "backButton"):
             if name in names:
                 game.ask(f"tap {names[name]}")
                 return
-        if popup in ("Popup_UnlockFeature", "Popup_UnlockChapter") or not inside:
-            return  # they close by themselves, or are still coming in
-        game.ask("back")
+        if inside and popup in game.state["popups"]:
+            game.ask("back")
 
-    def calm_state(self):
+    def close(self, popup):
+        """The back key, on that popup only: on a menu it would ask to quit the game."""
+        if popup in self.game.state["popups"]:
+            self.settle_on(popup)
+            self.game.ask("back", "wait 1")
         self.settle()
         return self.game.state
 
@@ -200,17 +212,15 @@ class Player:
             if not claim:
                 break
             self.game.ask(f"tap {claim}", "wait 3")
-            while self.game.top() != "Popup_ChapterChest":
-                self.answer(self.game.top())
-                self.game.ask("wait 1")
-        self.game.ask("back", "wait 1")
+            self.settle_on("Popup_ChapterChest")
+        self.close("Popup_ChapterChest")
         self.settle()
 
     def daily_reward(self):
         if not self.game.unlocked("DailyReward") or not self.game.profile["missionCenter"]["dailyRewardReady"]:
             return
         if self.open_from_main("dailyRewardButton", "Popup_MissionCenter"):
-            self.game.ask("back", "wait 1")  # closing its tab claims the day's reward
+            self.close("Popup_MissionCenter")  # closing its tab claims the day's reward
             self.settle()
 
     def missions(self):
@@ -225,11 +235,9 @@ class Player:
                 if not claim:
                     break
                 self.game.ask(f"tap {claim}", "wait 1")
-                while self.game.top() != "Popup_MissionCenter":
-                    self.answer(self.game.top())
-                    self.game.ask("wait 1")
+                self.settle_on("Popup_MissionCenter")
             self.medal_chests()
-        self.game.ask("back", "wait 1")
+        self.close("Popup_MissionCenter")
         self.settle()
 
     def medal_chests(self):
@@ -240,9 +248,7 @@ class Player:
                     path = self.game.button(f"chestItems/chest{chest['id']}/button")
                     if path:
                         self.game.ask(f"tap {path}", "wait 1.5")
-                        while self.game.top() != "Popup_MissionCenter":
-                            self.answer(self.game.top())
-                            self.game.ask("wait 1")
+                        self.settle_on("Popup_MissionCenter")
 
     def patrol(self):
         if not self.game.unlocked("Patrol") or not self.open_from_main("patrolButton", "Popup_Patrol"):
@@ -260,7 +266,7 @@ class Player:
             game.ask("tap eventCenterButton/button", "wait 0.6")
             path = game.button(f"{event}/button")
             if not path:
-                game.ask("back", "wait 0.5")
+                game.ask("tap eventCenterButton/button", "wait 0.6")  # folds the list away again
                 self.settle()
                 continue
             game.ask(f"tap {path}", f"await {popup} 10", "wait 1.5")
@@ -269,16 +275,28 @@ class Player:
                 if not claim:
                     break
                 game.ask(f"tap {claim}", "wait 1.5")
-                while game.top() != popup:
-                    self.answer(game.top())
-                    game.ask("wait 1")
-            self.medal_chests_of(popup)
-            game.ask("back", "wait 1")
+                self.settle_on(popup)
+            self.close(popup)
             self.settle()
 
-    def medal_chests_of(self, popup):
-        """The server launch's chests: those with a claim mark open at a tap."""
-        pass
+    def growth_fund(self):
+        """The fund's free row pays at each milestone of player level."""
+        game = self.game
+        ready = lambda: sum(1 for row in game.profile.get("growthFund", {}).get("rewards", [])
+                            if row["packId"] == 0 and row["rewardState"] == 1)
+        if not game.unlocked("GrowthFund") or not ready() or not self.open_from_main("growthFundButton", "Popup_GrowthFund"):
+            return
+        tapped = set()
+        while ready():
+            path = next((b["path"] for b in game.buttons("Popup_GrowthFund")
+                         if b["path"].endswith("/freeItem") and b["path"] not in tapped), None)
+            if not path:
+                break
+            tapped.add(path)
+            game.ask(f"tap {path}", "wait 1.2")
+            self.settle_on("Popup_GrowthFund")
+        self.close("Popup_GrowthFund")
+        self.settle()
 
     def shop(self):
         game = self.game
@@ -298,14 +316,29 @@ class Player:
                     raise Failure(f"the {key} opens nothing: {[b['path'] for b in game.buttons()]}")
                 game.ask(f"tap {path}", "wait 2")
                 self.settle_on("State_Shop")
+        # Gems beyond a revive's worth go on silver crates, whose gear is what merges.
+        for _ in range(20):
+            if game.profile["gems"] < GEM_RESERVE + ARMY_CRATE_GEMS or game.profile["silverKey"] > 0:
+                break
+            game.ask("scroll supplyCratePanel", "wait 0.5")
+            path = game.button("armyCrate/buttons/gemButton")
+            if not path:
+                break
+            game.ask(f"tap {path}", "wait 2")
+            self.settle_on("State_Shop")
+            self.crates_by_gems += 1
         game.ask("tap mainButton", "wait 1")
         self.settle()
 
     def settle_on(self, screen):
-        for _ in range(20):
-            if self.game.top() == screen:
-                return
-            self.answer(self.game.top())
+        """Answers the popups over a screen or popup until it is on top again. Answers false when it has gone."""
+        for _ in range(40):
+            top = self.game.top()
+            if top == screen:
+                return True
+            if not self.game.state["popups"] or screen not in self.game.state["popups"] + [self.game.state["screen"]]:
+                return False
+            self.answer(top)
             self.game.ask("wait 1")
         raise Failure(f"{self.game.top()} stayed over {screen}")
 
@@ -374,8 +407,8 @@ class Player:
                     return
             self.tutorials.add(tutorial.split("/")[-3])
             self.game.ask(f"tap {tutorial}", "wait 1.2")
-            if self.game.top() != screen:
-                self.settle_on(screen)
+            if self.game.top() != screen and not self.settle_on(screen):
+                return
 
     def open_equipment(self):
         game = self.game
@@ -391,7 +424,7 @@ class Player:
         if not level:
             raise Failure(f"the {slot} offers no level-up: {game.labels()}")
         game.ask(f"tap {level}", "wait 1")
-        game.ask("back", "wait 0.8")
+        self.close("Popup_ItemLevelUp")
         self.settle_on("State_Equipment")
         game.ask("tap mainButton", "wait 1")
         self.settle()
@@ -413,8 +446,7 @@ class Player:
                         break
                     game.ask(f"tap {merge_all}", "wait 4")
                     self.settle_on("Popup_Equipment_Merge")
-                if game.top() == "Popup_Equipment_Merge":
-                    game.ask("back", "wait 1")
+                self.close("Popup_Equipment_Merge")
                 self.settle_on("State_Equipment")
         for _ in range(30):
             if not self.wear_one_better():
@@ -423,25 +455,29 @@ class Player:
         self.settle()
 
     def wear_one_better(self):
-        """Looks at each item of the backpack and wears the first that beats what its slot holds."""
+        """Looks at every item of the backpack, and wears the one that gains the most over what its slot holds."""
         game = self.game
         inventory = game.profile["inventory"]
-        count = sum(1 for b in game.buttons("itemsContainer"))
-        for index in range(count):
-            path = next((b["path"] for b in game.buttons("itemsContainer") if b["path"].endswith(f"/{index}")), None)
-            if not path:
-                continue
-            game.ask(f"scroll {path}", f"tap {path}", "await Popup_ItemLevelUp 10", "wait 0.8")
-            labels = game.labels()
-            equip = game.button("equipButton", "Popup_ItemLevelUp")
-            wanted = equip and self.beats_worn(labels, inventory)
-            game.ask(f"tap {equip}" if wanted else "back", "wait 1")
+        worn = sum(1 for slot in SLOTS if inventory[f"equipped{slot}"]["id"] > 0)
+        best = None
+        for index in range(len(inventory["items"]) - worn):
+            path = f"inventoryPanel/itemsContainer/{index}"
+            game.ask(f"scroll {path}", f"tap {path}", "await Popup_ItemLevelUp 10", "wait 0.6")
+            gain = self.gain_over_worn(game.labels(), inventory)
+            if game.button("equipButton", "Popup_ItemLevelUp") and gain > 0 and (not best or gain > best[0]):
+                best = (gain, index)
+            self.close("Popup_ItemLevelUp")
             self.settle_on("State_Equipment")
-            if wanted:
-                return True
-        return False
+        if not best:
+            return False
+        path = f"inventoryPanel/itemsContainer/{best[1]}"
+        game.ask(f"scroll {path}", f"tap {path}", "await Popup_ItemLevelUp 10", "wait 0.6")
+        game.ask(f"tap {game.button('equipButton', 'Popup_ItemLevelUp')}", "wait 1")
+        self.settle_on("State_Equipment")
+        return True
 
-    def beats_worn(self, labels, inventory):
+    def gain_over_worn(self, labels, inventory):
+        """How much stronger the item in the popup is than the worn one of its slot; an empty slot gains it all."""
         name, class_name = labels[0], labels[1]
         level = int(re.match(r"Level: (\d+)", labels[2]).group(1))
         number = NAME_NUMBERS.get(name)
@@ -449,9 +485,10 @@ class Player:
             raise Failure(f"cannot tell the item from {labels[:4]}")
         item_id = number * 100 + CLASS_NAMES.index(class_name) + 1
         worn = inventory[f"equipped{SLOT_OF_NUMBER[number]}"]
+        value = item_value(item_id, level) + 0.01 * (item_id % 100)  # of two alike, the higher class
         if worn["id"] <= 0:
-            return True
-        return (item_value(item_id, level), item_id % 100) > (item_value(worn["id"], worn["level"]), worn["id"] % 100)
+            return value
+        return value - item_value(worn["id"], worn["level"]) - 0.01 * (worn["id"] % 100)
 
     # --- battles and days ---
 
@@ -459,15 +496,23 @@ class Player:
         return any(entry[:3] == (mode, chapter, "Win") for entry in self.battles)
 
     def energy_for_battle(self):
-        """Waits as a player would: the game is closed and opened again later, a day later at most."""
+        """Plays a few battles a day, and waits as a player would for the energy: the game is closed, and opened again
+        the next morning."""
+        if self.today >= self.battles_a_day:
+            self.next_day()
         for _ in range(3):
             if self.game.profile["energy"] >= ENERGY_PER_BATTLE:
                 return
-            self.pass_time(8 * 3600)
+            self.next_day()
         raise Failure("energy does not come back")
 
+    def next_day(self):
+        self.say(f"the game is closed for the night after {self.today} battles")
+        self.today = 0
+        self.pass_time(20 * 3600)
+
     def pass_time(self, seconds):
-        self.days += seconds / 86400
+        self.days += 1
         self.game.ask(f"quit {seconds}", "wait 3")
         self.settle()
         self.between_battles()
@@ -479,6 +524,7 @@ class Player:
         self.patrol()
         self.missions()
         self.events()
+        self.growth_fund()
         self.shop()
         self.equip_best()
         self.spend()
@@ -518,6 +564,7 @@ class Player:
         if battle["finish"] == "None":
             raise Failure(f"the battle had no result: {battle}")
         self.battles.append((mode, chapter, battle["finish"], round(battle["time"])))
+        self.today += 1
         self.say(f"battle {len(self.battles):2}: {mode.lower()} {chapter}: {battle['finish'].lower()} at "
                  f"{int(battle['time'] // 60)}:{int(battle['time'] % 60):02d}, skill level {battle['skillLevel']} {note}")
         return battle["finish"] == "Win"
@@ -543,6 +590,7 @@ class Player:
             self.between_battles()
 
 
+WAITED_FOR = {"Popup_UnlockFeature", "Popup_UnlockChapter", "Popup_Loading"}  # they close by themselves
 SLOT_BUTTONS = {"Weapon": "weaponSlot", "Armor": "armorSlot", "Necklace": "necklaceSlot", "Belt": "beltSlot",
                 "Gloves": "gloveSlot", "Shoes": "shoesSlot"}
 NAME_NUMBERS = {"Kunai": 1, "Hedge Blade": 2, "Pickaxe": 3, "Pistol": 4, "Shotgun": 5, "Field Vest": 6,
@@ -556,6 +604,7 @@ def main():
     parser.add_argument("--drive", default=str(ROOT / "build" / "varrow-drive"))
     parser.add_argument("--battles", type=int, default=40)
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--battles-a-day", type=int, default=4, help="before the game is closed for the night")
     parser.add_argument("--chapters", type=int, default=5, help="stop after this many (for a shorter look)")
     parser.add_argument("--report", type=Path, help="a file for the gear at each chapter's opening, as JSON")
     parser.add_argument("--keep", type=Path, help="a folder for the home and the log, kept afterwards")
@@ -568,12 +617,14 @@ def main():
         (folder / "home").mkdir(parents=True, exist_ok=True)
         with open(folder / "drive.log", "w+") as log:
             game = Game(arguments.drive, folder / "home", arguments.seed, log)
-            player = Player(game, arguments.battles, say)
+            player = Player(game, arguments.battles, arguments.battles_a_day, say)
             failure = None
             try:
                 player.campaign(arguments.chapters)
             except Failure as error:
                 failure = str(error)
+                if game.state:
+                    (folder / "last_state.json").write_text(json.dumps(game.state, indent=1))
             finally:
                 game.end()
             log.seek(0)
@@ -582,7 +633,8 @@ def main():
     wins = {}
     for mode, chapter, result, _ in player.battles:
         wins.setdefault((mode, chapter), []).append(result)
-    say(f"{len(player.battles)} battles, {player.days:.1f} days passed, tutorials followed: "
+    say(f"{len(player.battles)} battles, {player.days} nights passed, {player.crates_by_gems} silver crates bought with "
+        f"gems, tutorials followed: "
         f"{', '.join(sorted(player.tutorials)) or 'none'}")
     for (mode, chapter), results in sorted(wins.items()):
         say(f"  {mode.lower()} {chapter}: {len(results)} battles, {results.count('Win')} won")

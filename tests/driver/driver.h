@@ -15,7 +15,7 @@ class Driver {
   static constexpr int kFramesPerSecond = 60;
   static int FramesIn(double seconds);
 
-  Driver(const Run& run, Progress& progress) : run(run), progress(progress) {}
+  Driver(const Run& run, Progress& progress) : run(run), progress(progress), script(run.script) {}
   ~Driver();
 
   int Play();  // answers the exit status
@@ -52,10 +52,13 @@ class Driver {
 
   void StartGame();
   void PlayLines();
+  // Of a followed script: reads standard input until the next line to play has come. Answers false at its end.
+  bool ReadOn();
   void HandOver(double secondsAway);
 
   const Run& run;
   Progress& progress;
+  Script script;
   ErrorWatch errors;
   std::optional<Home> home;
   std::optional<OpenTimes> openTimes;

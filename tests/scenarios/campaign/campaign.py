@@ -66,8 +66,9 @@ class Failure(Exception):
 class Game:
     """One run of the driver that takes its lines as they come and answers with the state."""
 
-    def __init__(self, drive, home, seed, log):
+    def __init__(self, drive, home, seed, log, trace):
         self.log = log
+        self.trace = trace
         self.process = subprocess.Popen(
             [drive, "--follow", "--home", str(home), "--seed", str(seed), "-"], stdin=subprocess.PIPE,
             stdout=subprocess.PIPE, stderr=log, text=True, bufsize=1, cwd=ROOT)
@@ -76,11 +77,14 @@ class Game:
 
     def ask(self, *lines):
         self.lines += len(lines) + 1
+        self.trace.write("".join(f"{line}\n" for line in lines))
+        self.trace.flush()
         self.process.stdin.write("".join(f"{line}\n" for line in lines) + "state\n")
         self.process.stdin.flush()
         for text in self.process.stdout:
             if text.startswith("{"):
                 self.state = json.loads(text)
+                self.trace.write(f"#   {self.top()} {[b['path'].rsplit('/', 2)[-2:] for b in self.state['buttons']]}\n")
                 return self.state
         self.process.wait()
         self.log.flush()
@@ -183,8 +187,6 @@ class Player:
         if popup in self.game.state["popups"]:
             self.settle_on(popup)
             self.game.ask("back", "wait 1")
-        self.settle()
-        return self.game.state
 
     # --- gear ---
 
@@ -382,8 +384,7 @@ class Player:
 
     def buy_upgrade(self, index):
         game = self.game
-        game.ask("tap evolveButton", "await State_Evolve 10", "wait 1.2")
-        self.follow_tutorials_on("State_Evolve")
+        self.open_tab("evolveButton", "State_Evolve")
         if game.profile["headPlayerUpgradeIndex"] < index:
             row, column = divmod(index, 3)
             column = column if row % 2 == 0 else 2 - column  # the cards wind from side to side
@@ -410,10 +411,18 @@ class Player:
             if self.game.top() != screen and not self.settle_on(screen):
                 return
 
+    def open_tab(self, button, screen):
+        """Opens a tab and follows its tutorials; one of them may lead elsewhere, so it comes back until it stays."""
+        for _ in range(4):
+            self.game.ask(f"tap {button}", f"await {screen} 10", "wait 1.2")
+            self.follow_tutorials_on(screen)
+            if self.game.top() == screen:
+                return
+            self.settle()
+        raise Failure(f"{screen} does not stay open: {self.game.top()}")
+
     def open_equipment(self):
-        game = self.game
-        game.ask("tap equipmentButton", "await State_Equipment 10", "wait 1.2")
-        self.follow_tutorials_on("State_Equipment")
+        self.open_tab("equipmentButton", "State_Equipment")
 
     def level_item(self, slot):
         game = self.game
@@ -478,11 +487,11 @@ class Player:
 
     def gain_over_worn(self, labels, inventory):
         """How much stronger the item in the popup is than the worn one of its slot; an empty slot gains it all."""
-        name, class_name = labels[0], labels[1]
-        level = int(re.match(r"Level: (\d+)", labels[2]).group(1))
-        number = NAME_NUMBERS.get(name)
-        if number is None or class_name not in CLASS_NAMES:
-            raise Failure(f"cannot tell the item from {labels[:4]}")
+        number = next((NAME_NUMBERS[text] for text in labels if text in NAME_NUMBERS), None)
+        class_name = next((text for text in labels if text in CLASS_NAMES), None)
+        level = next((int(found.group(1)) for found in map(re.compile(r"Level: (\d+)/").match, labels) if found), None)
+        if number is None or class_name is None or level is None:
+            raise Failure(f"cannot tell the item from {labels}")
         item_id = number * 100 + CLASS_NAMES.index(class_name) + 1
         worn = inventory[f"equipped{SLOT_OF_NUMBER[number]}"]
         value = item_value(item_id, level) + 0.01 * (item_id % 100)  # of two alike, the higher class
@@ -607,7 +616,7 @@ def main():
     parser.add_argument("--battles-a-day", type=int, default=4, help="before the game is closed for the night")
     parser.add_argument("--chapters", type=int, default=5, help="stop after this many (for a shorter look)")
     parser.add_argument("--report", type=Path, help="a file for the gear at each chapter's opening, as JSON")
-    parser.add_argument("--keep", type=Path, help="a folder for the home and the log, kept afterwards")
+    parser.add_argument("--keep", type=Path, help="a folder for the home, the log and the lines played (trace.txt)")
     arguments = parser.parse_args()
 
     started = time.monotonic()
@@ -615,8 +624,8 @@ def main():
     with tempfile.TemporaryDirectory() as temporary:
         folder = arguments.keep or Path(temporary)
         (folder / "home").mkdir(parents=True, exist_ok=True)
-        with open(folder / "drive.log", "w+") as log:
-            game = Game(arguments.drive, folder / "home", arguments.seed, log)
+        with open(folder / "drive.log", "w+") as log, open(folder / "trace.txt", "w") as trace:
+            game = Game(arguments.drive, folder / "home", arguments.seed, log, trace)
             player = Player(game, arguments.battles, arguments.battles_a_day, say)
             failure = None
             try:

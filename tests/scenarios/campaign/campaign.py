@@ -10,8 +10,8 @@ cheapest upgrade or item level while coins last, equips the best item of each sl
 every tutorial. It plays four battles a day (--battles-a-day), and comes back the next morning. Gems beyond a revive's
 worth go on silver crates. It never buys a pack or anything else for money, and never watches an ad.
 
-It fails when a chapter is not cleared within the budget of battles, when a line of the driver fails, or when the
-log holds an error line. The gear at the opening of each chapter goes to --report as JSON.
+It fails when a chapter is not cleared within the budget of battles, when a battle's rewards buy nothing, when a line of
+the driver fails, or when the log holds an error line. The gear at the opening of each chapter goes to --report as JSON.
 """
 
 import argparse
@@ -130,6 +130,8 @@ class Player:
         self.tutorials = set()
         self.days = 0
         self.crates_by_gems = 0
+        self.purchases = 0
+        self.idle = []  # battles after which the coins bought nothing
         self.today = 0  # battles played since the game was last opened on a new day
 
     # --- the moments between actions ---
@@ -357,6 +359,7 @@ class Player:
                 self.buy_upgrade(what)
             else:
                 self.level_item(what)
+            self.purchases += 1
             if self.game.profile["coins"] >= coins:
                 raise Failure(f"buying {kind} {what} for {price} spent nothing")
 
@@ -539,6 +542,14 @@ class Player:
         self.spend()
         self.equip_best()
 
+    def play_and_spend(self, mode):
+        before = self.purchases
+        self.play_battle(mode)
+        self.between_battles()
+        if self.purchases == before:
+            self.idle.append(len(self.battles))
+            self.say(f"battle {len(self.battles)} brought nothing to spend")
+
     def play_battle(self, mode):
         game = self.game
         if len(self.battles) >= self.budget:
@@ -591,12 +602,10 @@ class Player:
             while not self.won("Campaign", chapter):
                 if game.profile["selectionChapterIndex"] != chapter - 1:
                     raise Failure(f"chapter {game.profile['selectionChapterIndex'] + 1} is chosen, not {chapter}")
-                self.play_battle("Campaign")
-                self.between_battles()
+                self.play_and_spend("Campaign")
         self.opened["end"] = self.gear() | {"battles": len(self.battles)}
         while not any(mode == "Trial" and result == "Win" for mode, _, result, _ in self.battles):
-            self.play_battle("Trial")
-            self.between_battles()
+            self.play_and_spend("Trial")
 
 
 WAITED_FOR = {"Popup_UnlockFeature", "Popup_UnlockChapter", "Popup_Loading"}  # they close by themselves
@@ -643,12 +652,14 @@ def main():
     for mode, chapter, result, _ in player.battles:
         wins.setdefault((mode, chapter), []).append(result)
     say(f"{len(player.battles)} battles, {player.days} nights passed, {player.crates_by_gems} silver crates bought with "
-        f"gems, tutorials followed: "
+        f"gems, {player.purchases} upgrades and item levels bought, tutorials followed: "
         f"{', '.join(sorted(player.tutorials)) or 'none'}")
     for (mode, chapter), results in sorted(wins.items()):
         say(f"  {mode.lower()} {chapter}: {len(results)} battles, {results.count('Win')} won")
     if arguments.report:
         arguments.report.write_text(json.dumps({"opened": player.opened, "battles": player.battles}, indent=1) + "\n")
+    if player.idle:
+        failure = (failure + "\n" if failure else "") + f"battles that brought nothing to spend: {player.idle}"
     if errors:
         failure = (failure + "\n" if failure else "") + "error lines in the log:\n  " + "\n  ".join(errors[:10])
     if failure:

@@ -53,6 +53,7 @@ void Driver::StartGame() {
   Calendar::Simulate(progress.clock);
   Files::SetWriteMode(Files::WriteMode::Immediate);
   if (run.options.size) Display::SetWindowSize(run.options.size->x, run.options.size->y);
+  if (!run.openTimes.empty()) openTimes.emplace(run.openTimes);
 
   Launch::RegisterTypes();
   RegisterFixtureTypes();
@@ -112,7 +113,11 @@ void Driver::RunFrames(int count) {
   }
   for (int frame = 0; frame < count; ++frame) {
     ++elapsed;
-    Application::RunFrame(1.0 / kFramesPerSecond);
+    if (openTimes) {
+      openTimes->RunFrame([] { Application::RunFrame(1.0 / kFramesPerSecond); }, progress.line);
+    } else {
+      Application::RunFrame(1.0 / kFramesPerSecond);
+    }
     errors.Judge();
     if (ignoresQuitRequests) Application::CancelQuitRequest();
     if (!Application::QuitRequested()) continue;
@@ -134,6 +139,10 @@ bool Driver::RunUntil(const std::function<bool()>& done, double limitSeconds) {
     waiting = false;
   }
   return true;
+}
+
+void Driver::Touched() {
+  if (openTimes) openTimes->Touched();
 }
 
 void Driver::SetBackground(bool background) {

@@ -13,8 +13,9 @@ struct Run {
   Script script;
   int64_t seed = 0;
   DateTime clock{2026, 3, 10, 9};
-  std::filesystem::path pictures;  // where screenshots go instead of their own folder, if given
-  bool follow = false;             // the script comes from standard input line by line, as it is played
+  std::filesystem::path pictures;   // where screenshots go instead of their own folder, if given
+  std::filesystem::path openTimes;  // where the time each screen and popup takes to open is written, if given
+  bool follow = false;              // the script comes from standard input line by line, as it is played
 };
 
 // The text that a followed script has sent so far. It lies in shared memory, so that a restarted game reads it again.

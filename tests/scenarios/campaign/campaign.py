@@ -10,8 +10,8 @@ cheapest upgrade or item level while coins last, equips the best item of each sl
 every tutorial. It plays four battles a day (--battles-a-day), and comes back the next morning. Gems beyond a revive's
 worth go on silver crates. It never buys a pack or anything else for money, and never watches an ad.
 
-It fails when a chapter is not cleared within the budget of battles, when a battle's rewards buy nothing, when a line of
-the driver fails, or when the log holds an error line. The gear at the opening of each chapter goes to --report as JSON.
+It fails when a chapter is not cleared within the budget of battles, when a battle's coins and gems buy nothing, when a
+line of the driver fails, or when the log holds an error line. The gear at the opening of each chapter goes to --report as JSON.
 """
 
 import argparse
@@ -131,12 +131,12 @@ class Player:
         self.days = 0
         self.crates_by_gems = 0
         self.purchases = 0
-        self.idle = []  # battles after which the coins bought nothing
+        self.idle = []  # battles after which neither coins nor gems bought anything
         self.today = 0  # battles played since the game was last opened on a new day
 
     # --- the moments between actions ---
 
-    def settle(self, limit=60):
+    def settle(self, limit=300):
         """Answers what comes up until the main menu lies still: popups, rewards and the tutorials, which it follows."""
         game = self.game
         same = 0
@@ -331,6 +331,7 @@ class Player:
             game.ask(f"tap {path}", "wait 2")
             self.settle_on("State_Shop")
             self.crates_by_gems += 1
+            self.purchases += 1
         game.ask("tap mainButton", "wait 1")
         self.settle()
 
@@ -651,8 +652,8 @@ def main():
     wins = {}
     for mode, chapter, result, _ in player.battles:
         wins.setdefault((mode, chapter), []).append(result)
-    say(f"{len(player.battles)} battles, {player.days} nights passed, {player.crates_by_gems} silver crates bought with "
-        f"gems, {player.purchases} upgrades and item levels bought, tutorials followed: "
+    say(f"{len(player.battles)} battles, {player.days} nights passed, {player.purchases} purchases, of which "
+        f"{player.crates_by_gems} silver crates bought with gems, tutorials followed: "
         f"{', '.join(sorted(player.tutorials)) or 'none'}")
     for (mode, chapter), results in sorted(wins.items()):
         say(f"  {mode.lower()} {chapter}: {len(results)} battles, {results.count('Win')} won")

@@ -197,6 +197,8 @@ void State_Evolve::Celebrate(Ref<Node> button, const Shared<Quorvel::Audio::Audi
 }
 
 void State_Evolve::IdleClicked() {
+  // Nor may the tutorial that waits for the info come up once it has gone: it would point at a hidden button.
+  showingInfo.Stop();
   upgradeInfo->Hide();
   SetHandPointerCheckingActive(true, true);
 }

@@ -6,8 +6,8 @@ SCORPION = Enemy(12, hp=19, attack=15, speed=2.3)
 CACTUS = Enemy(10, hp=50, attack=22, speed=1.4, shot=18)
 TUMBLEWEED = Enemy(11, hp=13, attack=13, speed=4.8, lifetime=12)
 CACTUS_BANDIT = Enemy(4, hp=660, attack=38, speed=2.4)
-BULLFROG_BARON = Boss(3, hp=25000, attack=200, shot=130)
-WRECK_MUNCHER = Boss(5, hp=58000, attack=270, shot=170)
+TUMBLEWEED_TYRANT = Boss(10, hp=25000, attack=200, shot=130)
+CACTUS_COLOSSUS = Boss(11, hp=58000, attack=270, shot=170)
 SCORPION_EMPEROR = Boss(6, hp=110000, attack=340, shot=210)
 
 CHAPTER = Chapter(
@@ -19,8 +19,8 @@ CHAPTER = Chapter(
     attack_factor=3.5,
     surges=[(at(4), 0), (at(8), 1), (at(11), 2), (at(14), 2)],
     boss_groups=[
-        BossGroup(at(5), [BULLFROG_BARON], fence=1),
-        BossGroup(at(10), [WRECK_MUNCHER], fence=1),
+        BossGroup(at(5), [TUMBLEWEED_TYRANT], fence=1),
+        BossGroup(at(10), [CACTUS_COLOSSUS], fence=1),
         BossGroup(at(15), [SCORPION_EMPEROR], fence=1),
     ],
     waves=[

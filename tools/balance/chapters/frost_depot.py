@@ -6,7 +6,7 @@ ICE_MOULD = Enemy(13, hp=22, attack=15, speed=1.9)
 CRYSTAL_CRAB = Enemy(15, hp=60, attack=22, speed=1.4, shot=18)
 MOTH = Enemy(14, hp=14, attack=14, speed=4.6, lifetime=8)
 FROST_YETI = Enemy(5, hp=700, attack=38, speed=2.1)
-SCRAP_TITAN = Boss(4, hp=38000, attack=280, shot=175)
+HOARFROST_MOULD = Boss(12, hp=38000, attack=280, shot=175)
 MOTH_EMPRESS = Boss(7, hp=90000, attack=370, shot=230)
 GLACIER_CRAB = Boss(8, hp=160000, attack=460, shot=290)
 
@@ -19,7 +19,7 @@ CHAPTER = Chapter(
     attack_factor=4.8,
     surges=[(at(4), 0), (at(8), 1), (at(11), 2), (at(14), 2)],
     boss_groups=[
-        BossGroup(at(5), [SCRAP_TITAN], fence=0),
+        BossGroup(at(5), [HOARFROST_MOULD], fence=0),
         BossGroup(at(10), [MOTH_EMPRESS], fence=0),
         BossGroup(at(15), [GLACIER_CRAB], fence=0),
     ],

@@ -75,6 +75,33 @@ TEST_F(FloatingNumbersTest, AHitIsColouredByItsFactorAndOneNumberServesThemAll) 
   EXPECT_EQ(TakeShown(), "");
 }
 
+TEST_F(FloatingNumbersTest, ACrowdShowsOneNumberPerTargetAndNoMoreThanTheCapAtOnce) {
+  Notifications().Register(&stick, {});
+  stick.value = 11;
+  Logic().Attack(stick, *dummy);
+  stick.value = 30;  // a harder hit while the first number is up finds no room either
+  Logic().Attack(stick, *dummy);
+  EXPECT_EQ(TakeShown(), "11 #ffffffff");
+  Logic().Attack(stick, *dummy);
+  EXPECT_EQ(TakeShown(), "30 #ffeb04ff");
+
+  stick.value = 10;
+  std::vector<Ref<EnemyPresenterBase>> crowd;
+  for (int i = 0; i < HealTextEffectPresenter::kMostDamageNumbers + 6; ++i) {
+    crowd.push_back(SpawnEnemy({float(i % 6) - 3, 3.0f + float(i / 6)}, 1e6f));
+  }
+  for (auto& enemy : crowd) Logic().Attack(stick, *enemy);
+  Logic().OnPlayerHeal.Raise(Player(), 5);
+  const auto inTheAir = [] {
+    return std::ranges::count_if(Scene::FindAll<HealTextEffect>(),
+                                 [](const auto& number) { return number->textMesh->GetText() == "10"; });
+  };
+  EXPECT_EQ(inTheAir(), HealTextEffectPresenter::kMostDamageNumbers);
+  EXPECT_NE(TakeShown().find("5 #00ff00ff"), std::string::npos);
+  for (auto& enemy : crowd) Logic().Attack(stick, *enemy);
+  EXPECT_EQ(inTheAir(), HealTextEffectPresenter::kMostDamageNumbers);
+}
+
 TEST_F(FloatingNumbersTest, OnlyRegisteredAttackersAreHeardByTheirFirstCallback) {
   Logic().Attack(stick, *dummy);
   EXPECT_EQ(TakeShown(), "");

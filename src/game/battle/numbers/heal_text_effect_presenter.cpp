@@ -30,6 +30,7 @@ void HealTextEffectPresenter::SetEnable(bool enable) {
 
 void HealTextEffectPresenter::OnCreate() {
   instance = this;
+  shown.reserve(kMostDamageNumbers);
   textEffectFactory.emplace(Factory::TextEffectLoader().LoadTextEffect(0), GetNode());
   App::Events::Gameplay::OnGameStarted.Subscribe(this, [this] { Listen(); });
   App::Events::Gameplay::OnGameFinished.Subscribe(this, [this] { StopListening(); });
@@ -56,7 +57,17 @@ void HealTextEffectPresenter::ShowDamage(const MessageData::AttackData& hit) {
   const float factor = hit.attackValue / hit.baseAttackValue;  // no band holds what a base of 0 gives
   const auto band =
       std::ranges::find_if(kFactorRangeColors, [&](const IntRangeColor& range) { return range.IsInRange(factor); });
-  if (band != std::end(kFactorRangeColors)) Show(hit.attackValue, band->color, hit.receiver->Position());
+  if (band == std::end(kFactorRangeColors) || std::ssize(shown) >= kMostDamageNumbers) return;
+  const void* target = hit.receiver;
+  if (std::ranges::any_of(shown, [&](const Shown& number) { return number.target == target; })) return;
+
+  HealTextEffect& effect =
+      *textEffectFactory.value().Create(Math::RoundToInt(hit.attackValue), band->color, hit.receiver->Position());
+  shown.push_back({target, &effect});
+  effect.Play([this, &effect] {
+    std::erase_if(shown, [&](const Shown& number) { return number.effect == &effect; });
+    effect.Dispose();
+  });
 }
 
 void HealTextEffectPresenter::Show(float value, Color color, Vec3 position) {

@@ -88,7 +88,7 @@ TEST_F(FloatingNumbersTest, ACrowdShowsOneNumberPerTargetAndNoMoreThanTheCapAtOn
   stick.value = 10;
   std::vector<Ref<EnemyPresenterBase>> crowd;
   for (int i = 0; i < HealTextEffectPresenter::kMostDamageNumbers + 6; ++i) {
-    crowd.push_back(SpawnEnemy({float(i % 6) - 3, 3.0f + float(i / 6)}, 1e6f));
+    crowd.push_back(SpawnEnemy({2.0f * float(i % 6) - 5, 3.0f + float(i / 6)}, 1e6f));
   }
   for (auto& enemy : crowd) Logic().Attack(stick, *enemy);
   Logic().OnPlayerHeal.Raise(Player(), 5);
@@ -100,6 +100,14 @@ TEST_F(FloatingNumbersTest, ACrowdShowsOneNumberPerTargetAndNoMoreThanTheCapAtOn
   EXPECT_NE(TakeShown().find("5 #00ff00ff"), std::string::npos);
   for (auto& enemy : crowd) Logic().Attack(stick, *enemy);
   EXPECT_EQ(inTheAir(), HealTextEffectPresenter::kMostDamageNumbers);
+  TakeShown();
+
+  // Side by side, the second would cover the first; a little further off it has room.
+  const Ref<EnemyPresenterBase> first = SpawnEnemy({-4, 12}, 1e6f);
+  const Ref<EnemyPresenterBase> beside = SpawnEnemy({-3.4f, 12.2f}, 1e6f);
+  const Ref<EnemyPresenterBase> further = SpawnEnemy({-2, 12}, 1e6f);
+  for (const auto& enemy : {first, beside, further}) Logic().Attack(stick, *enemy);
+  EXPECT_EQ(TakeShown(), "10 #ffffffff10 #ffffffff");
 }
 
 TEST_F(FloatingNumbersTest, OnlyRegisteredAttackersAreHeardByTheirFirstCallback) {

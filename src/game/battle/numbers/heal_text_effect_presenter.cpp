@@ -12,6 +12,8 @@ namespace Varrow {
 namespace {
 
 constexpr Color kHealColor{0, 1, 0, 1};
+// About what a number of three digits covers: a hit there while another number is in the air shows none.
+constexpr Vec2 kNumberRoom{1.1f, 0.6f};
 
 // By the hit's final attack over its base attack.
 constexpr IntRangeColor kFactorRangeColors[] = {
@@ -59,10 +61,14 @@ void HealTextEffectPresenter::ShowDamage(const MessageData::AttackData& hit) {
       std::ranges::find_if(kFactorRangeColors, [&](const IntRangeColor& range) { return range.IsInRange(factor); });
   if (band == std::end(kFactorRangeColors) || std::ssize(shown) >= kMostDamageNumbers) return;
   const void* target = hit.receiver;
-  if (std::ranges::any_of(shown, [&](const Shown& number) { return number.target == target; })) return;
+  const Vec3 position = hit.receiver->Position();
+  const auto inTheWay = [&](const Shown& number) {
+    const Vec3 gap = glm::abs(number.effect->Position() - position);
+    return number.target == target || (gap.x < kNumberRoom.x && gap.y < kNumberRoom.y);
+  };
+  if (std::ranges::any_of(shown, inTheWay)) return;
 
-  HealTextEffect& effect =
-      *textEffectFactory.value().Create(Math::RoundToInt(hit.attackValue), band->color, hit.receiver->Position());
+  HealTextEffect& effect = *textEffectFactory.value().Create(Math::RoundToInt(hit.attackValue), band->color, position);
   shown.push_back({target, &effect});
   effect.Play([this, &effect] {
     std::erase_if(shown, [&](const Shown& number) { return number.effect == &effect; });

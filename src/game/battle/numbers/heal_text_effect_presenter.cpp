@@ -37,6 +37,7 @@ void HealTextEffectPresenter::OnCreate() {
   App::Events::Gameplay::OnGameStarted.Subscribe(this, [this] { Listen(); });
   App::Events::Gameplay::OnGameFinished.Subscribe(this, [this] {
     StopListening();
+    shown.clear();  // the numbers go with the battle, and the next one starts with room for all
     textEffectFactory->DestroyAll();
   });
 }

@@ -16,6 +16,7 @@ CHAPTER = Chapter(
     experience=1000,
     health_factor=3.6,
     attack_factor=2.8,
+    gems=0.72,
     surges=[(at(3), 0), (at(6), 1), (at(9), 2)],
     boss_groups=[
         BossGroup(at(5), [BLOB_KING], fence=2),

@@ -10,6 +10,7 @@
 #include "engine/runtime/application.h"
 #include "game/battle/arena/spawn_points.h"
 #include "game/battle/modes/game_logic_campaign.h"
+#include "game/battle/pickups/diamond.h"
 #include "game/battle/player/player_logic.h"
 #include "game/battle/systems/diamond_system.h"
 #include "game/battle/systems/enemy_system.h"
@@ -89,6 +90,16 @@ void CrowdBattle::TopUp(float nearestEnemy) {
   while (std::ssize(GameInfo::diamonds) < gemCount) {
     const int id = random.Next(1, 5);
     GameInfo::logic->TryGetSystem<DiamondSystem>()->SpawnDiamond(id, PointAround(5, kGemField));
+  }
+  // The kills drop more: the farthest go back to the pool, or the field would grow for as long as the bench runs.
+  while (std::ssize(GameInfo::diamonds) > gemCount) {
+    const Vec3 player = PlayerPosition();
+    const auto farthest = std::ranges::max_element(GameInfo::diamonds, {}, [&](const Ref<Diamond>& gem) {
+      return glm::distance(Vec2(gem->Position()), Vec2(player));
+    });
+    const Ref<Diamond> gem = *farthest;
+    gem->SetActive(false);
+    gem->OnDeactive.Raise(*gem);
   }
 }
 

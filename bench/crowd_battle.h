@@ -9,8 +9,8 @@
 #include "game/supplies/supply_definition.h"
 
 // A real battle in the first chapter, in the booted game. The player walks in circles, cannot be hurt and never levels
-// up; in place of the waves, the crowd and the gems are topped up before every frame. The crowd is made of the
-// chapter's own ordinary enemies, in turn.
+// up; in place of the waves, the crowd and the gems are kept at their counts before every frame. The crowd is made of
+// the chapter's own ordinary enemies, in turn.
 class CrowdBattle {
  public:
   // Each weapon named is held at its evolved level.

@@ -34,7 +34,12 @@ void Add(CLI::App& app, const ExtraOption& option) {
   const auto take = [option](const std::string& value) {
     if (!option.take(value)) throw LaunchError(fmt::format("{} \"{}\": expected {}", option.name, value, option.help));
   };
-  app.add_option_function<std::string>(option.name, take, option.help)->type_name(option.valueName);
+  if (option.valueName.empty()) {
+    app.add_flag_callback(
+        option.name, [take] { take(""); }, option.help);
+  } else {
+    app.add_option_function<std::string>(option.name, take, option.help)->type_name(option.valueName);
+  }
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ struct LaunchOptions {
   bool checkAssets = false;
 };
 
-// An option that a program takes beside the game's own. A name without dashes is a positional argument.
+// An option that a program takes beside the game's own. A name without dashes is a positional argument; one without a
+// value name is a flag, whose `take` is given an empty text.
 struct ExtraOption {
   std::string name;
   std::string valueName;

@@ -12,6 +12,7 @@
 #include "desktop/launch_error.h"
 #include "desktop/logged_services.h"
 #include "desktop/plugin/plugin.h"
+#include "desktop/window.h"
 #include "engine/assets/assets.h"
 #include "game/boot.h"
 
@@ -51,7 +52,11 @@ void MountAssets(const LaunchOptions& options) {
 }
 
 bool CheckAssets() {
-  const std::vector<Problem> problems = Assets::CheckAll();
+  std::vector<Problem> problems = Assets::CheckAll();
+  // The shell loads the window's icon by its name.
+  std::erase_if(problems, [](const Problem& problem) {
+    return problem.warning && problem.place.empty() && problem.file.substr(0, problem.file.rfind('.')) == kWindowIcon;
+  });
   for (const Problem& problem : problems) {
     fmt::print(stderr, "{}: {}\n", problem.warning ? "warning" : "error", problem.ToString());
   }

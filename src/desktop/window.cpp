@@ -35,7 +35,7 @@ glm::ivec2 SizeForScreen() {
 }
 
 void SetIcon(SDL_Window* window) {
-  const Shared<Sprite> icon = Assets::Load<Sprite>("Art/Brand/app_icon");
+  const Shared<Sprite> icon = Assets::Load<Sprite>(kWindowIcon);
   if (!icon) return;
   Bitmap bitmap = icon->Pixels(kIconSide, kIconSide);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), kIconSide, kIconSide, 32,

@@ -4,8 +4,12 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 struct SDL_Window;
+
+// The window's icon, which no asset refers to: only the shell loads it.
+inline constexpr std::string_view kWindowIcon = "Art/Brand/app_icon";
 
 // The game's window, which the engine draws into for as long as it lives.
 class Window {

@@ -1,7 +1,10 @@
 #include "driver/driver.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 
 #include "desktop/launch.h"
@@ -37,7 +40,7 @@ int Driver::Play() {
     PlayLines();
   } catch (const ProcessEnded&) {
   } catch (const std::exception& error) {
-    fmt::print(stderr, "varrow-drive: {}: {}\n{}", Where(run.script, progress.line), error.what(), DescribeScreen());
+    fmt::print(stderr, "varrow-drive: {}: {}\n{}", Where(script, progress.line), error.what(), DescribeScreen());
     return EXIT_FAILURE;
   }
   return EXIT_SUCCESS;
@@ -50,6 +53,7 @@ void Driver::StartGame() {
   Calendar::Simulate(progress.clock);
   Files::SetWriteMode(Files::WriteMode::Immediate);
   if (run.options.size) Display::SetWindowSize(run.options.size->x, run.options.size->y);
+  if (!run.openTimes.empty()) openTimes.emplace(run.openTimes);
 
   Launch::RegisterTypes();
   RegisterFixtureTypes();
@@ -61,17 +65,45 @@ void Driver::StartGame() {
 }
 
 void Driver::PlayLines() {
-  for (size_t line = 0; line < progress.line; ++line) {
-    if (run.script[line].verb == "allow") run.script[line].action(*this);
+  if (const FollowedText* followed = progress.followed) {
+    script = ReadScriptText(std::string(followed->text, followed->length), "stdin", 1);
   }
-  for (; progress.line < run.script.size(); ++progress.line) {
-    const ScriptLine& line = run.script[progress.line];
+  for (size_t line = 0; line < progress.line; ++line) {
+    if (script[line].verb == "allow") script[line].action(*this);
+  }
+  for (; progress.line < script.size() || ReadOn(); ++progress.line) {
+    const ScriptLine& line = script[progress.line];
     // The errors of the start-up wait for the lines that allow them.
     if (line.verb != "allow") errors.Judge();
     line.action(*this);
     if (line.verb != "allow") errors.Judge();
   }
   QuitGame();
+}
+
+bool Driver::ReadOn() {
+  FollowedText* followed = progress.followed;
+  if (!followed) return false;
+  while (progress.line == script.size()) {
+    std::string text;
+    char letter = 0;
+    ssize_t got = 0;
+    while ((got = read(STDIN_FILENO, &letter, 1)) == 1 || (got < 0 && errno == EINTR)) {
+      if (got < 0) continue;
+      if (letter == '\n') break;
+      text += letter;
+    }
+    if (got <= 0 && text.empty()) {
+      progress.inputEnded = true;
+      return false;
+    }
+    text += '\n';
+    if (followed->length + text.size() > FollowedText::kCapacity) throw LineError("the followed script is too long");
+    std::ranges::copy(text, followed->text + followed->length);
+    followed->length += text.size();
+    for (ScriptLine& line : ReadScriptText(text, "stdin", ++followed->lines)) script.push_back(std::move(line));
+  }
+  return true;
 }
 
 void Driver::RunFrames(int count) {
@@ -81,7 +113,11 @@ void Driver::RunFrames(int count) {
   }
   for (int frame = 0; frame < count; ++frame) {
     ++elapsed;
-    Application::RunFrame(1.0 / kFramesPerSecond);
+    if (openTimes) {
+      openTimes->RunFrame([] { Application::RunFrame(1.0 / kFramesPerSecond); }, progress.line);
+    } else {
+      Application::RunFrame(1.0 / kFramesPerSecond);
+    }
     errors.Judge();
     if (ignoresQuitRequests) Application::CancelQuitRequest();
     if (!Application::QuitRequested()) continue;
@@ -103,6 +139,10 @@ bool Driver::RunUntil(const std::function<bool()>& done, double limitSeconds) {
     waiting = false;
   }
   return true;
+}
+
+void Driver::Touched() {
+  if (openTimes) openTimes->Touched();
 }
 
 void Driver::SetBackground(bool background) {

@@ -5,6 +5,7 @@
 
 #include "desktop/home.h"
 #include "driver/error_watch.h"
+#include "driver/open_times.h"
 #include "driver/run.h"
 
 // One process of the game under a script: it starts the game, plays lines until one ends the process, and is what those
@@ -14,7 +15,7 @@ class Driver {
   static constexpr int kFramesPerSecond = 60;
   static int FramesIn(double seconds);
 
-  Driver(const Run& run, Progress& progress) : run(run), progress(progress) {}
+  Driver(const Run& run, Progress& progress) : run(run), progress(progress), script(run.script) {}
   ~Driver();
 
   int Play();  // answers the exit status
@@ -27,6 +28,9 @@ class Driver {
   bool RunUntil(const std::function<bool()>& done, double limitSeconds);
   // Frames since the process began, counting the time in the background.
   int64_t Elapsed() const { return elapsed; }
+
+  // The next frame takes a release of the finger or a key, which may open something.
+  void Touched();
 
   void SetBackground(bool background);
   void RequireForeground() const;
@@ -48,12 +52,16 @@ class Driver {
 
   void StartGame();
   void PlayLines();
+  // Of a followed script: reads standard input until the next line to play has come. Answers false at its end.
+  bool ReadOn();
   void HandOver(double secondsAway);
 
   const Run& run;
   Progress& progress;
+  Script script;
   ErrorWatch errors;
   std::optional<Home> home;
+  std::optional<OpenTimes> openTimes;
   int64_t elapsed = 0;
   bool ignoresQuitRequests = false;
   bool waiting = false;  // for something that a quit would keep from coming

@@ -21,6 +21,7 @@ void Move(Driver& driver, Vec2 point) {
 
 void Release(Driver& driver) {
   Input::Release();
+  driver.Touched();
   driver.RunFrames();
 }
 

@@ -39,6 +39,10 @@ int main(int argc, char** argv) {
           [&](const std::string& value) { return ParseClock(value, run.clock); }},
          {"--pictures", "DIR", "a folder for the screenshots, in place of the one each names",
           [&](const std::string& value) { return !(run.pictures = value).empty(); }},
+         {"--open-times", "FILE", "draws every frame, and adds a line to the file for each screen and popup opened",
+          [&](const std::string& value) { return !(run.openTimes = value).empty(); }},
+         {"--follow", "", "with SCRIPT -, plays each line as soon as it comes, for a program that answers the state",
+          [&](const std::string&) { return run.follow = true; }},
          {"SCRIPT", "FILE", "a script, or - for standard input",
           [&](const std::string& value) { return !(script = value).empty(); }}});
     if (!options) return EXIT_SUCCESS;
@@ -46,7 +50,8 @@ int main(int argc, char** argv) {
     if (script.empty()) throw LaunchError("SCRIPT is missing (try --help)");
 
     run.options = *options;
-    run.script = ReadScript(script);
+    if (run.follow && script != "-") throw LaunchError("--follow reads the script from standard input: give SCRIPT -");
+    if (!run.follow) run.script = ReadScript(script);
     return PlayScript(std::move(run));
   });
 }

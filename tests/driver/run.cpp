@@ -20,10 +20,11 @@ namespace {
   throw std::system_error(errno, std::generic_category(), what);
 }
 
-Progress& MakeSharedProgress() {
-  void* memory = mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+template <typename T>
+T& MakeShared() {
+  void* memory = mmap(nullptr, sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (memory == MAP_FAILED) ThrowSystemError("cannot share memory with the game");
-  return *new (memory) Progress;
+  return *new (memory) T;
 }
 
 // Answers how it ended, as waitpid does.
@@ -44,8 +45,9 @@ int PlayInNewProcess(const Run& run, Progress& progress) {
 int PlayScript(Run run) {
   std::optional<TemporaryHome> home;
   if (run.options.home.empty()) run.options.home = home.emplace().folder;
-  Progress& progress = MakeSharedProgress();
+  Progress& progress = MakeShared<Progress>();
   progress.clock = run.clock;
+  if (run.follow) progress.followed = &MakeShared<FollowedText>();
 
   do {
     const int status = PlayInNewProcess(run, progress);
@@ -56,6 +58,6 @@ int PlayScript(Run run) {
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) != 0) return EXIT_FAILURE;  // it has said why
     ++progress.process;
-  } while (progress.line < run.script.size());
+  } while (progress.line < run.script.size() || (progress.followed && !progress.inputEnded));
   return EXIT_SUCCESS;
 }

@@ -13,7 +13,17 @@ struct Run {
   Script script;
   int64_t seed = 0;
   DateTime clock{2026, 3, 10, 9};
-  std::filesystem::path pictures;  // where screenshots go instead of their own folder, if given
+  std::filesystem::path pictures;   // where screenshots go instead of their own folder, if given
+  std::filesystem::path openTimes;  // where the time each screen and popup takes to open is written, if given
+  bool follow = false;              // the script comes from standard input line by line, as it is played
+};
+
+// The text that a followed script has sent so far. It lies in shared memory, so that a restarted game reads it again.
+struct FollowedText {
+  static constexpr size_t kCapacity = size_t{64} << 20;
+  size_t length = 0;
+  int lines = 0;
+  char text[kCapacity];
 };
 
 // How far a run has come. It lies in memory that outlives each process of the game.
@@ -21,7 +31,9 @@ struct Progress {
   size_t line = 0;  // the one being played, or the one at which the next process goes on
   DateTime clock;   // at which that process starts
   int process = 0;
-  bool killed = false;  // the process ended as the script said, though by a signal
+  bool killed = false;               // the process ended as the script said, though by a signal
+  FollowedText* followed = nullptr;  // for a followed script
+  bool inputEnded = false;           // of a followed script
 };
 
 // Plays the script, in a new process for each start of the game. Answers the exit status. Call it before anything of

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "driver/arguments.h"
 #include "driver/lines/lines.h"
@@ -25,9 +26,9 @@ class ScriptReader {
     reading.pop_back();
   }
 
-  void Read(std::istream& stream, const std::string& name, const fs::path& folder) {
+  void Read(std::istream& stream, const std::string& name, const fs::path& folder, int firstNumber = 1) {
     std::string text;
-    for (int number = 1; std::getline(stream, text); ++number) {
+    for (int number = firstNumber; std::getline(stream, text); ++number) {
       if (text.ends_with('\r')) text.pop_back();
       const std::string where = fmt::format("{}:{}: {}", name, number, text);
       try {
@@ -68,5 +69,12 @@ Script ReadScript(const std::string& file) {
   } else {
     reader.ReadFile(file);
   }
+  return std::move(reader.script);
+}
+
+Script ReadScriptText(const std::string& text, const std::string& name, int firstNumber) {
+  ScriptReader reader;
+  std::istringstream stream(text);
+  reader.Read(stream, name, {}, firstNumber);
   return std::move(reader.script);
 }

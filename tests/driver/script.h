@@ -23,3 +23,6 @@ std::string Where(const Script& script, size_t line);
 // Reads a whole script with its includes, "-" being standard input, so that a slip in its last line shows before the
 // first one runs. Throws a LineError that names the file and the line.
 Script ReadScript(const std::string& file);
+
+// Reads the lines of a text that came bit by bit, numbering them from `firstNumber`: what a followed script has sent.
+Script ReadScriptText(const std::string& text, const std::string& name, int firstNumber);

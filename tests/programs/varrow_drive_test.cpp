@@ -105,6 +105,20 @@ TEST_F(DriveProgram, AnAllowedErrorPassesInEveryProcessAndAtStartUp) {
   EXPECT_THAT(result.log, HasSubstr("thrown on request"));
 }
 
+// A program that answers the state sends the next lines only after it, so each line must play as it comes; a restart
+// reads again what came before it.
+TEST_F(DriveProgram, AFollowedScriptPlaysEachLineAsItComesAndGoesOnAfterARestart) {
+  const std::vector<std::string> follow{"--follow", "--home", "home"};
+  const Result result = Drive("Hazards", "allow \"on request\"\nstate\nkill\ntap throwButton\nstate\njump 3\n", follow);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(std::ranges::count(result.output, '\n'), 2) << "the lines before the bad one were played";
+  EXPECT_THAT(result.log, AllOf(HasSubstr("thrown on request"), HasSubstr("stdin:6: "), HasSubstr("unknown line")));
+
+  EXPECT_EQ(Drive("Hazards", "wait 0.1\n\n# the end\n", follow).status, 0);
+  const std::vector<std::string> fromFile = OnFixture({"varrow-drive", "--follow", "script"}, "Hazards");
+  EXPECT_THAT(Execute(fromFile).log, HasSubstr("give SCRIPT -"));
+}
+
 TEST_F(DriveProgram, IncludesAreFoundBesideTheScriptAndMayNotLoop) {
   WriteFile("scripts/main.scenario", "include shared/tap.steps\ninclude shared/tap.steps\nstate\n");
   WriteFile("scripts/shared/tap.steps", "tap tapButton\n");

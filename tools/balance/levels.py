@@ -61,6 +61,23 @@ class BossGroup:
 
 
 @dataclass(frozen=True)
+class Twist:
+    speed: float = 1
+    health: float = 1
+    attack: float = 1
+    dark: bool = False
+
+
+# A chapter's trials open once it is cleared, so all three expect the next chapter's gear: faster, tougher, and
+# toughest in the dark. A plan whose next gear is far better or hardly better sets its own.
+TWISTS = (
+    Twist(speed=1.3, health=1.4, attack=1.3),
+    Twist(health=1.8, attack=1.5),
+    Twist(speed=1.1, health=2, attack=1.7, dark=True),
+)
+
+
+@dataclass(frozen=True)
 class Chapter:
     ground: int
     minutes: int
@@ -72,22 +89,7 @@ class Chapter:
     surges: list  # (time, zoom id): each shows the wave banner and widens the view
     boss_groups: list = field(default_factory=list)
     gems: float = 1  # times the drop chances of a common enemy
-
-
-@dataclass(frozen=True)
-class Twist:
-    speed: float = 1
-    health: float = 1
-    attack: float = 1
-    dark: bool = False
-
-
-# A chapter's trials open once it is cleared, so all three expect better gear than it does.
-TWISTS = [
-    Twist(speed=1.3, health=1.5, attack=1.3),
-    Twist(health=2.6, attack=1.7),
-    Twist(speed=1.1, health=3, attack=2.2, dark=True),
-]
+    trials: tuple = TWISTS
 
 
 def at(minutes, seconds=0):

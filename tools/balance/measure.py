@@ -29,27 +29,27 @@ FEATURES = ["Evolve", "Shop", "Trial", "Equipment", "ChapterChest", "DailyReward
             "PatrolQuickEarning", "Merge", "ServerLaunch", "RookieLogin", "DailyShop", "Battle", "GrowthFund",
             "GoldPiggy"]  # all but the revive
 SLOTS = ["Weapon", "Armor", "Necklace", "Belt", "Gloves", "Shoes"]
-FIRST_ITEMS = [1, 6, 9, 12, 15, 18]  # kunai, field vest, courier tags, pouch belt, iron gauntlet, trail boots
-
-
-def worn(item_class, level):
-    """Six items of one class (1 Common, 2 Good, 3 Better, 4 Excellent), all at one level."""
-    return {f"equipped{slot}": {"id": number * 100 + item_class, "level": level}
-            for slot, number in zip(SLOTS, FIRST_ITEMS)}
-
-
 NEW = {"playerLevel": 1, "headPlayerUpgradeIndex": -1,
        "equipped": {"equippedWeapon": {"id": 101, "level": 1}} | {f"equipped{s}": {"id": -1, "level": -1}
                                                                   for s in SLOTS[1:]}}
 
-# What a player who never pays has, by estimate, when the chapter opens: the chapters' coins and chests, the daily
-# rewards and the patrol, spent on upgrades and item levels. The tool plays with these; it does not check them.
+
+def gear(player_level, upgrade_index, *worn):
+    """A player level, the index of the last upgrade bought, and (id, level) or None for each slot in SLOTS' order."""
+    return {"playerLevel": player_level, "headPlayerUpgradeIndex": upgrade_index,
+            "equipped": {f"equipped{slot}": {"id": item[0], "level": item[1]} if item else {"id": -1, "level": -1}
+                         for slot, item in zip(SLOTS, worn)}}
+
+
+# What a player who never pays has when the chapter opens, as `./check campaign` played it (seed 1): the chapters'
+# coins and chests, the day's rewards, missions, gifts and patrol, crates opened with keys and spare gems, spent on the
+# cheapest upgrade or item level. The tool plays with these; it does not check them.
 EARNED = {
     1: NEW,
-    2: {"playerLevel": 3, "headPlayerUpgradeIndex": 6, "equipped": worn(1, 3)},
-    3: {"playerLevel": 6, "headPlayerUpgradeIndex": 14, "equipped": worn(1, 6)},
-    4: {"playerLevel": 10, "headPlayerUpgradeIndex": 28, "equipped": worn(2, 10)},
-    5: {"playerLevel": 16, "headPlayerUpgradeIndex": 45, "equipped": worn(3, 15)},
+    2: gear(3, 8, (301, 5), (602, 1), (1101, 2), (1401, 3), (1502, 2), None),
+    3: gear(5, 14, (301, 6), (602, 3), (1101, 5), (1402, 4), (1502, 3), (1802, 5)),
+    4: gear(7, 19, (301, 7), (602, 4), (903, 6), (1402, 6), (1502, 3), (1802, 7)),
+    5: gear(10, 24, (301, 9), (602, 8), (903, 9), (1402, 9), (1502, 7), (1802, 9)),
 }
 STAGES = {
     "new": lambda chapter: NEW,

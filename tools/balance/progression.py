@@ -62,7 +62,7 @@ def upgrades():
 
     def row(step):
         stat, gain = stats[step % len(stats)]
-        price = tidy(200 + 30 * step + 0.6 * step**2)
+        price = tidy(300 + 90 * step + 2 * step**2)
         return {stat: gain(step), "playerLevelToUnlock": step // UPGRADES_PER_LEVEL + 1, "price": price}
 
     return [row(step) for step in range(MAX_PLAYER_LEVEL * UPGRADES_PER_LEVEL)]
@@ -76,7 +76,7 @@ def item_levels():
         growth = 1 + ITEM_GAIN_PER_LEVEL * steps
         result = {
             "level": level,
-            "coinPrice": tidy(150 * steps + 8 * steps**2),
+            "coinPrice": tidy(300 * steps + 20 * steps**2),
             "designPrice": (steps + 3) // 4,
         }
         for slot, base in SLOTS.items():

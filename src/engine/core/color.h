@@ -31,7 +31,12 @@ struct Color {
   bool operator==(const Color&) const = default;
 };
 
-// A channel as a byte, clamped.
+// A channel as a byte, clamped and rounded to the nearest. Adding a half before the cast would also round up a value a
+// hair below one half, which the sum of the two floats makes exactly one.
 constexpr uint8_t ChannelByte(float channel) {
-  return channel >= 1 ? 255 : channel > 0 ? static_cast<uint8_t>(channel * 255 + 0.5f) : 0;
+  if (!(channel > 0)) return 0;
+  if (channel >= 1) return 255;
+  const float scaled = channel * 255;
+  const auto whole = static_cast<uint8_t>(scaled);
+  return scaled - static_cast<float>(whole) >= 0.5f ? static_cast<uint8_t>(whole + 1) : whole;
 }

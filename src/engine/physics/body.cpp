@@ -87,7 +87,7 @@ void Body::Refresh() {
 
   PhysicsWorld& world = PhysicsWorld::Get();
   if (wanted) {
-    WatchPlacement();
+    WatchPlacement(/*duringSolverShow=*/bodyType == BodyType::Static);  // the solver moves the others
     world.solver.Add(*this);
     world.shapes.RefreshBelow(*GetNode());
   } else {

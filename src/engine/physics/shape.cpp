@@ -38,10 +38,7 @@ Rect Shape::Bounds() const { return Traced(*this).Bounds(); }
 
 void Shape::Reshaped() { PhysicsWorld::Get().shapes.MarkStale(*this); }
 
-void Shape::OnEnable() {
-  WatchPlacement();
-  Refresh();
-}
+void Shape::OnEnable() { Refresh(); }
 
 void Shape::OnDisable() {
   Refresh();
@@ -54,6 +51,8 @@ void Shape::OnMoved() {
 
 void Shape::Refresh() {
   if (serial != 0 || ActiveAndEnabled()) PhysicsWorld::Get().shapes.Refresh(*this);
+  // A solid on a body rides with it while the solver shows it.
+  if (ActiveAndEnabled()) WatchPlacement(/*duringSolverShow=*/trigger || !body);
 }
 
 void CircleShape::Describe(Fields& fields) {

@@ -158,6 +158,7 @@ void Solver::Show(float blend) {
   shownBlend = blend;
 
   showing = true;
+  Node::SetSolverShowing(true);
   // A body below another is dragged along by its parent's node, so it is put back afterwards, moved or not.
   for (int nesting = 0; nesting <= deepestNesting; ++nesting) {
     for (Motion& motion : motions) {
@@ -172,4 +173,5 @@ void Solver::Show(float blend) {
     }
   }
   showing = false;
+  Node::SetSolverShowing(false);
 }

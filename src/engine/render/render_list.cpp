@@ -12,12 +12,15 @@ namespace {
 struct Entry {
   Rect bounds;
   Renderer* renderer;
+  const Node* node;
+  uint64_t placement = 0;  // the node's serial when `bounds` were taken: a moved renderer needs no notice
   int layer = 0;
   bool stale = true;
 };
 
 struct State {
   std::vector<Entry> entries;
+  uint64_t changes = 0;  // to the list, to bounds or to orders
   int drawn = 0;
 };
 
@@ -25,6 +28,9 @@ State& TheState() {
   static State& state = *new State;
   return state;
 }
+
+// Whatever would change a gathering: of the list or of any placement.
+std::pair<uint64_t, uint64_t> Changes() { return {TheState().changes, Node::MoveCount()}; }
 
 // Bits that sort as the numbers do.
 uint64_t Sortable(int value) { return static_cast<uint32_t>(value) ^ 0x80000000u; }
@@ -50,12 +56,14 @@ struct RenderList::Item {
 void RenderList::Add(Renderer& renderer) {
   std::vector<Entry>& entries = TheState().entries;
   renderer.slot = static_cast<int>(entries.size());
-  entries.push_back({.renderer = &renderer});
+  ++TheState().changes;
+  entries.push_back({.renderer = &renderer, .node = renderer.GetNode()});
 }
 
 void RenderList::Remove(Renderer& renderer) {
   if (renderer.slot < 0) return;
   std::vector<Entry>& entries = TheState().entries;
+  ++TheState().changes;
   entries[renderer.slot] = entries.back();
   entries[renderer.slot].renderer->slot = renderer.slot;
   entries.pop_back();
@@ -63,10 +71,15 @@ void RenderList::Remove(Renderer& renderer) {
 }
 
 void RenderList::Invalidate(const Renderer& renderer) {
-  if (renderer.slot >= 0) TheState().entries[renderer.slot].stale = true;
+  if (renderer.slot < 0) return;
+  TheState().entries[renderer.slot].stale = true;
+  ++TheState().changes;
 }
 
+void RenderList::Reordered() { ++TheState().changes; }
+
 void RenderList::Regroup(const Node& node) {
+  ++TheState().changes;
   for (const auto& component : node.Components()) {
     if (Renderer* renderer = component->Cast<Renderer>()) renderer->groupKnown = false;
   }
@@ -88,9 +101,10 @@ void RenderList::Gather(std::vector<Item>& items, const View& view, LayerMask la
   items.clear();
   for (Entry& entry : TheState().entries) {
     Renderer& renderer = *entry.renderer;
-    if (entry.stale) {
+    if (entry.stale || entry.node->PlacementSerial() != entry.placement) {
       Guarded([&] { entry.bounds = renderer.Bounds(); });
-      entry.layer = renderer.GetNode()->Layer();
+      entry.layer = entry.node->Layer();
+      entry.placement = entry.node->PlacementSerial();
       entry.stale = renderer.BoundsVary();
     }
     if (!entry.bounds.Overlaps(view.world) || !layers.Has(entry.layer)) continue;
@@ -108,14 +122,17 @@ void RenderList::Draw(Painter& painter, const View& view, LayerMask layers, Sort
   static std::vector<Item> items;
   Gather(items, view, layers, axis);
 
-  std::vector<Ref<Renderer>> watched;
+  static std::vector<Ref<Renderer>> watched;
+  watched.clear();
   for (const Item& item : items) {
     if (!item.renderer->OnWillDraw.Empty()) watched.push_back(item.renderer);
   }
+  const auto before = Changes();
   for (const Ref<Renderer>& renderer : watched) {
     if (renderer) renderer->OnWillDraw.RaiseGuarded();
   }
-  if (!watched.empty()) Gather(items, view, layers, axis);  // a handler may have changed anything
+  // A handler may have changed anything, though most only change a colour.
+  if (!watched.empty() && Changes() != before) Gather(items, view, layers, axis);
 
   std::sort(items.begin(), items.end());
   for (const Item& item : items) Guarded([&] { item.renderer->Draw(painter, view); });

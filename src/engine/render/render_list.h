@@ -14,6 +14,7 @@ class RenderList {
   static void Remove(Renderer& renderer);
   static void Invalidate(const Renderer& renderer);
   static void Regroup(const Node& node);  // a sort group has come to it
+  static void Reordered();                // a renderer's sort order changed
 
   static void Draw(Painter& painter, const View& view, LayerMask layers, SortAxis axis);
   static int TakeDrawnCount();  // since the last call

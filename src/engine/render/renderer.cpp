@@ -27,6 +27,10 @@ void Renderer::Describe(Fields& fields) {
   fields("material", material);
 }
 
+void Renderer::SetSortOrder(int value) {
+  if (std::exchange(order, value) != value) RenderList::Reordered();
+}
+
 void Renderer::SetSharedMaterial(Shared<Material> value) {
   material = std::move(value);
   ownMaterial.reset();
@@ -54,10 +58,7 @@ Paint Renderer::CurrentPaint() const {
 
 void Renderer::BoundsChanged() { RenderList::Invalidate(*this); }
 
-void Renderer::OnCreate() {
-  serial = NextSerial();
-  WatchPlacement();
-}
+void Renderer::OnCreate() { serial = NextSerial(); }
 
 void Renderer::OnEnable() { RenderList::Add(*this); }
 void Renderer::OnDisable() { RenderList::Remove(*this); }

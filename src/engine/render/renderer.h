@@ -39,7 +39,7 @@ class Renderer : public Component {
   virtual Rect Bounds() const = 0;
 
   int SortOrder() const { return order; }
-  void SetSortOrder(int value) { order = value; }
+  void SetSortOrder(int value);
   Color GetColor() const { return color; }
   void SetColor(Color value) { color = value; }
   void SetAlpha(float alpha) { color.a = alpha; }
@@ -58,7 +58,7 @@ class Renderer : public Component {
   // Must not change the scene.
   virtual void Draw(Painter& painter, const View& view) const = 0;
 
-  // Call it whenever Bounds() changes for another reason than a move of the object.
+  // Call it whenever Bounds() changes for another reason than a move of the object or of an ancestor.
   void BoundsChanged();
   // True for a class that cannot tell: its bounds are then read for every frame.
   virtual bool BoundsVary() const { return false; }
@@ -68,7 +68,6 @@ class Renderer : public Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnMoved() override { BoundsChanged(); }
   void OnLayerChanged() override { BoundsChanged(); }
   void OnParentChanged() override { groupKnown = false; }
 

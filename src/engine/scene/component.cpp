@@ -41,7 +41,18 @@ void Component::EnsureStarted() {
   if (!started && created && !dying && node->ActiveInHierarchy()) LifeCycle::Start(*this);
 }
 
-void Component::WatchPlacement() { watchesPlacement = node->placementWatched = true; }
+void Component::WatchPlacement(bool duringSolverShow) {
+  if (!std::exchange(watchesPlacement, true)) {
+    node->watchers.push_back(this);
+    node->WatchedBelow();
+  } else if (hearsSolverShow == duringSolverShow) {
+    return;
+  } else if (hearsSolverShow) {
+    --node->solverShowWatchers;
+  }
+  hearsSolverShow = duringSolverShow;
+  if (duringSolverShow) ++node->solverShowWatchers;
+}
 
 void Component::OnPhysicsStep() { StepLists::NeverAgain(*this, Step::Physics); }
 void Component::OnUpdate() { StepLists::NeverAgain(*this, Step::Update); }

@@ -88,7 +88,9 @@ class Component : public Tracked {
   virtual void OnComponentsChanged() {}  // one came to the object or went
   virtual void OnLayerChanged() {}
   virtual void OnMoved() {}  // the world placement changed; only after WatchPlacement
-  void WatchPlacement();
+  // A watcher that has nothing to do while the physics solver shows its bodies where it has them (see
+  // Node::SetSolverShowing) is not told of those moves. Calling it again changes that choice.
+  void WatchPlacement(bool duringSolverShow = true);
 
  private:
   friend class LifeCycle;
@@ -111,4 +113,5 @@ class Component : public Tracked {
   bool started = false;
   bool dying = false;
   bool watchesPlacement = false;
+  bool hearsSolverShow = false;
 };

@@ -175,6 +175,8 @@ void LifeCycle::Destroy(Component& component) {
   const auto held = std::ranges::find(node.components, &component, &std::unique_ptr<Component>::get);
   TheScene().deadComponents.push_back(std::move(*held));
   node.components.erase(held);
+  if (component.watchesPlacement) std::erase(node.watchers, &component);
+  if (component.hearsSolverShow) --node.solverShowWatchers;
   if (!node.dying) node.Notify(&Component::OnComponentsChanged);
 }
 

@@ -55,6 +55,8 @@ std::vector<Node*>& Node::Siblings() const { return parent ? parent->children : 
 
 void Node::Link(Node* newParent) {
   parent = newParent;
+  localChanged = true;
+  if (!watchers.empty() || watchedBelow) WatchedBelow();
   Siblings().push_back(this);
   if (parent) parent->Notify(&Component::OnChildrenChanged);
 }

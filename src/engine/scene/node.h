@@ -84,9 +84,20 @@ class Node final : public Tracked {
   void SetUp(Vec2 direction) { SetAngle(Math::SignedAngle({0, 1}, direction)); }
 
   const Mat4& WorldMatrix() const {
-    if (worldStale) RefreshWorld();
+    if (parent || localChanged) RefreshWorld();
     return world;
   }
+  // Changes whenever the world placement is worked out anew, which it is only after it may have changed: a component
+  // that keeps something derived from the placement can compare it instead of being told of every move.
+  uint64_t PlacementSerial() const {
+    WorldMatrix();
+    return worldSerial;
+  }
+  // Of all objects since start-up: when it has not changed, nothing has moved.
+  static uint64_t MoveCount() { return moveCount; }
+  // For the physics solver, around putting its bodies where it has them: then only the watchers that asked to hear
+  // of such moves are told. A crowd's bodies move two or three times a frame, and their watchers rarely care.
+  static void SetSolverShowing(bool showing) { solverShowing = showing; }
   Vec3 ToWorld(Vec3 localPoint) const { return Vec3(WorldMatrix() * Vec4(localPoint, 1)); }
   Vec3 ToLocal(Vec3 worldPoint) const;  // 0 along an axis whose scale is 0
 
@@ -183,16 +194,22 @@ class Node final : public Tracked {
   void NotifyDown(void (Component::*notice)());
   void SetWorldPlacement(Vec3 position, Quat rotation, Vec3 scale);
   void Moved();
-  void MarkStale();
   void TellMoved();
+  void WatchedBelow();
   void RefreshWorld() const;
 
+  // The world placement is worked out when it is read, from the parent's: a move touches only the object moved, and
+  // its descendants see it through the parent's serial.
+  static inline uint64_t moveCount = 0;
+  static inline bool solverShowing = false;
   mutable Mat4 world{1};
+  mutable uint64_t worldSerial = 0;
+  mutable uint64_t parentSerial = 0;  // the parent's, when `world` was worked out
   Vec3 localPosition{0};
   Quat localRotation = Math::kNoRotation;
   Vec3 localScale{1};
-  mutable bool worldStale = true;
-  bool placementWatched = false;
+  mutable bool localChanged = true;
+  bool watchedBelow = false;  // by a component on a descendant; never cleared, so it may be stale the safe way
   bool activeSelf = true;
   bool activeInHierarchy = false;
   bool isTemplate;
@@ -201,6 +218,8 @@ class Node final : public Tracked {
   Node* parent = nullptr;
   std::vector<Node*> children;  // owned
   std::vector<std::unique_ptr<Component>> components;
+  std::vector<Component*> watchers;  // those of `components` that watch the placement, in the order they began to
+  int solverShowWatchers = 0;        // of them, those that hear of the solver's showing too
   std::string name;
   std::string tag;
 };

@@ -51,30 +51,41 @@ Vec3 Node::ToLocal(Vec3 worldPoint) const {
   return localScale == Vec3(1) ? point : DivideOrZero(point, localScale);
 }
 
-// The whole subtree is stale before any watcher hears of it, so a watcher may read placements.
+// The new placement can be read before any watcher hears of it. Only the subtrees that hold a watcher are walked.
 void Node::Moved() {
-  MarkStale();
+  localChanged = true;
+  ++moveCount;
   TellMoved();
 }
 
-void Node::MarkStale() {
-  if (std::exchange(worldStale, true)) return;  // then so is everything below
-  for (Node* child : children) child->MarkStale();
-}
-
 void Node::TellMoved() {
-  if (placementWatched) {
-    for (size_t i = 0; i < components.size(); ++i) {
-      if (components[i]->watchesPlacement) components[i]->OnMoved();
+  if (!solverShowing || solverShowWatchers > 0) {
+    for (size_t i = 0; i < watchers.size(); ++i) {
+      if (!solverShowing || watchers[i]->hearsSolverShow) watchers[i]->OnMoved();
     }
   }
-  for (Node* child : children) child->TellMoved();
+  if (!watchedBelow) return;
+  for (size_t i = 0; i < children.size(); ++i) children[i]->TellMoved();
+}
+
+void Node::WatchedBelow() {
+  for (Node* above = parent; above && !above->watchedBelow; above = above->parent) above->watchedBelow = true;
 }
 
 void Node::RefreshWorld() const {
+  static uint64_t lastSerial = 0;
+  const Mat4* above = nullptr;
+  if (parent) {
+    above = &parent->WorldMatrix();
+    if (!localChanged && parentSerial == parent->worldSerial) return;
+    parentSerial = parent->worldSerial;
+  } else if (!localChanged) {
+    return;
+  }
   const glm::mat3 turn = localRotation == Math::kNoRotation ? glm::mat3(1) : glm::mat3_cast(localRotation);
   const Mat4 local{Vec4(turn[0] * localScale.x, 0), Vec4(turn[1] * localScale.y, 0), Vec4(turn[2] * localScale.z, 0),
                    Vec4(localPosition, 1)};
-  world = parent ? parent->WorldMatrix() * local : local;
-  worldStale = false;
+  world = above ? *above * local : local;
+  worldSerial = ++lastSerial;
+  localChanged = false;
 }

@@ -25,6 +25,7 @@ Action Back(Arguments&) {
   return [](Driver& driver) {
     driver.RequireForeground();
     Input::Back();
+    driver.Touched();
     driver.RunFrames();
   };
 }

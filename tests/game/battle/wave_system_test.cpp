@@ -67,6 +67,19 @@ TEST_F(WaveSystemTest, AWaveRestsInABossFightAndEndsAfterItsEndTime) {
   EXPECT_EQ(Tick(2).size(), 0u);
 }
 
+TEST_F(WaveSystemTest, AResumedBattleStartsOnlyTheRowsThatHaveNotEnded) {
+  GameInfo::loadFromProfile = true;
+  GameInfo::surviveTimer = 120;
+  waves.emplace(enemies);
+  waves->OnStartWave.Subscribe([this](const WaveBalanceModel& row) { started.push_back(row.waveNumber); });
+  Add(EnemySpawnType::Solo, 1, [](auto& row) { row.startTime = 60, row.endTime = 61; });  // a mini-boss long gone
+  Add(EnemySpawnType::Fixed, 4, [](auto& row) { row.startTime = 90, row.endTime = 150; });
+  Add(EnemySpawnType::Solo, 2, [](auto& row) { row.startTime = 100, row.endTime = 119; });
+  Add(EnemySpawnType::Solo, 3, [](auto& row) { row.startTime = 120, row.endTime = 180; });
+  for (const size_t expected : {0, 0, 0, 0, 4, 3, 0}) EXPECT_EQ(Tick(0.2f).size(), expected);
+  EXPECT_THAT(started, testing::ElementsAre(2, 4));
+}
+
 TEST_F(WaveSystemTest, AFixedWaveReplacesItsDeadOneAFrameUntilItEnds) {
   Add(EnemySpawnType::Fixed, 3, [](auto& row) { row.delayBetweenSpawns = 2; });
   const auto first = Tick();

@@ -158,7 +158,8 @@ TEST_P(BossFightTest, LeavingTheBattleAtAnyMomentTakesEverythingAlong) {
 
 INSTANTIATE_TEST_SUITE_P(Roster, BossFightTest,
                          testing::Values(Fight{1, 0, 1}, Fight{2, 0, 1}, Fight{3, 1, 2}, Fight{4, 2, 0}, Fight{5, 2, 0},
-                                         Fight{6, 3, 1}, Fight{7, 4, 0}, Fight{8, 4, 0}),
+                                         Fight{6, 3, 1}, Fight{7, 4, 0}, Fight{8, 4, 0}, Fight{9, 1, 2},
+                                         Fight{10, 3, 1}, Fight{11, 3, 1}, Fight{12, 4, 0}),
                          [](const testing::TestParamInfo<Fight>& fight) {
                            return "Boss" + std::to_string(fight.param.bossId);
                          });

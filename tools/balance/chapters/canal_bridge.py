@@ -6,7 +6,7 @@ FROG = Enemy(4, hp=18, attack=14, speed=2.1)
 SNAIL = Enemy(5, hp=55, attack=20, speed=1.2, shot=16)
 DRAGONFLY = Enemy(6, hp=11, attack=12, speed=4.6, lifetime=12)
 CONE_SNAIL = Enemy(2, hp=620, attack=35, speed=2.2)
-BLOB_KING = Boss(1, hp=9000, attack=85, shot=55)
+DRAGONFLY_DUCHESS = Boss(9, hp=9000, attack=85, shot=55)
 BULLFROG_BARON = Boss(3, hp=22000, attack=115, shot=75)
 
 CHAPTER = Chapter(
@@ -16,10 +16,9 @@ CHAPTER = Chapter(
     experience=1000,
     health_factor=3.6,
     attack_factor=2.8,
-    gems=0.72,
     surges=[(at(3), 0), (at(6), 1), (at(9), 2)],
     boss_groups=[
-        BossGroup(at(5), [BLOB_KING], fence=2),
+        BossGroup(at(5), [DRAGONFLY_DUCHESS], fence=2),
         BossGroup(at(10), [BULLFROG_BARON], fence=2),
     ],
     waves=[

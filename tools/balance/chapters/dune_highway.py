@@ -2,29 +2,34 @@
 
 from dataclasses import replace
 
-from levels import Boss, BossGroup, Chapter, Enemy, at, mini_boss, packs, siege, stream
+from levels import Boss, BossGroup, Chapter, Enemy, Twist, at, mini_boss, packs, siege, stream
 
 SCORPION = Enemy(12, hp=19, attack=15, speed=2.3)
 SCORPION_SWARM = replace(SCORPION, gems=0.3)  # the late sieges' hundreds
 CACTUS = Enemy(10, hp=50, attack=22, speed=1.4, shot=18)
 TUMBLEWEED = Enemy(11, hp=13, attack=13, speed=4.8, lifetime=12)
 CACTUS_BANDIT = Enemy(4, hp=660, attack=38, speed=2.4)
-BULLFROG_BARON = Boss(3, hp=60000, attack=240, shot=150)
-WRECK_MUNCHER = Boss(5, hp=140000, attack=320, shot=200)
-SCORPION_EMPEROR = Boss(6, hp=280000, attack=400, shot=250)
+TUMBLEWEED_TYRANT = Boss(10, hp=40000, attack=220, shot=140)
+CACTUS_COLOSSUS = Boss(11, hp=80000, attack=290, shot=180)
+SCORPION_EMPEROR = Boss(6, hp=160000, attack=360, shot=220)
 
 CHAPTER = Chapter(
     ground=4,
     minutes=15,
     coins=12000,
     experience=2400,
-    health_factor=5.4,
-    attack_factor=4.2,
-    gems=0.56,
+    health_factor=4.6,
+    attack_factor=3.8,
+    gems=0.7,
+    trials=(  # the last chapter's gear is little better
+        Twist(speed=1.3, health=1.4, attack=1.3),
+        Twist(health=1.6, attack=1.4),
+        Twist(speed=1.1, health=1.8, attack=1.5, dark=True),
+    ),
     surges=[(at(4), 0), (at(8), 1), (at(11), 2), (at(14), 2)],
     boss_groups=[
-        BossGroup(at(5), [BULLFROG_BARON], fence=1),
-        BossGroup(at(10), [WRECK_MUNCHER], fence=1),
+        BossGroup(at(5), [TUMBLEWEED_TYRANT], fence=1),
+        BossGroup(at(10), [CACTUS_COLOSSUS], fence=1),
         BossGroup(at(15), [SCORPION_EMPEROR], fence=1),
     ],
     waves=[

@@ -9,21 +9,21 @@ MOULD_SWARM = replace(ICE_MOULD, gems=0.25)  # the sieges' hundreds
 CRYSTAL_CRAB = Enemy(15, hp=60, attack=22, speed=1.4, shot=18)
 MOTH = Enemy(14, hp=14, attack=14, speed=4.6, lifetime=8)
 FROST_YETI = Enemy(5, hp=700, attack=38, speed=2.1)
-SCRAP_TITAN = Boss(4, hp=90000, attack=320, shot=200)
-MOTH_EMPRESS = Boss(7, hp=220000, attack=420, shot=260)
-GLACIER_CRAB = Boss(8, hp=450000, attack=520, shot=330)
+HOARFROST_MOULD = Boss(12, hp=36000, attack=250, shot=160)
+MOTH_EMPRESS = Boss(7, hp=85000, attack=340, shot=210)
+GLACIER_CRAB = Boss(8, hp=170000, attack=420, shot=260)
 
 CHAPTER = Chapter(
     ground=5,
     minutes=15,
     coins=18000,
     experience=3400,
-    health_factor=9,
-    attack_factor=6,
-    gems=0.56,
+    health_factor=2.6,
+    attack_factor=2.2,
+    gems=0.7,
     surges=[(at(4), 0), (at(8), 1), (at(11), 2), (at(14), 2)],
     boss_groups=[
-        BossGroup(at(5), [SCRAP_TITAN], fence=0),
+        BossGroup(at(5), [HOARFROST_MOULD], fence=0),
         BossGroup(at(10), [MOTH_EMPRESS], fence=0),
         BossGroup(at(15), [GLACIER_CRAB], fence=0),
     ],
@@ -37,7 +37,7 @@ CHAPTER = Chapter(
         stream(at(2, 30), at(4), ICE_MOULD, count=3, every=1),
         siege(at(3), at(6), CRYSTAL_CRAB, count=10, refill=4),
         mini_boss(at(3, 45), FROST_YETI),
-        stream(at(4), at(4, 30), ICE_MOULD, count=7, every=1, first=12),
+        stream(at(4), at(4, 30), ICE_MOULD, count=5, every=1, first=12),
         stream(at(4, 30), at(6), ICE_MOULD, count=4, every=1),
         packs(at(5), at(6, 30), MOTH, size=12, every=12, side="LowerRight"),
         mini_boss(at(5, 45), FROST_YETI),

@@ -2,7 +2,7 @@
 
 from dataclasses import replace
 
-from levels import Boss, BossGroup, Chapter, Enemy, at, mini_boss, packs, siege, stream
+from levels import Boss, BossGroup, Chapter, Enemy, Twist, at, mini_boss, packs, siege, stream
 
 CAN = Enemy(7, hp=22, attack=14, speed=1.7)
 CAN_SWARM = replace(CAN, gems=0.3)  # the last siege's hundreds
@@ -17,9 +17,14 @@ CHAPTER = Chapter(
     minutes=12,
     coins=8000,
     experience=1600,
-    health_factor=2.4,
-    attack_factor=2.3,
-    gems=0.68,
+    health_factor=2,
+    attack_factor=2,
+    gems=0.85,
+    trials=(  # the next chapter's gear is little better
+        Twist(speed=1.3, health=1.3, attack=1.25),
+        Twist(health=1.6, attack=1.4),
+        Twist(speed=1.1, health=1.7, attack=1.5, dark=True),
+    ),
     surges=[(at(3), 0), (at(7), 1), (at(11), 2)],
     boss_groups=[
         BossGroup(at(6), [WRECK_MUNCHER], fence=0),

@@ -27,7 +27,9 @@ std::unique_ptr<WaveBase> MakeWave(const Shared<WaveBalanceModel>& row, RandomGe
 
 }  // namespace
 
-WaveSystem::WaveSystem(EnemySystem& enemySystem) : enemySystem(enemySystem), randomInstance(GameInfo::RandomSeed()) {}
+WaveSystem::WaveSystem(EnemySystem& enemySystem) : enemySystem(enemySystem), randomInstance(GameInfo::RandomSeed()) {
+  if (GameInfo::loadFromProfile) resumedAt = GameInfo::surviveTimer;
+}
 WaveSystem::~WaveSystem() = default;
 
 void WaveSystem::Tick(float deltaTime) {
@@ -41,6 +43,11 @@ void WaveSystem::Tick(float deltaTime) {
 }
 
 void WaveSystem::StartNextWaveIfDue() {
+  // A battle resumed from the save passes over the rows that ended before: their mini-bosses and crowds came then.
+  while (currentWaveModelIndex < GameInfo::waves.size() &&
+         static_cast<float>(GameInfo::waves[currentWaveModelIndex]->endTime) < resumedAt) {
+    ++currentWaveModelIndex;
+  }
   if (currentWaveModelIndex >= GameInfo::waves.size()) return;
   const Shared<WaveBalanceModel> row = GameInfo::waves[currentWaveModelIndex];
   if (GameInfo::surviveTimer < static_cast<float>(row->startTime)) return;

@@ -44,6 +44,7 @@ class WaveSystem {
   std::vector<std::unique_ptr<WaveBase>> activeWaves;
   float updateTimer = 0;
   size_t currentWaveModelIndex = 0;  // of the next row to start
+  float resumedAt = -1;              // the time at which a battle from the save went on
 };
 
 }  // namespace Varrow

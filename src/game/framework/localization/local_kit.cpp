@@ -54,6 +54,13 @@ std::string LocalKit::Get(std::string_view key) {
 
 bool LocalKit::Exist(std::string_view key) { return TheState().strings.contains(key); }
 
+bool LocalKit::InAnyFile(std::string_view key) {
+  return std::ranges::any_of(ResourceFiles::FindAll("LocalKit", /*subfolders=*/true), [key](const auto& file) {
+    const Shared<StringTable> table = Assets::Load<StringTable>(file.path);
+    return table && table->strings.contains(std::string(key));
+  });
+}
+
 void LocalKit::SetLanguageIndex(int index, bool rtl) {
   SetIsRtl(rtl);
   SetSavedLanguageRtl(rtl);

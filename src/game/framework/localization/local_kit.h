@@ -27,6 +27,8 @@ void Load();
 // The key itself when it is unknown or has no text in this language.
 std::string Get(std::string_view key);
 bool Exist(std::string_view key);
+// Whether any string file holds the key, read afresh: for the asset check, which runs without Load.
+bool InAnyFile(std::string_view key);
 
 // Switches the language, stores the choice and refreshes every active label.
 void SetLanguageIndex(int index, bool rtl);

@@ -23,6 +23,12 @@ void LocalText::Describe(Fields& fields) {
   fields("stringKey", stringKey);
 }
 
+void LocalText::Check(Problems& problems) const {
+  if (!stringKey.empty() && !LocalKit::InAnyFile(stringKey)) {
+    problems.At("stringKey").Report("no string file holds the key \"{}\"", stringKey);
+  }
+}
+
 void LocalText::Expose(Methods& methods) {
   methods("SetText", [this](const std::string& text) { SetText(text); });
 }

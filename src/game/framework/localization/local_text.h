@@ -23,6 +23,7 @@ class LocalText : public Base {
   static void LanguageChanged();
 
   void Describe(Fields& fields) override;
+  void Check(Problems& problems) const override;  // a key that no string file holds would show itself
   void Expose(Methods& methods) override;
 
   // Drops the arguments.

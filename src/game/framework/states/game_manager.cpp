@@ -1,6 +1,7 @@
 #include "game/framework/states/game_manager.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/canvas/input.h"
 #include "engine/render/camera.h"
@@ -17,6 +18,8 @@ struct State {
   Ref<GameState> current;
   Event<Ref<GameState>> onOpenState;
   Event<Ref<GameState>> onBackButton;
+  // Each screen and popup that has been opened keeps its template, so that it opens again without being read afresh.
+  std::unordered_map<std::string, Template<GameState>> templates;
 };
 
 State& GetState() {
@@ -31,7 +34,12 @@ std::vector<Ref<GameState>>& OpenPopups() {
 }
 
 Template<GameState> TemplateOf(const std::string& className) {
-  return Assets::LoadTemplate<GameState>(GetState().statesPath + className);
+  const std::string path = GetState().statesPath + className;
+  auto& templates = GetState().templates;
+  if (const auto kept = templates.find(path); kept != templates.end()) return kept->second;
+  Template<GameState> loaded = Assets::LoadTemplate<GameState>(path);
+  if (loaded) templates.emplace(path, loaded);
+  return loaded;
 }
 
 // The parent it belongs under; none for one that is no UI object or brings its own canvas.

@@ -25,8 +25,11 @@ namespace Varrow {
 namespace {
 
 namespace Balance = BalanceKit::BalanceUtils::Items;
-using ItemView = Ref<UiEquipmentItemView_MergeInventory>;
-using MaterialView = Ref<UiEquipmentCommonMaterialView_MergeInventory>;
+using ItemView = UiEquipmentMergeInventoryPanel::ItemView;
+using MaterialView = UiEquipmentMergeInventoryPanel::MaterialView;
+
+constexpr size_t kViewsAtOnce = 30;  // a screenful and more
+constexpr size_t kViewsPerFrame = 10;
 
 std::string FloatText(float value) { return Format("{0}", value); }
 
@@ -439,8 +442,40 @@ void UiEquipmentMergeInventoryPanel::Refresh() {
 }
 
 void UiEquipmentMergeInventoryPanel::RefreshItemsAndCommonMaterials() {
+  filling.Stop();
   for (Node* child : std::vector(uiContainer->Children())) child->DestroyImmediately();
   uiCommonMaterials.clear();
+  uiItems.clear();
+  std::vector<Shared<Item>> items;
+  for (const Shared<Item>& item : Profile::Inventory().Items()) {
+    if (Factory::Items().GetMergeRule(item->Config()->Class())) items.push_back(item);
+  }
+  // In the order in which the list sorts them, so that the views that come later belong at its end.
+  InventoryLogic::UiUtils::SortItemsByCanMerge(items);
+  filling = Run(Fill(std::move(items)));
+}
+
+Routine UiEquipmentMergeInventoryPanel::Fill(std::vector<Shared<Item>> items) {
+  size_t made = 0;
+  for (const Shared<Item>& item : items) {
+    if (made >= kViewsAtOnce && (made - kViewsAtOnce) % kViewsPerFrame == 0) co_await NextFrame();
+    ShowAsTheListIs(AddItemView(item));
+    ++made;
+  }
+  AddMaterialViews();
+  for (const MaterialView& view : uiCommonMaterials) ShowAsTheListIs(view);
+}
+
+UiEquipmentMergeInventoryPanel::ItemView UiEquipmentMergeInventoryPanel::AddItemView(const Shared<Item>& item) {
+  const ItemView view = Clone(uiItemSample, uiContainer);
+  view->Refresh(item);
+  view->SetVisibility(false);
+  Toggles(view);
+  uiItems.push_back(view);
+  return view;
+}
+
+void UiEquipmentMergeInventoryPanel::AddMaterialViews() {
   for (const Shared<ItemCommonMaterialConfig>& material : Profile::Inventory().CommonMaterials()) {
     const MaterialView view = Clone(uiCommonMaterialSample, uiContainer);
     view->Refresh(material, 1);
@@ -448,14 +483,38 @@ void UiEquipmentMergeInventoryPanel::RefreshItemsAndCommonMaterials() {
     Toggles(view);
     uiCommonMaterials.push_back(view);
   }
-  uiItems.clear();
-  for (const Shared<Item>& item : Profile::Inventory().Items()) {
-    if (!Factory::Items().GetMergeRule(item->Config()->Class())) continue;
-    const ItemView view = Clone(uiItemSample, uiContainer);
-    view->Refresh(item);
-    view->SetVisibility(false);
-    Toggles(view);
-    uiItems.push_back(view);
+}
+
+// A view that comes while the list fills takes the look that the list gave the others.
+void UiEquipmentMergeInventoryPanel::ShowAsTheListIs(const ItemView& view) {
+  switch (mode) {
+    case Mode::NoInput:
+      view->SetVisibility(!filterState || view->Item()->Config()->Type() == filterState);
+      view->ShowAsUnLocked();
+      break;
+    case Mode::InputNotReady:
+      Offer(view, inputType, view->Item());
+      break;
+    case Mode::InputReady:
+      view->SetVisibility(view->Item()->Config()->Type() == inputType);
+      view->ShowAsLocked();
+      break;
+  }
+}
+
+void UiEquipmentMergeInventoryPanel::ShowAsTheListIs(const MaterialView& view) {
+  switch (mode) {
+    case Mode::NoInput:
+      view->SetVisibility(!filterState || view->Type() == filterState);
+      view->ShowAsLocked();
+      break;
+    case Mode::InputNotReady:
+      Offer(view, inputType, view->CommonMaterial());
+      break;
+    case Mode::InputReady:
+      view->SetVisibility(view->Type() == inputType);
+      view->ShowAsLocked();
+      break;
   }
 }
 
@@ -514,6 +573,8 @@ void UiEquipmentMergeInventoryPanel::RefreshFilterAndSort() {
 void UiEquipmentMergeInventoryPanel::ScrollToTop() { uiContainerScrollRect->SetNormalizedPosition(1); }
 
 void UiEquipmentMergeInventoryPanel::ApplyInputDeSelectView() {
+  mode = Mode::NoInput;
+  inputType = nullptr;
   for (const MaterialView& view : uiCommonMaterials) {
     view->SetVisibility(true);
     view->ShowAsLocked();
@@ -533,6 +594,8 @@ void UiEquipmentMergeInventoryPanel::ApplyInputDeSelectView() {
 void UiEquipmentMergeInventoryPanel::ApplyInputSelectedNotReadyView(const ItemView& input) {
   if (!input) return;
   const Shared<ItemType>& type = input->Item()->Config()->Type();
+  mode = Mode::InputNotReady;
+  inputType = type;
   for (const MaterialView& view : uiCommonMaterials) Offer(view, type, view->CommonMaterial());
   for (const Ref<UiEquipmentItemViewSimple>& simple : uiItems) {
     const ItemView view = simple.As<UiEquipmentItemView_MergeInventory>();
@@ -545,6 +608,7 @@ void UiEquipmentMergeInventoryPanel::ApplyInputSelectedNotReadyView(const ItemVi
 }
 
 void UiEquipmentMergeInventoryPanel::ApplyInputSelectedReadyView() {
+  mode = Mode::InputReady;
   for (const MaterialView& view : uiCommonMaterials) {
     if (view->IsVisible() && !view->IsSelected()) view->ShowAsLocked();
   }

@@ -141,6 +141,8 @@ class UiEquipmentMergeSlotPanel final : public Component {
 class UiEquipmentMergeInventoryPanel final : public Component {
  public:
   using ItemViews = std::vector<Ref<UiEquipmentItemViewSimple>>;
+  using ItemView = Ref<UiEquipmentItemView_MergeInventory>;
+  using MaterialView = Ref<UiEquipmentCommonMaterialView_MergeInventory>;
 
   void Describe(Fields& fields) override;
 
@@ -158,8 +160,18 @@ class UiEquipmentMergeInventoryPanel final : public Component {
   const ItemViews& Items() const { return uiItems; }
   const std::vector<Ref<UiEquipmentCommonMaterialView_MergeInventory>>& Materials() const { return uiCommonMaterials; }
   const Shared<ItemType>& Filter() const { return filterState; }
+  bool Filling() const { return filling.Running(); }
 
  private:
+  // What the list shows: everything, what may join the chosen input, or only what is chosen.
+  enum class Mode { NoInput, InputNotReady, InputReady };
+
+  // The views of the first screenful come at once, the rest a few a frame, each shown as the list is shown then.
+  Routine Fill(std::vector<Shared<Item>> items);
+  ItemView AddItemView(const Shared<Item>& item);
+  void AddMaterialViews();
+  void ShowAsTheListIs(const ItemView& view);
+  void ShowAsTheListIs(const MaterialView& view);
   void ScrollToTop();
   template <class View>
   void Toggles(const Ref<View>& view);
@@ -180,6 +192,9 @@ class UiEquipmentMergeInventoryPanel final : public Component {
   Shared<ItemType> filterState;
   ItemViews uiItems;
   std::vector<Ref<UiEquipmentCommonMaterialView_MergeInventory>> uiCommonMaterials;
+  Mode mode = Mode::NoInput;
+  Shared<ItemType> inputType;  // while an input is chosen
+  RoutineHandle filling;
 };
 
 // Merges equipment by hand, or all that merges by itself at once.

@@ -106,4 +106,20 @@ TEST_F(SupplyChoiceTest, AnEmptyOfferGivesCoinsOrFood) {
   EXPECT_THAT(Popups(), IsEmpty());
 }
 
+TEST_F(SupplyChoiceTest, EverySuppliesNameAndTextFitItsCardAtEveryLevel) {
+  Allow({kKunai});
+  Open();
+  const Ref<UiSupplyChoiceItem> card = Cards().front();
+  for (const Shared<SupplyDefinition>& supply : Factory::Supplies().GetAllSupplyDefinitions()) {
+    const int top = supply->IsPassive() ? SupplyUpgradeBase::kTopLevel : SupplyUpgradeBase::kEvolvedLevel;
+    for (int level = 1; level <= top; ++level) {
+      card->SetSupply({supply, Factory::Supplies().GetUpgradeConfig(supply->id, level)}, [](const SupplyInfo&) {});
+      RunFrames(2);
+      for (const Ref<Text>& label : card->GetNode()->GetAllInChildren<Text>()) {
+        EXPECT_FALSE(label->Overflows()) << supply->Name() << " " << level << ": " << label->PlainText();
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -1,0 +1,78 @@
+#include "driver/open_times.h"
+
+#include <fmt/format.h>
+#include <fmt/os.h>
+
+#include <algorithm>
+#include <ctime>
+
+#include "engine/render/graphics.h"
+#include "game/framework/states/game_manager.h"
+
+using Quorvel::GameManager;
+
+namespace {
+
+constexpr size_t kFramesToSettle = 30;
+constexpr int kFramesToOpen = 60;  // a touch that opened nothing by then is forgotten
+
+double ProcessorMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+std::vector<std::string> OpenNow() {
+  std::vector<std::string> names;
+  if (GameManager::CurrentState()) names.push_back(GameManager::CurrentState()->ClassName());
+  const auto popups = GameManager::Popups();
+  for (auto popup = popups.rbegin(); popup != popups.rend(); ++popup) {
+    if (*popup) names.push_back((*popup)->ClassName());
+  }
+  return names;
+}
+
+}  // namespace
+
+OpenTimes::~OpenTimes() {
+  if (settling) Write(*settling);
+}
+
+void OpenTimes::Touched() {
+  framesSinceTouch = 0;
+  msSinceTouch = 0;
+}
+
+void OpenTimes::RunFrame(const std::function<void()>& frame, size_t line) {
+  const double start = ProcessorMs();
+  frame();
+  Graphics::DrawFrameDry();
+  const double ms = ProcessorMs() - start;
+
+  if (settling) {
+    settling->after.push_back(ms);
+    if (settling->after.size() == kFramesToSettle) Write(*std::exchange(settling, std::nullopt));
+  }
+  if (framesSinceTouch) {
+    ++*framesSinceTouch;
+    msSinceTouch += ms;
+  }
+  std::vector<std::string> now = OpenNow();
+  // The topmost of what was not open before: a popup that comes back into view has not opened.
+  const auto opened = std::find_if(now.rbegin(), now.rend(), [this](const std::string& name) {
+    return std::find(open.begin(), open.end(), name) == open.end();
+  });
+  if (opened != now.rend()) {
+    if (settling) Write(*settling);
+    settling = framesSinceTouch ? Opening{*opened, line + 1, *framesSinceTouch, msSinceTouch}
+                                : Opening{*opened, line + 1, 1, ms};
+    framesSinceTouch.reset();
+  } else if (framesSinceTouch == kFramesToOpen) {
+    framesSinceTouch.reset();
+  }
+  open = std::move(now);
+}
+
+void OpenTimes::Write(Opening opening) const {
+  std::vector<double>& after = opening.after;
+  std::sort(after.begin(), after.end());
+  auto out = fmt::output_file(file.string(), fmt::file::WRONLY | fmt::file::CREATE | fmt::file::APPEND);
+  out.print("{}\t{}\t{:.1f}\t{:.1f}\t{:.1f}\t{}\n", opening.name, opening.frames, opening.ms,
+            after.empty() ? 0 : after[after.size() / 2], after.empty() ? 0 : after.back(), opening.line);
+}

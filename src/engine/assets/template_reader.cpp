@@ -35,7 +35,8 @@ void TemplateReader::BuildTree(Node& node, const Json& json) {
   if (json.Find(Expansion::kOnlyImplied))
     reader.Report("a key with slashes leads through this child, but there is none");
   for (const auto& [key, value] : json.Members()) {
-    if (!value.IsNull()) reader.Within(key, [&] { ReadProperty(node, key, value); });
+    // The bindings are captured by name here and below: clang before 16 cannot capture a structured binding.
+    if (!value.IsNull()) reader.Within(key, [&, &key = key, &value = value] { ReadProperty(node, key, value); });
   }
 }
 
@@ -46,7 +47,8 @@ void TemplateReader::ReadProperty(Node& node, const std::string& key, const Json
     NodeBuilder::AddComponent(node, *type);
   } else if (key == "children") {
     for (const auto& [name, child] : value.Members()) {
-      if (!child.IsNull()) reader.Within(name, [&] { BuildTree(NodeBuilder::AddChild(node, name), child); });
+      if (!child.IsNull())
+        reader.Within(name, [&, &name = name, &child = child] { BuildTree(NodeBuilder::AddChild(node, name), child); });
     }
   } else if (key == "name") {
     node.SetName(value.AsText());
@@ -85,13 +87,13 @@ void TemplateReader::ReadFields(Node& node, const Json& json) {
   for (const auto& [key, value] : json.Members()) {
     if (value.IsNull() || !NamesComponent(key) || !ClassOf(key)) continue;
     Component& component = *node.Components().at(nextComponent++);
-    reader.Within(key, [&] { ReadComponent(component, value); });
+    reader.Within(key, [&, &value = value] { ReadComponent(component, value); });
   }
   if (!json["children"].IsObject()) return;
   size_t nextChild = 0;
   for (const auto& [name, child] : json["children"].Members()) {
     if (!child.IsNull())
-      reader.Within("children/" + name, [&] { ReadFields(*node.Children().at(nextChild++), child); });
+      reader.Within("children/" + name, [&, &child = child] { ReadFields(*node.Children().at(nextChild++), child); });
   }
 }
 

@@ -1,6 +1,6 @@
 #include "engine/canvas/display_list.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
@@ -42,8 +42,11 @@ DisplayList::DisplayList() {
 }
 
 Node* DisplayList::HitTest(Vec2 screenPoint) const {
-  for (const Entry& entry : std::views::reverse(entries)) {
-    if (entry.allowsPointer && CatchesPointer(entry.GetNode()) && entry.Contains(screenPoint)) return &entry.GetNode();
+  // By iterators: clang 14 cannot compile the standard library's reversed view of these entries.
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    if (entry->allowsPointer && CatchesPointer(entry->GetNode()) && entry->Contains(screenPoint)) {
+      return &entry->GetNode();
+    }
   }
   return nullptr;
 }

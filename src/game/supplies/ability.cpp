@@ -8,7 +8,8 @@ namespace Varrow {
 
 void Ability::Describe(Fields& fields) { fields("description", description); }
 
-std::string Ability::ToString() const { return SimpleName(typeid(*this)); }
+std::string Ability::ToString() const { return TypeName(); }
+std::string Ability::TypeName() const { return SimpleName(typeid(*this)); }
 
 Info::PlayerStats& Ability::Stats() const { return owner->stats; }
 PlayerLogic& Ability::Logic() const { return *owner->logic; }

@@ -27,7 +27,8 @@ class Ability : public Asset, public std::enable_shared_from_this<Ability> {
  public:
   void Describe(Fields& fields) override;
 
-  virtual std::string ToString() const;  // its class's name
+  virtual std::string ToString() const;  // its class's name, unless a class says more
+  std::string TypeName() const;          // its class's name
 
   // None when the ability is no `T`.
   template <class T = Ability>

@@ -2,12 +2,15 @@
 #include "engine/canvas/text.h"
 #include "engine/render/camera.h"
 #include "game/battle/player/character_visual.h"
+#include "game/data/factory.h"
 #include "game/framework/states/game_manager.h"
 #include "game/meta/inventory/inventory_sorts.h"
 #include "game/profile/profile.h"
 #include "game/screens/equipment/equipment_panels.h"
+#include "game/screens/equipment/popup_equipment_merge.h"
 #include "game/screens/equipment/state_equipment.h"
 #include "game/screens/navigator/navigator.h"
+#include "game/ui/items/tappable_item_views.h"
 #include "game/ui/items/ui_equipment_item_view_simple.h"
 #include "support/menu_test.h"
 
@@ -74,6 +77,38 @@ TEST_F(EquipmentScreenTest, ABigBackpackFillsOverManyFramesAndSortsWhole) {
   EXPECT_EQ(views.back()->GetNode()->SiblingIndex(), static_cast<int>(views.size()) - 1);
   Scene::FindFirst<ScrollView>(Inactive::Skip)->SetNormalizedPosition(0);
   RunFrames(2);
+}
+
+// The merge list makes a screenful at once and ten views a frame after; one that comes after an input was chosen is
+// shown as the others are: only the input's slot, and the input still at the top.
+TEST_F(EquipmentScreenTest, TheMergeListFillsOverFramesAndLaterViewsTakeTheListsLook) {
+  Fill(1000);
+  Tap("equipmentButton");
+  Await("State_Equipment");
+  Tap("mergeButton");
+  Await("Popup_Equipment_Merge");
+  const auto list = Scene::FindFirst<UiEquipmentMergeInventoryPanel>(Inactive::Include);
+  ASSERT_TRUE(list->Filling());
+  const size_t early = list->Items().size();
+  EXPECT_GE(early, 30u);
+  RunFrames(1);
+  EXPECT_EQ(list->Items().size(), early + 10);
+
+  const auto input = list->Items().front().As<UiEquipmentItemView_MergeInventory>();
+  Scene::FindFirst<UiEquipmentMergeSlotPanel>(Inactive::Include)->Select(input);
+  for (int frame = 0; frame < 200 && list->Filling(); ++frame) RunFrames(1);
+  ASSERT_FALSE(list->Filling());
+
+  size_t mergeable = 0;
+  for (const Shared<Item>& item : Profile::Inventory().Items()) {
+    if (Factory::Items().GetMergeRule(item->Config()->Class())) ++mergeable;
+  }
+  EXPECT_EQ(list->Items().size(), mergeable);
+  const Shared<ItemType>& slot = input->Item()->Config()->Type();
+  for (const auto& view : list->Items()) {
+    ASSERT_EQ(view->IsVisible(), view->Item()->Config()->Type() == slot) << view->Item()->Config()->Name();
+  }
+  EXPECT_EQ(input->GetNode()->SiblingIndex(), 0);
 }
 
 // A refresh while the order is by slot sorts the first 25 by slot; the later ones come in quality order.

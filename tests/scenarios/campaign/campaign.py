@@ -10,8 +10,8 @@ cheapest upgrade or item level while coins last, equips the best item of each sl
 every tutorial. It plays four battles a day (--battles-a-day), and comes back the next morning. Gems beyond a revive's
 worth go on silver crates. It never buys a pack or anything else for money, and never watches an ad.
 
-It fails when a chapter is not cleared within the budget of battles, when a line of the driver fails, or when the
-log holds an error line. The gear at the opening of each chapter goes to --report as JSON.
+It fails when a chapter is not cleared within the budget of battles, when a battle's coins and gems buy nothing, when a
+line of the driver fails, or when the log holds an error line. The gear at the opening of each chapter goes to --report as JSON.
 """
 
 import argparse
@@ -66,8 +66,9 @@ class Failure(Exception):
 class Game:
     """One run of the driver that takes its lines as they come and answers with the state."""
 
-    def __init__(self, drive, home, seed, log):
+    def __init__(self, drive, home, seed, log, trace):
         self.log = log
+        self.trace = trace
         self.process = subprocess.Popen(
             [drive, "--follow", "--home", str(home), "--seed", str(seed), "-"], stdin=subprocess.PIPE,
             stdout=subprocess.PIPE, stderr=log, text=True, bufsize=1, cwd=ROOT)
@@ -76,11 +77,14 @@ class Game:
 
     def ask(self, *lines):
         self.lines += len(lines) + 1
+        self.trace.write("".join(f"{line}\n" for line in lines))
+        self.trace.flush()
         self.process.stdin.write("".join(f"{line}\n" for line in lines) + "state\n")
         self.process.stdin.flush()
         for text in self.process.stdout:
             if text.startswith("{"):
                 self.state = json.loads(text)
+                self.trace.write(f"#   {self.top()} {[b['path'].rsplit('/', 2)[-2:] for b in self.state['buttons']]}\n")
                 return self.state
         self.process.wait()
         self.log.flush()
@@ -126,11 +130,13 @@ class Player:
         self.tutorials = set()
         self.days = 0
         self.crates_by_gems = 0
+        self.purchases = 0
+        self.idle = []  # battles after which neither coins nor gems bought anything
         self.today = 0  # battles played since the game was last opened on a new day
 
     # --- the moments between actions ---
 
-    def settle(self, limit=60):
+    def settle(self, limit=300):
         """Answers what comes up until the main menu lies still: popups, rewards and the tutorials, which it follows."""
         game = self.game
         same = 0
@@ -183,8 +189,6 @@ class Player:
         if popup in self.game.state["popups"]:
             self.settle_on(popup)
             self.game.ask("back", "wait 1")
-        self.settle()
-        return self.game.state
 
     # --- gear ---
 
@@ -327,6 +331,7 @@ class Player:
             game.ask(f"tap {path}", "wait 2")
             self.settle_on("State_Shop")
             self.crates_by_gems += 1
+            self.purchases += 1
         game.ask("tap mainButton", "wait 1")
         self.settle()
 
@@ -355,6 +360,7 @@ class Player:
                 self.buy_upgrade(what)
             else:
                 self.level_item(what)
+            self.purchases += 1
             if self.game.profile["coins"] >= coins:
                 raise Failure(f"buying {kind} {what} for {price} spent nothing")
 
@@ -382,8 +388,7 @@ class Player:
 
     def buy_upgrade(self, index):
         game = self.game
-        game.ask("tap evolveButton", "await State_Evolve 10", "wait 1.2")
-        self.follow_tutorials_on("State_Evolve")
+        self.open_tab("evolveButton", "State_Evolve")
         if game.profile["headPlayerUpgradeIndex"] < index:
             row, column = divmod(index, 3)
             column = column if row % 2 == 0 else 2 - column  # the cards wind from side to side
@@ -410,10 +415,18 @@ class Player:
             if self.game.top() != screen and not self.settle_on(screen):
                 return
 
+    def open_tab(self, button, screen):
+        """Opens a tab and follows its tutorials; one of them may lead elsewhere, so it comes back until it stays."""
+        for _ in range(4):
+            self.game.ask(f"tap {button}", f"await {screen} 10", "wait 1.2")
+            self.follow_tutorials_on(screen)
+            if self.game.top() == screen:
+                return
+            self.settle()
+        raise Failure(f"{screen} does not stay open: {self.game.top()}")
+
     def open_equipment(self):
-        game = self.game
-        game.ask("tap equipmentButton", "await State_Equipment 10", "wait 1.2")
-        self.follow_tutorials_on("State_Equipment")
+        self.open_tab("equipmentButton", "State_Equipment")
 
     def level_item(self, slot):
         game = self.game
@@ -478,11 +491,11 @@ class Player:
 
     def gain_over_worn(self, labels, inventory):
         """How much stronger the item in the popup is than the worn one of its slot; an empty slot gains it all."""
-        name, class_name = labels[0], labels[1]
-        level = int(re.match(r"Level: (\d+)", labels[2]).group(1))
-        number = NAME_NUMBERS.get(name)
-        if number is None or class_name not in CLASS_NAMES:
-            raise Failure(f"cannot tell the item from {labels[:4]}")
+        number = next((NAME_NUMBERS[text] for text in labels if text in NAME_NUMBERS), None)
+        class_name = next((text for text in labels if text in CLASS_NAMES), None)
+        level = next((int(found.group(1)) for found in map(re.compile(r"Level: (\d+)/").match, labels) if found), None)
+        if number is None or class_name is None or level is None:
+            raise Failure(f"cannot tell the item from {labels}")
         item_id = number * 100 + CLASS_NAMES.index(class_name) + 1
         worn = inventory[f"equipped{SLOT_OF_NUMBER[number]}"]
         value = item_value(item_id, level) + 0.01 * (item_id % 100)  # of two alike, the higher class
@@ -529,6 +542,14 @@ class Player:
         self.equip_best()
         self.spend()
         self.equip_best()
+
+    def play_and_spend(self, mode):
+        before = self.purchases
+        self.play_battle(mode)
+        self.between_battles()
+        if self.purchases == before:
+            self.idle.append(len(self.battles))
+            self.say(f"battle {len(self.battles)} brought nothing to spend")
 
     def play_battle(self, mode):
         game = self.game
@@ -582,12 +603,10 @@ class Player:
             while not self.won("Campaign", chapter):
                 if game.profile["selectionChapterIndex"] != chapter - 1:
                     raise Failure(f"chapter {game.profile['selectionChapterIndex'] + 1} is chosen, not {chapter}")
-                self.play_battle("Campaign")
-                self.between_battles()
+                self.play_and_spend("Campaign")
         self.opened["end"] = self.gear() | {"battles": len(self.battles)}
         while not any(mode == "Trial" and result == "Win" for mode, _, result, _ in self.battles):
-            self.play_battle("Trial")
-            self.between_battles()
+            self.play_and_spend("Trial")
 
 
 WAITED_FOR = {"Popup_UnlockFeature", "Popup_UnlockChapter", "Popup_Loading"}  # they close by themselves
@@ -607,7 +626,7 @@ def main():
     parser.add_argument("--battles-a-day", type=int, default=4, help="before the game is closed for the night")
     parser.add_argument("--chapters", type=int, default=5, help="stop after this many (for a shorter look)")
     parser.add_argument("--report", type=Path, help="a file for the gear at each chapter's opening, as JSON")
-    parser.add_argument("--keep", type=Path, help="a folder for the home and the log, kept afterwards")
+    parser.add_argument("--keep", type=Path, help="a folder for the home, the log and the lines played (trace.txt)")
     arguments = parser.parse_args()
 
     started = time.monotonic()
@@ -615,8 +634,8 @@ def main():
     with tempfile.TemporaryDirectory() as temporary:
         folder = arguments.keep or Path(temporary)
         (folder / "home").mkdir(parents=True, exist_ok=True)
-        with open(folder / "drive.log", "w+") as log:
-            game = Game(arguments.drive, folder / "home", arguments.seed, log)
+        with open(folder / "drive.log", "w+") as log, open(folder / "trace.txt", "w") as trace:
+            game = Game(arguments.drive, folder / "home", arguments.seed, log, trace)
             player = Player(game, arguments.battles, arguments.battles_a_day, say)
             failure = None
             try:
@@ -633,13 +652,15 @@ def main():
     wins = {}
     for mode, chapter, result, _ in player.battles:
         wins.setdefault((mode, chapter), []).append(result)
-    say(f"{len(player.battles)} battles, {player.days} nights passed, {player.crates_by_gems} silver crates bought with "
-        f"gems, tutorials followed: "
+    say(f"{len(player.battles)} battles, {player.days} nights passed, {player.purchases} purchases, of which "
+        f"{player.crates_by_gems} silver crates bought with gems, tutorials followed: "
         f"{', '.join(sorted(player.tutorials)) or 'none'}")
     for (mode, chapter), results in sorted(wins.items()):
         say(f"  {mode.lower()} {chapter}: {len(results)} battles, {results.count('Win')} won")
     if arguments.report:
         arguments.report.write_text(json.dumps({"opened": player.opened, "battles": player.battles}, indent=1) + "\n")
+    if player.idle:
+        failure = (failure + "\n" if failure else "") + f"battles that brought nothing to spend: {player.idle}"
     if errors:
         failure = (failure + "\n" if failure else "") + "error lines in the log:\n  " + "\n  ".join(errors[:10])
     if failure:

@@ -1,7 +1,6 @@
 #include "game/battle/waves/waves.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "game/battle/arena/spawn_points.h"
 #include "game/battle/info/game_info.h"
@@ -78,7 +77,10 @@ Vec3 GroupWave::PointAwayFromPlayer(const Rect& area, float forbiddenRadius) {
     return glm::distance(PointOf(EnemySpawnLocation(location), area), player);
   };
   int location = static_cast<int>(waveModel->groupSpawnLocation);
-  const int farthest = std::ranges::max(std::views::iota(0, kLocationCount), {}, distance);
+  int farthest = 0;  // the first of the farthest
+  for (int other = 1; other < kLocationCount; ++other) {
+    if (distance(other) > distance(farthest)) farthest = other;
+  }
   if (distance(farthest) < forbiddenRadius) {
     location = farthest;
   } else {

@@ -163,7 +163,8 @@ void SampleTest::BuildFeatures() {
     button->SetActive(true);
     button->GetNode()->SetName(Strings::Replace(Strings::ToLower(caption), " ", "_") + "_feature");
     button->GetNode()->GetInChildren<Quorvel::Localization::LocalText>()->SetText(caption);
-    button->onClick.Subscribe(this, [this, show, button] {
+    // Captured by name: clang before 16 cannot capture a structured binding.
+    button->onClick.Subscribe(this, [this, show = show, button] {
       MarkChosen(button);
       Show(show);
     });

@@ -38,7 +38,8 @@ void UiTest_CollectablePanel::OnStart() {
       {designCardButton, PickupType::DesignCard},
   };
   for (const auto& [button, type] : buttons) {
-    button->onClick.Subscribe(this, [type] { DropNearPlayer(type); });
+    // Captured by name: clang before 16 cannot capture a structured binding.
+    button->onClick.Subscribe(this, [type = type] { DropNearPlayer(type); });
   }
 }
 

@@ -494,12 +494,18 @@ void UiEquipmentMergeInventoryPanel::ShowAsTheListIs(const ItemView& view) {
       break;
     case Mode::InputNotReady:
       Offer(view, inputType, view->Item());
+      KeepTheInputFirst();
       break;
     case Mode::InputReady:
       view->SetVisibility(view->Item()->Config()->Type() == inputType);
       view->ShowAsLocked();
       break;
   }
+}
+
+// A view that is offered moves to the top, but the chosen input stays above them all.
+void UiEquipmentMergeInventoryPanel::KeepTheInputFirst() {
+  if (const ItemView& input = slotPanel->SelectedInput()) input->GetNode()->SetSiblingIndex(0);
 }
 
 void UiEquipmentMergeInventoryPanel::ShowAsTheListIs(const MaterialView& view) {
@@ -510,6 +516,7 @@ void UiEquipmentMergeInventoryPanel::ShowAsTheListIs(const MaterialView& view) {
       break;
     case Mode::InputNotReady:
       Offer(view, inputType, view->CommonMaterial());
+      KeepTheInputFirst();
       break;
     case Mode::InputReady:
       view->SetVisibility(view->Type() == inputType);

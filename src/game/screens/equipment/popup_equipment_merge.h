@@ -172,6 +172,7 @@ class UiEquipmentMergeInventoryPanel final : public Component {
   void AddMaterialViews();
   void ShowAsTheListIs(const ItemView& view);
   void ShowAsTheListIs(const MaterialView& view);
+  void KeepTheInputFirst();
   void ScrollToTop();
   template <class View>
   void Toggles(const Ref<View>& view);

@@ -68,7 +68,8 @@ Offer GetWeightedSupplyDefinitionList(const Info::PlayerInfo& player, int count)
   SupplyDefinitions offered = Sift(candidates, player);
 
   const std::vector<float> weights = WeightsOf(candidates, BandOf(player.stats.skillLevel));
-  for (const int index : Utils::GetRandomlyIndexes(std::ssize(candidates), weights)) {
+  // A few dozen supplies at the most.
+  for (const int index : Utils::GetRandomlyIndexes(static_cast<int>(candidates.size()), weights)) {
     if (std::ssize(offered) >= count) break;
     if (!Quorvel::CommonEx::Contains(offered, candidates.at(index))) offered.push_back(candidates.at(index));
   }
@@ -81,7 +82,7 @@ Offer GetRandomlySupplyDefinitionList(const Info::PlayerInfo& player, int count)
   SupplyDefinitions candidates = Factory::Supplies().GetAllSupplyDefinitions();
   SupplyDefinitions offered = Sift(candidates, player);
   while (std::ssize(offered) < count && !candidates.empty()) {
-    const auto drawn = candidates.begin() + random.Next(std::ssize(candidates));
+    const auto drawn = candidates.begin() + random.Next(static_cast<int>(candidates.size()));
     offered.push_back(*drawn);
     candidates.erase(drawn);
   }

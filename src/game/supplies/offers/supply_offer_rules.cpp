@@ -29,7 +29,7 @@ SupplyDefinitions ExtractLearned(SupplyDefinitions& candidates, const LearnedSup
     const SupplyInfo* held = FindLearned(learned, candidates[i]);
     if (!held || !wanted(*held)) continue;
     if (!Contains(extracted, held->definition)) extracted.push_back(held->definition);
-    candidates.erase(candidates.begin() + i);
+    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(i));
   }
   return extracted;
 }

@@ -43,7 +43,8 @@ void SupplyShotgun::ShootBullets() {
   held->PlayShootEffect();
   if (bulletCount <= 0) return;
   // Whole-number halving: an even fan leans one step clockwise.
-  float angle = bulletAngleInterval * -static_cast<float>(bulletCount / 2);
+  const int stepsBelowTheMiddle = bulletCount / 2;
+  float angle = bulletAngleInterval * -static_cast<float>(stepsBelowTheMiddle);
   const Vec3 facing = Player().ForwardDirection();
   for (int i = 0; i < bulletCount; ++i, angle += bulletAngleInterval) {
     SpawnBullet(held->ShootPoint()->Position(), ExtensionMethods::RotateXY(facing, angle, false));
@@ -58,7 +59,7 @@ void SupplyShotgunEvolved::Describe(Fields& fields) {
 }
 
 std::string SupplyShotgunEvolved::ToString() const {
-  return Format("{0}: level: {1}, atkMul: {2}", Ability::ToString(), level, atkMultiplier);
+  return Format("{0}: level: {1}, atkMul: {2}", TypeName(), level, atkMultiplier);
 }
 
 void SupplyShotgunEvolved::OnAttach() {

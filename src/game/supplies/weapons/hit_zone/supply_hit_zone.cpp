@@ -23,8 +23,8 @@ void SupplyHitZone::Check(Problems& problems) const {
 }
 
 std::string SupplyHitZone::ToString() const {
-  return Format("{0}: level: {1}, ATK Mul: {2}, Area Range:{3}, Damage Cooldown:{4}", Ability::ToString(), level,
-                atkMultiplier, areaRange, damageCooldown);
+  return Format("{0}: level: {1}, ATK Mul: {2}, Area Range:{3}, Damage Cooldown:{4}", TypeName(), level, atkMultiplier,
+                areaRange, damageCooldown);
 }
 
 void SupplyHitZone::OnAttach() {
@@ -66,12 +66,13 @@ void SupplyHitZoneEvolve::Check(Problems& problems) const {
 }
 
 std::string SupplyHitZoneEvolve::ToString() const {
-  return Format("{0}: level: {1}, ATK Mul: {2}, Area Range:{3}, Damage Cooldown:{4}, Slowdown Factor:{5}",
-                Ability::ToString(), level, atkMultiplier, areaRange, damageCooldown, slowdownFactor);
+  return Format("{0}: level: {1}, ATK Mul: {2}, Area Range:{3}, Damage Cooldown:{4}, Slowdown Factor:{5}", TypeName(),
+                level, atkMultiplier, areaRange, damageCooldown, slowdownFactor);
 }
 
 void SupplyHitZoneEvolve::OnAttach() {
-  WeaponSupplyBase::OnAttach();
+  // Not the plain zone's own: the evolved zone wears no decoration of a level and keeps scale 1.
+  WeaponSupplyBase::OnAttach();  // NOLINT(bugprone-parent-virtual-call): skips the plain zone's placing on purpose
   Logic().RemoveAbility<SupplyHitZone>();
   float& slowdown = Stats().enemySlowdownFactor;
   slowdown = Math::Clamp01(slowdown + slowdownFactor);

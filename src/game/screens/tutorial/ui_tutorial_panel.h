@@ -39,7 +39,6 @@ class UiTutorialPanel final : public Component {
   void OnCreate() override;
   void OnLateUpdate() override;
   void PassStep();
-  void RevealLinkButton();
   void FollowLinkButton();
   bool IsDue() const;
   bool OwnerClosed() const;

@@ -5,6 +5,7 @@
 #include "engine/assets/problems.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/reach.h"
+#include "engine/canvas/scroll_view.h"
 #include "game/framework/states/game_manager.h"
 #include "game/meta/app_events.h"
 #include "game/profile/profile_feature.h"
@@ -57,6 +58,7 @@ Routine UiTutorialPanel::Present(Ref<UiTutorialPanel> panel, float delay) {
       const Navigator::Hold hold;
       co_await Seconds(delay);
     }
+    if (panel) panel->RevealLinkButton();
     while (panel && !panel->OwnerClosed() && (panel->LinkCovered() || panel->LinkOutOfView())) co_await NextFrame();
     if (panel && panel->IsDue() && !panel->OwnerClosed()) {
       Profile::Feature::PassAllPreviousSteps(panel->feature, panel->step);
@@ -110,6 +112,14 @@ void UiTutorialPanel::PassStep() {
 void UiTutorialPanel::OnLateUpdate() {
   if (OwnerClosed()) return SetActive(false);
   FollowLinkButton();
+}
+
+// A link scrolled out of view would leave the panel, which takes every touch, pointing off screen.
+void UiTutorialPanel::RevealLinkButton() {
+  if (!linkButton) return;
+  if (const Ref<ScrollView> scroll = linkButton->GetNode()->GetInParent<ScrollView>()) {
+    scroll->Reveal(linkButton->GetRect());
+  }
 }
 
 void UiTutorialPanel::FollowLinkButton() {

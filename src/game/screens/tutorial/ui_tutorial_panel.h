@@ -39,6 +39,7 @@ class UiTutorialPanel final : public Component {
   void OnCreate() override;
   void OnLateUpdate() override;
   void PassStep();
+  void RevealLinkButton();
   void FollowLinkButton();
   bool IsDue() const;
   bool OwnerClosed() const;

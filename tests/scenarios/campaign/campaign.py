@@ -587,7 +587,8 @@ class Player:
         self.battles.append((mode, chapter, battle["finish"], round(battle["time"])))
         self.today += 1
         self.say(f"battle {len(self.battles):2}: {mode.lower()} {chapter}: {battle['finish'].lower()} at "
-                 f"{int(battle['time'] // 60)}:{int(battle['time'] % 60):02d}, skill level {battle['skillLevel']} {note}")
+                 f"{int(battle['time'] // 60)}:{int(battle['time'] % 60):02d}, skill level {battle['skillLevel']}, coins {self.game.profile['coins']}, "
+                 f"gems {self.game.profile['gems']} {note}")
         return battle["finish"] == "Win"
 
     def campaign(self, chapters=5):

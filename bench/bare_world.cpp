@@ -28,7 +28,7 @@ double ProcessorMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCK
 
 }  // namespace
 
-double BarePhysicsMsPerSecond(int discs, float warmSeconds, int seconds) {
+double BarePhysicsMsPerSecond(int discs, float warmSeconds, int seconds, float spread) {
   b2World world({0, 0});
   world.SetAllowSleeping(false);
   std::mt19937 random(1);
@@ -38,7 +38,7 @@ double BarePhysicsMsPerSecond(int discs, float warmSeconds, int seconds) {
   b2FixtureDef fixture;
   fixture.shape = &circle;
   fixture.density = 1 / (std::numbers::pi_v<float> * kRadius * kRadius);
-  const float field = SpawnRing(discs);  // as in the battles
+  const float field = SpawnRing(discs, spread);  // as in the battles
   std::vector<b2Body*> bodies;
   for (int i = 0; i < discs; ++i) {
     b2BodyDef definition;

@@ -32,8 +32,8 @@ constexpr float kGemField = 50;
 
 }  // namespace
 
-float SpawnRing(int enemyCount) {
-  return std::max(kSpawnRing, kCrowdSpread * std::sqrt(static_cast<float>(enemyCount)));
+float SpawnRing(int enemyCount, float spread) {
+  return std::max(kSpawnRing, spread * std::sqrt(static_cast<float>(enemyCount)));
 }
 
 Shared<SupplyDefinition> SupplyNamed(std::string_view name) {
@@ -43,8 +43,8 @@ Shared<SupplyDefinition> SupplyNamed(std::string_view name) {
   throw std::invalid_argument(fmt::format("No supply is called {}", name));
 }
 
-CrowdBattle::CrowdBattle(int enemyCount, int gemCount, std::span<const std::string_view> evolvedWeapons)
-    : enemyCount(enemyCount), gemCount(gemCount), spawnRing(SpawnRing(enemyCount)) {
+CrowdBattle::CrowdBattle(int enemyCount, int gemCount, std::span<const std::string_view> evolvedWeapons, float spread)
+    : enemyCount(enemyCount), gemCount(gemCount), spawnRing(SpawnRing(enemyCount, spread)) {
   Config::SetGodMode(true);
   Config::Instance().gameplay.pickupSpawnInterval = 1e9f;  // a box may hold a bomb
   Profile::Data().battleCount = 1;                         // past the tutorial

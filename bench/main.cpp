@@ -47,7 +47,7 @@ struct Frames {
   double p99Ms = 0;
 };
 
-Frames MeasureFrames(CrowdBattle& battle, int enemyCount, int warmFrames, int measuredSeconds) {
+Frames MeasureFrames(CrowdBattle& battle, const std::string& crowd, int warmFrames, int measuredSeconds) {
   for (int i = 0; i < warmFrames; ++i) battle.RunFrame();
   const int count = measuredSeconds * 60;
   std::vector<double> frameMs;
@@ -65,7 +65,7 @@ Frames MeasureFrames(CrowdBattle& battle, int enemyCount, int warmFrames, int me
 
   const Frames frames{std::reduce(frameMs.begin(), frameMs.end()) / count, frameMs[count / 2],
                       frameMs[count * 99 / 100]};
-  const auto print = [&](std::string_view name, double value) { Print(fmt::format("{}_{}", name, enemyCount), value); };
+  const auto print = [&](std::string_view name, double value) { Print(fmt::format("{}_{}", name, crowd), value); };
   print("mean_frame_ms", frames.meanMs);
   print("median_frame_ms", frames.medianMs);
   print("p99_frame_ms", frames.p99Ms);
@@ -138,13 +138,19 @@ int main(int argc, char** argv) {
     double smallCost = 0;
     {
       CrowdBattle battle(kSmallCrowd, kGems, kEvolvedWeapons);
-      smallCost = 60 * MeasureFrames(battle, kSmallCrowd, 5 * 60, 20).meanMs;
+      smallCost = 60 * MeasureFrames(battle, std::to_string(kSmallCrowd), 5 * 60, 20).meanMs;
       MeasureHits(battle);
     }
     double largeCost = 0;
     {
       CrowdBattle battle(kLargeCrowd, kGems, kEvolvedWeapons);
-      largeCost = 60 * MeasureFrames(battle, kLargeCrowd, 30, 1).meanMs;
+      largeCost = 60 * MeasureFrames(battle, std::to_string(kLargeCrowd), 30, 1).meanMs;
+    }
+    // The same two crowds once they have closed in, when each enemy is pressed by all its neighbours.
+    std::array<double, 2> closedInCost{};
+    for (size_t i = 0; const int enemies : {kSmallCrowd, kLargeCrowd}) {
+      CrowdBattle battle(enemies, kGems, kEvolvedWeapons, kClosedInSpread);
+      closedInCost[i++] = 60 * MeasureFrames(battle, fmt::format("closed_in_{}", enemies), 60, 1).meanMs;
     }
     const double bareSmall = BarePhysicsMsPerSecond(kSmallCrowd, 1, 20);
     const double bareLarge = BarePhysicsMsPerSecond(kLargeCrowd, 0.5f, 1);
@@ -155,6 +161,10 @@ int main(int argc, char** argv) {
     Print(fmt::format("game_over_bare_physics_{}", kSmallCrowd), smallCost / bareSmall);
     Print(fmt::format("growth_{}_to_{}", kSmallCrowd, kLargeCrowd), largeCost / smallCost);
     Print(fmt::format("bare_physics_growth_{}_to_{}", kSmallCrowd, kLargeCrowd), bareLarge / bareSmall);
+    Print(fmt::format("growth_closed_in_{}_to_{}", kSmallCrowd, kLargeCrowd), closedInCost[1] / closedInCost[0]);
+    Print(fmt::format("bare_physics_growth_closed_in_{}_to_{}", kSmallCrowd, kLargeCrowd),
+          BarePhysicsMsPerSecond(kLargeCrowd, 1, 1, kClosedInSpread) /
+              BarePhysicsMsPerSecond(kSmallCrowd, 1, 1, kClosedInSpread));
     MeasureWeaponDamage();
     return EXIT_SUCCESS;
   });

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/strings.h"
+#include "engine/platform/files.h"
 #include "fuzz/fuzz_support.h"
 #include "game/debug/console/console.h"
 #include "game/framework/runtime/console_commands.h"
@@ -42,5 +43,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input = Fuzzing::Text(data, size);
   for (const std::string& line : Strings::Split(input, '\n')) Console::RunCommand(line);
+  // What the commands wrote goes, such as saved logs, so that the next input starts from an empty home again.
+  Files::DeliverResults();
+  Files::ClearFolder(Files::CacheFolder());
+  Files::ClearFolder(Files::DataFolder());
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "engine/canvas/scroll_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/fields.h"
@@ -46,6 +47,31 @@ void ScrollView::SetNormalizedPosition(float position) {
   const Range travel = Travel();
   velocity = Vec2(0);
   SetOffset(Math::Lerp(travel.high, travel.low, position));
+}
+
+void ScrollView::Reveal(const LayoutRect& item) {
+  content->LayOutNow();
+  dragging = false;
+  velocity = Vec2(0);
+  const int axis = Along();
+  const Rect view = Viewport()->LocalRect();
+  float low = INFINITY;
+  float high = -INFINITY;
+  for (const Vec3& corner : item.WorldCorners()) {
+    const float at = Viewport()->GetNode()->ToLocal(corner)[axis];
+    low = std::min(low, at);
+    high = std::max(high, at);
+  }
+  // An item longer than the view shows its start: its top, or its left end.
+  float shift = 0;
+  if (axis == 1 ? low < view.min[axis] : high > view.max[axis]) {
+    shift = axis == 1 ? view.min[axis] - low : view.max[axis] - high;
+  }
+  if (axis == 1 ? high + shift > view.max[axis] : low + shift < view.min[axis]) {
+    shift = axis == 1 ? view.max[axis] - high : view.min[axis] - low;
+  }
+  const Range travel = Travel();
+  SetOffset(Math::Clamp(Offset() + shift, travel.low, travel.high));
 }
 
 bool ScrollView::WantsDrag(Vec2 way) const { return std::abs(way[Along()]) >= std::abs(way[1 - Along()]); }

@@ -24,6 +24,9 @@ class ScrollView final : public UiComponent, public IDragHandler, public IWheelH
   // the inertia.
   float NormalizedPosition() const;
   void SetNormalizedPosition(float position);
+  // Moves the content the least that brings the item, somewhere inside it, wholly into view, or as far as the content
+  // goes; a drag or the inertia under way stops.
+  void Reveal(const LayoutRect& item);
 
   bool WantsDrag(Vec2 way) const override;
   void OnBeginDrag(const PointerEvent& event) override;

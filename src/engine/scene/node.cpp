@@ -56,6 +56,7 @@ std::vector<Node*>& Node::Siblings() const { return parent ? parent->children : 
 void Node::Link(Node* newParent) {
   parent = newParent;
   localChanged = true;
+  ++moveCount;
   if (!watchers.empty() || watchedBelow) WatchedBelow();
   Siblings().push_back(this);
   if (parent) parent->Notify(&Component::OnChildrenChanged);

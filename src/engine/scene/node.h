@@ -84,7 +84,7 @@ class Node final : public Tracked {
   void SetUp(Vec2 direction) { SetAngle(Math::SignedAngle({0, 1}, direction)); }
 
   const Mat4& WorldMatrix() const {
-    if (parent || localChanged) RefreshWorld();
+    if (checkedAt != moveCount) RefreshWorld();
     return world;
   }
   // Changes whenever the world placement is worked out anew, which it is only after it may have changed: a component
@@ -200,14 +200,14 @@ class Node final : public Tracked {
 
   // The world placement is worked out when it is read, from the parent's: a move touches only the object moved, and
   // its descendants see it through the parent's serial.
-  static inline uint64_t moveCount = 0;
+  // What a read of the placement looks at comes first, within one cache line: a crowd's parts are read by the
+  // thousand each frame.
+  static inline uint64_t moveCount = 1;
   static inline bool solverShowing = false;
-  mutable Mat4 world{1};
+  Node* parent = nullptr;
+  mutable uint64_t checkedAt = 0;  // the move count when `world` was last found current, as it is until a move
   mutable uint64_t worldSerial = 0;
   mutable uint64_t parentSerial = 0;  // the parent's, when `world` was worked out
-  Vec3 localPosition{0};
-  Quat localRotation = Math::kNoRotation;
-  Vec3 localScale{1};
   mutable bool localChanged = true;
   bool watchedBelow = false;  // by a component on a descendant; never cleared, so it may be stale the safe way
   bool activeSelf = true;
@@ -215,7 +215,10 @@ class Node final : public Tracked {
   bool isTemplate;
   bool dying = false;
   int layer = 0;
-  Node* parent = nullptr;
+  mutable Mat4 world{1};
+  Vec3 localPosition{0};
+  Quat localRotation = Math::kNoRotation;
+  Vec3 localScale{1};
   std::vector<Node*> children;  // owned
   std::vector<std::unique_ptr<Component>> components;
   std::vector<Component*> watchers;  // those of `components` that watch the placement, in the order they began to

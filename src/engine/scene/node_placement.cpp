@@ -74,18 +74,14 @@ void Node::WatchedBelow() {
 
 void Node::RefreshWorld() const {
   static uint64_t lastSerial = 0;
-  const Mat4* above = nullptr;
-  if (parent) {
-    above = &parent->WorldMatrix();
-    if (!localChanged && parentSerial == parent->worldSerial) return;
-    parentSerial = parent->worldSerial;
-  } else if (!localChanged) {
-    return;
-  }
+  const Mat4* above = parent ? &parent->WorldMatrix() : nullptr;
+  checkedAt = moveCount;
+  if (!localChanged && (!parent || parentSerial == parent->worldSerial)) return;
   const glm::mat3 turn = localRotation == Math::kNoRotation ? glm::mat3(1) : glm::mat3_cast(localRotation);
   const Mat4 local{Vec4(turn[0] * localScale.x, 0), Vec4(turn[1] * localScale.y, 0), Vec4(turn[2] * localScale.z, 0),
                    Vec4(localPosition, 1)};
   world = above ? *above * local : local;
+  parentSerial = parent ? parent->worldSerial : 0;
   worldSerial = ++lastSerial;
   localChanged = false;
 }

@@ -64,6 +64,10 @@ inline IntResult HeadChapterRecordTime() { return IntResult::Set(Data().headChap
 inline void SetHeadChapterRecordTime(IntResult seconds) { Data().headChapterTimeRecord = seconds.value; }
 inline ShortResult SelectionChapterIndex() { return ShortResult::Set(Data().selectionChapterIndex); }
 inline void SetSelectionChapterIndex(ShortResult index) { Data().selectionChapterIndex = index.value; }
+// Brings a loaded record within the chapters that the game has: the head at most the last playable chapter, the
+// selection between the first and the head, and trial states for every cleared chapter. An edited record, or one from
+// before the trials, may lie outside them.
+void FitChapters();
 inline ShortResult HeadClaimedChapterChestIndex() { return ShortResult::Set(Data().headClaimedChapterChestIndex); }
 inline void SetHeadClaimedChapterChestIndex(ShortResult index) { Data().headClaimedChapterChestIndex = index.value; }
 

@@ -121,6 +121,7 @@ Task<> StartSession() {
   SendMilestone("app_loading_profile");
   Log::Info("[Profile] Loading player profile");
   co_await Load();
+  FitChapters();
   if (Sessions() < std::numeric_limits<int>::max()) SetSessions(Sessions() + 1);
   Log::Info("[Profile] Loaded player profile. session: {}", Sessions());
   // Saved before its starting state is in, a new record would never get one.

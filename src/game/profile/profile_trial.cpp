@@ -38,4 +38,10 @@ TrialLevelState GetTrailState(int chapterIndex, int trialIndex) {
   return static_cast<TrialLevelState>(Data().trialIndexes[chapterIndex] >> Shift(trialIndex) & kStateMask);
 }
 
+void CompleteClearedChapters() {
+  for (int chapter = std::ssize(Data().trialIndexes); chapter < HeadChapterIndex().value; ++chapter) {
+    UnlockTrialMode(chapter);
+  }
+}
+
 }  // namespace Profile::Trial

@@ -15,5 +15,8 @@ bool SetTrialState(int chapterIndex, int trialIndex, Varrow::TrialLevelState sta
 bool HasTrials(int chapterIndex);
 // Throws std::out_of_range for a chapter without trial states, or a trial that is not 0 to 2.
 Varrow::TrialLevelState GetTrailState(int chapterIndex, int trialIndex);
+// Gives every cleared chapter (those below the head) that has no trial states yet the states that clearing it gives:
+// the first trial open and the others locked. A record from before the trials, or an edited one, lists fewer.
+void CompleteClearedChapters();
 
 }  // namespace Profile::Trial

@@ -101,11 +101,17 @@ Action Autoplay(Arguments& arguments) {
   if (still && arguments.Word("still") != "still") throw LineError("autoplay takes SECONDS, and then only \"still\"");
   return [seconds, still](Driver& driver) {
     driver.RequireForeground();
-    if (!GameInfo::logic || !GameInfo::Player().presenter) throw LineError("no battle is running");
-    BattlePlayer player(driver, still);
-    const int64_t end = driver.Elapsed() + Driver::FramesIn(seconds);
-    while (driver.Elapsed() < end && GameInfo::finishState == GameFinishState::None) player.Act();
+    if (!BattleRunning()) throw LineError("no battle is running");
+    PlayBattle(driver, seconds, still);
   };
+}
+
+bool BattleRunning() { return GameInfo::logic && GameInfo::Player().presenter; }
+
+void PlayBattle(Driver& driver, double seconds, bool still) {
+  BattlePlayer player(driver, still);
+  const int64_t end = driver.Elapsed() + Driver::FramesIn(seconds);
+  while (driver.Elapsed() < end && GameInfo::finishState == GameFinishState::None) player.Act();
 }
 
 }  // namespace Lines

@@ -29,6 +29,7 @@ constexpr Row kLines[] = {
     {"clock", MoveClock},
     {"console", Console},
     {"autoplay", Autoplay},
+    {"menu", Menu},
     {"monkey", Monkey},
     {"state", State},
     {"expect", Expect},

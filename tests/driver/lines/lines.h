@@ -5,6 +5,8 @@
 #include "driver/arguments.h"
 #include "driver/script.h"
 
+class Driver;
+
 // The lines of a script. Each function reads its arguments and answers what the line will do. A new line is one
 // function here and one row in the table of lines.cpp.
 namespace Lines {
@@ -40,8 +42,13 @@ Action Allow(Arguments& arguments);
 Action Scroll(Arguments& arguments);
 Action Console(Arguments& arguments);
 Action Autoplay(Arguments& arguments);
+Action Menu(Arguments& arguments);
 Action Monkey(Arguments& arguments);
 Action LayProfile(Arguments& arguments);  // profile.cpp
 Action Screenshot(Arguments& arguments);
+
+// autoplay.cpp: the bot plays the battle under way until it has a result, for SECONDS at most.
+bool BattleRunning();
+void PlayBattle(Driver& driver, double seconds, bool still);
 
 }  // namespace Lines

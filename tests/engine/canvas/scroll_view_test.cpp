@@ -1,5 +1,7 @@
 #include "engine/canvas/scroll_view.h"
 
+#include <fmt/format.h>
+
 #include "engine/canvas/button.h"
 #include "engine/canvas/input.h"
 #include "engine/canvas/reach.h"
@@ -86,6 +88,28 @@ TEST_F(ScrollViewTest, ThePositionCanBeSetBeforeTheFirstFrameAndTheWheelStopsAtT
   RunFrames();
   EXPECT_EQ(view->NormalizedPosition(), 0);
   EXPECT_THAT(ScreenRectOf("handle"), IsBox(712, 0, 720, 125));
+}
+
+TEST_F(ScrollViewTest, RevealMovesTheLeastThatShowsARowAndStopsADrag) {
+  RunFrames();
+  const auto reveal = [&](int row) {
+    view->Reveal(*Named(fmt::format("row{}", row))->Get<LayoutRect>());
+    RunFrames();
+    return Scrolled();
+  };
+  EXPECT_EQ(reveal(2), 0) << "in view already";
+  EXPECT_EQ(reveal(7), 300) << "at the foot of the view";
+  EXPECT_EQ(reveal(19), 1500);
+  EXPECT_EQ(reveal(16), 1500);
+  EXPECT_EQ(reveal(10), 1000) << "at the top of the view";
+
+  Press({300, 100});
+  Move({300, 300}, 5);
+  EXPECT_EQ(reveal(0), 0);
+  Move({300, 400}, 5);
+  Release();
+  RunSeconds(1);
+  EXPECT_EQ(Scrolled(), 0) << "the rest of the drag and its fling are lost";
 }
 
 TEST_F(ScrollViewTest, ContentThatFitsRestsAtTheTopWithoutAHandle) {

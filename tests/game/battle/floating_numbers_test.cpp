@@ -75,6 +75,19 @@ TEST_F(FloatingNumbersTest, AHitIsColouredByItsFactorAndOneNumberServesThemAll) 
   EXPECT_EQ(TakeShown(), "");
 }
 
+// The pool grows to the most numbers that a battle shows at once; the menus after it keep none of them.
+TEST_F(FloatingNumbersTest, TheBattlesEndTakesAwayEveryNumberPlayingOrIdle) {
+  Notifications().Register(&stick, {});
+  for (int hit = 0; hit < 40; ++hit) Logic().Attack(stick, *dummy);
+  RunSeconds(0.7);
+  for (int hit = 0; hit < 5; ++hit) Logic().Attack(stick, *dummy);
+  EXPECT_EQ(Scene::FindAll<HealTextEffect>(Inactive::Include).size(), 40u);
+
+  Logic().GameFinished(GameFinishState::Lose);
+  RunFrames(2);
+  EXPECT_THAT(Scene::FindAll<HealTextEffect>(Inactive::Include), testing::IsEmpty());
+}
+
 TEST_F(FloatingNumbersTest, OnlyRegisteredAttackersAreHeardByTheirFirstCallback) {
   Logic().Attack(stick, *dummy);
   EXPECT_EQ(TakeShown(), "");

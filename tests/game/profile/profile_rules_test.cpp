@@ -86,6 +86,34 @@ TEST_F(ProfileRulesTest, TrialStatesShareAByteForEachChapter) {
   EXPECT_THAT(Profile::Data().trialIndexes, ElementsAre(1));
 }
 
+// An edited record, or one from before the trials, may lie outside the chapters the game has.
+TEST_F(ProfileRulesTest, ARecordIsFittedToTheChapters) {
+  const int last = Config::MetaData().player.maxChapter - 1;
+  const struct {
+    int head, selection;
+    std::vector<uint8_t> trials;
+    int fittedHead, fittedSelection;
+    std::vector<uint8_t> fittedTrials;
+  } cases[]{
+      {3, 3, {27}, 3, 3, {27, 1, 1}},  // the cleared chapters beyond the list open their first trial
+      {2, 1, {}, 2, 1, {1, 1}},
+      {1, 0, {57, 6, 9}, 1, 0, {57, 6, 9}},  // a longer list is kept whole
+      {last + 4, last + 7, {}, last, last, std::vector<uint8_t>(last, 1)},
+      {-2, -1, {}, 0, 0, {}},
+      {2, 4, {1, 1}, 2, 2, {1, 1}},  // no locked chapter stays selected
+  };
+  for (const auto& [head, selection, trials, fittedHead, fittedSelection, fittedTrials] : cases) {
+    SCOPED_TRACE(testing::Message() << "head " << head << ", selection " << selection);
+    Profile::Data().headChapterIndex = static_cast<int16_t>(head);
+    Profile::Data().selectionChapterIndex = static_cast<int16_t>(selection);
+    Profile::Data().trialIndexes = trials;
+    Profile::FitChapters();
+    EXPECT_EQ(Profile::HeadChapterIndex().value, fittedHead);
+    EXPECT_EQ(Profile::SelectionChapterIndex().value, fittedSelection);
+    EXPECT_EQ(Profile::Data().trialIndexes, fittedTrials);
+  }
+}
+
 TEST_F(ProfileRulesTest, ABattleIsRecordedToTheMinuteButNotEarlyInTheFirstChapter) {
   Profile::Battle::Save({.surviveTimer = 309.9f});
   EXPECT_FALSE(Profile::UnfinishedBattle().enable);

@@ -160,6 +160,18 @@ TEST_F(ProfileStorageTest, AResetLeavesOnlyANewRecordEvenAfterTheQuit) {
   EXPECT_EQ(std::distance(fs::directory_iterator(Files::DataFolder()), {}), 1);
 }
 
+TEST_F(ProfileStorageTest, ARecordFromBeforeTheTrialsGetsThemForItsClearedChaptersAsItLoads) {
+  Database record;
+  record.sessions = 4;
+  record.headChapterIndex = record.selectionChapterIndex = 3;
+  record.trialIndexes = {27};
+  ASSERT_TRUE(Files::Write(file, record.Encode()));
+  Start();
+  EXPECT_THAT(Profile::Data().trialIndexes, testing::ElementsAre(27, 1, 1));
+  Application::Quit();
+  EXPECT_THAT(OnDisk().trialIndexes, testing::ElementsAre(27, 1, 1));
+}
+
 TEST_F(ProfileStorageTest, TheDisplayMasksPurchaseTokens) {
   Profile::PurchasedHistory().packs.push_back({.sku = "gems_1", .token = "secret-token-1234"});
   Profile::Display();

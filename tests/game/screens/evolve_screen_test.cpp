@@ -1,7 +1,10 @@
 #include "game/framework/states/game_manager.h"
 #include "game/profile/profile.h"
+#include "game/profile/profile_feature.h"
 #include "game/screens/evolve/evolve_cards.h"
 #include "game/screens/evolve/state_evolve.h"
+#include "game/screens/navigator/navigator.h"
+#include "game/screens/tutorial/ui_tutorial_panel.h"
 #include "support/menu_test.h"
 
 namespace {
@@ -48,6 +51,26 @@ TEST_F(EvolveScreenTest, OnlyTheNextUpgradeAndAReachedEvolutionCanBeBought) {
   EXPECT_EQ(Profile::Evolution().value, 50 - reached->Cost());
   screen->ClaimEvolve(reached);
   EXPECT_EQ(Profile::HeadPlayerEvolveIndex().value, 0);
+}
+
+// The claim step points at the info's claim button, which an upgrade out of reach lacks: no step, and no tabs held.
+TEST_F(EvolveScreenTest, TheClaimTutorialComesOnlyWithAnUpgradeThatCanBeBought) {
+  Profile::Feature::AddUnique(GameFeature::Evolve);
+  Profile::Feature::SetTutorialEnable(GameFeature::Evolve, true);
+  for (const TutorialStep step : {TutorialStep::Step1, TutorialStep::Step2}) {
+    Profile::Feature::PassTutorialStep(GameFeature::Evolve, step, false);
+  }
+  const Ref<State_Evolve> screen = Open();
+  const Ref<UiTutorialPanel> claim = screen->GetNode()->Find("tutorialPanel_Step3")->Get<UiTutorialPanel>();
+  screen->OnClickUpdateItem(screen->Cards().at(1)->GetUpgradeButton(1));
+  RunSeconds(0.25);
+  EXPECT_TRUE(Navigator::Interactable());
+  RunSeconds(2);
+  EXPECT_FALSE(claim->Busy());
+
+  screen->OnClickUpdateItem(screen->HeadUpgradeButton());
+  RunSeconds(2);
+  EXPECT_TRUE(claim->Busy());
 }
 
 // The cards come two a frame; a purchase on the last card standing refreshes none beyond it.

@@ -139,4 +139,23 @@ TEST_F(TutorialTest, APanelWaitsWhileAPopupCoversItsLinkButton) {
   EXPECT_TRUE(panel->Busy());
 }
 
+// The panel takes every touch: pointing off screen, it would leave nothing to tap.
+TEST_F(TutorialTest, APanelWaitsForItsLinkToComeIntoViewAndItsCloseButtonStaysOnScreen) {
+  const Ref<Node> link = Spawn(R"({"@extends": "Ui/_tappable", "LayoutRect": {"size": 100, "offset": [0, 3000]}})",
+                               GameManager::GetCanvas()->GetNode());
+  const Ref<UiTutorialPanel> panel = Panel(GameFeature::Merge);
+  panel->Setup(link->Get<Button>());
+  Check(panel, 0.5f);
+  RunSeconds(2);
+  EXPECT_FALSE(panel->Busy());
+
+  link->Get<LayoutRect>()->SetAnchoredPosition({0, 0});
+  RunFrames(2);
+  EXPECT_TRUE(panel->Busy());
+  link->Get<LayoutRect>()->SetAnchoredPosition({0, -3000});
+  RunSeconds(1);
+  Tap("Merge/hint/card/closeButton");
+  EXPECT_FALSE(panel->Busy());
+}
+
 }  // namespace

@@ -20,6 +20,13 @@ Ref<HealTextEffect> HealTextEffect::Factory::Create(int value, Color color, Vec3
   return effect;
 }
 
+void HealTextEffect::Factory::DestroyAll() {
+  for (Node* child : poolParent->Children()) {
+    if (child->Get<HealTextEffect>()) child->Destroy();
+  }
+  textEffectPool = ObjectPool<HealTextEffect>(kPoolCapacity);
+}
+
 void HealTextEffect::Factory::Return(HealTextEffect& effect) {
   effect.Reset();
   textEffectPool.Push(&effect);

@@ -21,11 +21,16 @@ class HealTextEffect final : public Component {
         : source(std::move(source)), poolParent(poolParent) {}
 
     Ref<HealTextEffect> Create(int value, Color color, Vec3 position);
+    // Destroys every number it has made, playing or idle: the pool grows to what one battle needs at once, which the
+    // menus and the next battle must not keep.
+    void DestroyAll();
 
    private:
     void Return(HealTextEffect& effect);
 
-    ObjectPool<HealTextEffect> textEffectPool{10};
+    static constexpr int kPoolCapacity = 10;
+
+    ObjectPool<HealTextEffect> textEffectPool{kPoolCapacity};
     Template<HealTextEffect> source;
     Ref<Node> poolParent;
   };

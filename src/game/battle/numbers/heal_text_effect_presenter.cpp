@@ -32,7 +32,10 @@ void HealTextEffectPresenter::OnCreate() {
   instance = this;
   textEffectFactory.emplace(Factory::TextEffectLoader().LoadTextEffect(0), GetNode());
   App::Events::Gameplay::OnGameStarted.Subscribe(this, [this] { Listen(); });
-  App::Events::Gameplay::OnGameFinished.Subscribe(this, [this] { StopListening(); });
+  App::Events::Gameplay::OnGameFinished.Subscribe(this, [this] {
+    StopListening();
+    textEffectFactory->DestroyAll();
+  });
 }
 
 void HealTextEffectPresenter::Listen() {

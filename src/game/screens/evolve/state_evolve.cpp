@@ -131,6 +131,8 @@ Routine State_Evolve::ShowInfo(Ref<UiUpgradeButton> upgrade, Ref<UiEvolveButton>
   Quorvel::Audio::AudioPlayer::PlaySound(showInfoSound);
   if (upgrade) {
     upgradeInfo->Show(upgrade, [this](Ref<UiUpgradeButton> button) { ClaimUpgrade(button); });
+    // The step points at the claim button, which an upgrade out of reach does not have.
+    if (!upgradeInfo->Button()->GetNode()->ActiveSelf()) co_return;
     tutorialPanel_Step3->Setup(upgradeInfo->Button());
     co_await tutorialPanel_Step3->Check(0.5f);
   } else if (evolve) {
@@ -197,6 +199,8 @@ void State_Evolve::Celebrate(Ref<Node> button, const Shared<Quorvel::Audio::Audi
 }
 
 void State_Evolve::IdleClicked() {
+  // Nor may the tutorial that waits for the info come up once it has gone: it would point at a hidden button.
+  showingInfo.Stop();
   upgradeInfo->Hide();
   SetHandPointerCheckingActive(true, true);
 }

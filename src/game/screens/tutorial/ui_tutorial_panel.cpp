@@ -1,7 +1,11 @@
 #include "game/screens/tutorial/ui_tutorial_panel.h"
 
+#include <algorithm>
+
 #include "engine/assets/problems.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/reach.h"
+#include "engine/canvas/scroll_view.h"
 #include "game/framework/states/game_manager.h"
 #include "game/meta/app_events.h"
 #include "game/profile/profile_feature.h"
@@ -54,7 +58,8 @@ Routine UiTutorialPanel::Present(Ref<UiTutorialPanel> panel, float delay) {
       const Navigator::Hold hold;
       co_await Seconds(delay);
     }
-    while (panel && panel->LinkCovered()) co_await NextFrame();
+    if (panel) panel->RevealLinkButton();
+    while (panel && !panel->OwnerClosed() && (panel->LinkCovered() || panel->LinkOutOfView())) co_await NextFrame();
     if (panel && panel->IsDue() && !panel->OwnerClosed()) {
       Profile::Feature::PassAllPreviousSteps(panel->feature, panel->step);
       panel->SetActive(true);
@@ -78,6 +83,9 @@ bool UiTutorialPanel::LinkCovered() const {
   const Ref<GameState> popup = GameManager::CurrentPopup();
   return popup && linkButton && !linkButton->GetNode()->IsWithin(*popup->GetNode());
 }
+
+// The panel takes every touch, so it would leave the player nothing to follow.
+bool UiTutorialPanel::LinkOutOfView() const { return linkButton && !Reach::VisibleRect(*linkButton->GetNode()); }
 
 void UiTutorialPanel::Pass() {
   // The link button's action may set this panel up anew.
@@ -106,6 +114,14 @@ void UiTutorialPanel::OnLateUpdate() {
   FollowLinkButton();
 }
 
+// A link scrolled out of view would leave the panel, which takes every touch, pointing off screen.
+void UiTutorialPanel::RevealLinkButton() {
+  if (!linkButton) return;
+  if (const Ref<ScrollView> scroll = linkButton->GetNode()->GetInParent<ScrollView>()) {
+    scroll->Reveal(linkButton->GetRect());
+  }
+}
+
 void UiTutorialPanel::FollowLinkButton() {
   if (linkButton) {
     holder->SetSize(linkButton->GetRect().Size());
@@ -115,7 +131,10 @@ void UiTutorialPanel::FollowLinkButton() {
   const Vec3 target = GetNode()->ToLocal(holder->WorldCenter());
   const float up = target.y < 0 ? 1 : -1;
   hand->SetLocalScale(Vec3(target.x > 1 ? -1 : 1, -up, 1));
-  hint->SetAnchoredPosition({0, target.y + up * (holder->Height() / 2 + kHintGap + hint->Height() / 2)});
+  // Whatever becomes of the link, the hint and its close button stay on screen.
+  const float room = std::max(0.0f, (Get<LayoutRect>()->Height() - hint->Height()) / 2);
+  const float y = target.y + up * (holder->Height() / 2 + kHintGap + hint->Height() / 2);
+  hint->SetAnchoredPosition({0, Math::Clamp(y, -room, room)});
 }
 
 }  // namespace Varrow

@@ -39,10 +39,12 @@ class UiTutorialPanel final : public Component {
   void OnCreate() override;
   void OnLateUpdate() override;
   void PassStep();
+  void RevealLinkButton();
   void FollowLinkButton();
   bool IsDue() const;
   bool OwnerClosed() const;
   bool LinkCovered() const;
+  bool LinkOutOfView() const;
 
   GameFeature feature = GameFeature::Evolve;
   TutorialStep step = TutorialStep::Step1;

@@ -8,6 +8,7 @@
 #include "game/battle/info/game_info.h"
 #include "game/battle/pickups/diamond.h"
 #include "game/battle/player/player_presenter.h"
+#include "game/data/factory.h"
 #include "game/enemies/enemy_presenter_base.h"
 #include "game/supplies/supply_info.h"
 
@@ -32,6 +33,26 @@ Json Pickups() {
   return pickups;
 }
 
+// The weapons that have evolved, and those that would evolve at the next chest: at the top level with a partner held.
+// Read from the levels the stats keep, as the abilities are gone once the battle has ended.
+std::pair<int, int> Evolutions(const Info::PlayerStats& stats) {
+  using namespace Varrow;
+  auto& loader = Varrow::Factory::Supplies();
+  std::vector<std::pair<Shared<SupplyDefinition>, int>> held;
+  for (const int16_t code : stats.supplies) {
+    if (code >= 0) held.emplace_back(loader.GetDefinitionConfig(SupplyCode::Id(code)), SupplyCode::Level(code));
+  }
+  int evolved = 0;
+  int ready = 0;
+  for (const auto& [definition, level] : held) {
+    if (!definition || definition->IsPassive()) continue;
+    const auto partner = [&](const auto& other) { return other.first && other.first->LetsEvolve(definition); };
+    if (level == SupplyUpgradeBase::kEvolvedLevel) ++evolved;
+    if (level == SupplyUpgradeBase::kTopLevel && std::ranges::any_of(held, partner)) ++ready;
+  }
+  return {evolved, ready};
+}
+
 }  // namespace
 
 Json BattleAsJson() {
@@ -41,6 +62,7 @@ Json BattleAsJson() {
   const Info::PlayerStats& stats = GameInfo::Player().stats;
   Json::Array supplies;
   for (const int16_t code : stats.supplies) supplies.emplace_back(SupplyCode::Id(code));
+  const auto [evolved, evolvable] = Evolutions(stats);
   const auto enemies = std::ranges::count_if(GameInfo::enemies, [](auto& enemy) { return enemy && enemy->IsAlive(); });
   return Json::Object{
       {"mode", EnumName(GameInfo::mode)},
@@ -55,6 +77,8 @@ Json BattleAsJson() {
       {"bosses", static_cast<int>(GameInfo::boss.currentBosses.size())},
       {"bossKills", stats.bossKillCount},
       {"supplies", supplies},
+      {"evolved", evolved},
+      {"evolvable", evolvable},
       {"coins", stats.grabbedCoin},
       {"refreshes", stats.supplyRefreshCount},
       {"boxes", Boxes(GameInfo::Player().presenter ? GameInfo::Player().presenter->Position() : Vec3{0})},

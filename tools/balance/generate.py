@@ -40,7 +40,7 @@ def tables():
 
     for number, chapter in enumerate(CHAPTERS, 1):
         add_level("_chapters", f"_chapter_{number}", levels.chapter_row(chapter))
-        for step, twist in enumerate(levels.TWISTS, 1):
+        for step, twist in enumerate(chapter.trials, 1):
             add_level("_trials", f"_trial_{number}_{step}", levels.trial_row(chapter, number, twist, step))
     return files
 

@@ -11,7 +11,8 @@ HEALTH_GAIN_PER_MINUTE = 0.35
 HEALTH_GAIN_PER_MINUTE_SQUARED = 0.05
 ATTACK_GAIN_PER_MINUTE = 0.1
 
-# From this minute on, a common enemy drops: small green, green, blue, gold.
+# From this minute on, a common enemy drops: small green, green, blue, gold. A chapter's `gems` scales the chances, so
+# that a chapter of dense crowds keeps the level-ups as far apart as one of thin crowds.
 DROPS = [
     (0, (0.9, 0, 0, 0)),
     (2, (0.6, 0.25, 0, 0)),
@@ -31,6 +32,7 @@ class Enemy:
     shot: float = 0  # by its shots and puddles; as by touch when left out
     lifetime: float = -1
     type: str = "NormalEnemy"
+    gems: float = 1  # times its chapter's drop chances: less for the fodder of a big siege
 
 
 @dataclass(frozen=True)
@@ -59,6 +61,23 @@ class BossGroup:
 
 
 @dataclass(frozen=True)
+class Twist:
+    speed: float = 1
+    health: float = 1
+    attack: float = 1
+    dark: bool = False
+
+
+# A chapter's trials open once it is cleared, so all three expect the next chapter's gear: faster, tougher, and
+# toughest in the dark. A plan whose next gear is far better or hardly better sets its own.
+TWISTS = (
+    Twist(speed=1.3, health=1.4, attack=1.3),
+    Twist(health=1.8, attack=1.5),
+    Twist(speed=1.1, health=2, attack=1.7, dark=True),
+)
+
+
+@dataclass(frozen=True)
 class Chapter:
     ground: int
     minutes: int
@@ -69,22 +88,8 @@ class Chapter:
     waves: list
     surges: list  # (time, zoom id): each shows the wave banner and widens the view
     boss_groups: list = field(default_factory=list)
-
-
-@dataclass(frozen=True)
-class Twist:
-    speed: float = 1
-    health: float = 1
-    attack: float = 1
-    dark: bool = False
-
-
-# A chapter's trials open once it is cleared, so all three expect better gear than it does.
-TWISTS = [
-    Twist(speed=1.3, health=1.5, attack=1.3),
-    Twist(health=2.6, attack=1.7),
-    Twist(speed=1.1, health=3, attack=2.2, dark=True),
-]
+    gems: float = 1  # times the drop chances of a common enemy
+    trials: tuple = TWISTS
 
 
 def at(minutes, seconds=0):
@@ -115,7 +120,8 @@ def mini_boss(time, enemy):
 def enemy_row(enemy, minute, chapter, twist):
     health_gain = 1 + HEALTH_GAIN_PER_MINUTE * minute + HEALTH_GAIN_PER_MINUTE_SQUARED * minute**2
     attack_gain = (1 + ATTACK_GAIN_PER_MINUTE * minute) * chapter.attack_factor * twist.attack
-    drops = MINI_BOSS_DROPS if enemy.type == "MiniBoss" else [row for since, row in DROPS if since <= minute][-1]
+    drops = MINI_BOSS_DROPS if enemy.type == "MiniBoss" else [
+        round(chance * chapter.gems * enemy.gems, 3) for chance in [row for since, row in DROPS if since <= minute][-1]]
     gems = ("smallGreenChance", "greenChance", "blueChance", "goldChance")
     return {
         "type": enemy.type,

@@ -30,7 +30,7 @@ def medians(runs, key, end):
 
 def main():
     runs = [json.loads(line) for line in Path(sys.argv[1]).read_text().splitlines() if line]
-    chapters = sorted({run["chapter"] for run in runs})
+    chapters = sorted({(run["chapter"], run.get("trial", 0)) for run in runs})  # a chapter, or one of its trials
     stages = [stage for stage in COLOURS if any(run["stage"] == stage for run in runs)]
     height = TOP + ROW * len(chapters) + 30
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{height}" font-family="sans-serif" '
@@ -42,7 +42,7 @@ def main():
                f'(right scale); x: a lost battle</text>')
 
     for row, chapter in enumerate(chapters):
-        mine = [run for run in runs if run["chapter"] == chapter]
+        mine = [run for run in runs if (run["chapter"], run.get("trial", 0)) == chapter]
         end = max(sample["time"] for run in mine for sample in run["samples"])
         end = int(end // 60 + 1) * 60
         peak = max(max(s["enemies"] for s in run["samples"]) for run in mine) or 1
@@ -50,7 +50,8 @@ def main():
         levels = 60
         top, bottom, right = TOP + ROW * row + 20, TOP + ROW * (row + 1) - 20, WIDTH - 50
         x_of = lambda second: LEFT + (right - LEFT) * second / end
-        out.append(f'<text x="{LEFT}" y="{top - 6}" font-weight="bold">Chapter {chapter}</text>')
+        title = f"Chapter {chapter[0]}" + (f", trial {chapter[1]}" if chapter[1] else "")
+        out.append(f'<text x="{LEFT}" y="{top - 6}" font-weight="bold">{title}</text>')
         out.append(f'<rect x="{LEFT}" y="{top}" width="{right - LEFT}" height="{bottom - top}" fill="none" '
                    f'stroke="#ccc"/>')
         for minute in range(0, end // 60 + 1):

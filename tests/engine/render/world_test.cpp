@@ -116,6 +116,24 @@ TEST_F(WorldTest, OnlyVisibleRenderersHearOfDrawingAndMayChangeTheScene) {
   EXPECT_THAT(InWorld(0, 0), Shows("#f00"));
 }
 
+TEST_F(WorldTest, WhatAHandlerMovesIntoViewIsDrawnAndAColourAloneChangesNothingElse) {
+  const Ref<Node> seen = Spawn(R"({"SpriteRenderer": {"sprite": "white", "order": 1}})");
+  seen->SetLocalScale(0.5f);
+  const Ref<Node> mover = Spawn(R"({"SpriteRenderer": {"sprite": "white", "color": "#00f"}})");
+  mover->SetPosition(Vec2(50, 0));
+  int heard = 0;
+  seen->Get<Renderer>()->OnWillDraw.Subscribe([&] {
+    seen->Get<Renderer>()->SetColor({1, 0, 0});
+    if (++heard == 2) mover->SetPosition(Vec2(0, 0));
+  });
+  Draw();
+  EXPECT_THAT(InWorld(0, 0), Shows("#f00"));
+  EXPECT_THAT(InWorld(0.4f, 0), Shows("#000"));
+  Draw();
+  EXPECT_THAT(InWorld(0, 0), Shows("#f00"));
+  EXPECT_THAT(InWorld(0.4f, 0), Shows("#00f"));
+}
+
 TEST_F(WorldTest, AnEmbeddedCameraDrawsItsLayersInsideItsRectangle) {
   const Ref<Camera> portrait = Spawn(R"({"Camera": {"size": 1, "embedded": true}})")->Get<Camera>();
   Spawn(R"({"SpriteRenderer": {"sprite": "flag", "height": 8}})")->SetLayer(3);

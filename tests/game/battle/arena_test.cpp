@@ -44,7 +44,7 @@ TEST_F(ArenaTest, TheTilesKeepThePlayerOnTheMiddleOne) {
 }
 
 TEST_F(ArenaTest, WallsHoldThePlayerIn) {
-  for (const auto& [chapter, halfWidth] : {std::pair{1, 8.0f}, {2, 12.0f}, {4, 12.0f}}) {
+  for (const auto& [chapter, halfWidth] : {std::pair{1, 8.0f}, {2, 9.0f}, {4, 9.0f}}) {
     StartCampaign(chapter);
     GameInfo::playerIsProgressing = false;  // gathers no gems
     RunSeconds(1.5);

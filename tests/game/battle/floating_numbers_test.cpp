@@ -78,14 +78,54 @@ TEST_F(FloatingNumbersTest, AHitIsColouredByItsFactorAndOneNumberServesThemAll) 
 // The pool grows to the most numbers that a battle shows at once; the menus after it keep none of them.
 TEST_F(FloatingNumbersTest, TheBattlesEndTakesAwayEveryNumberPlayingOrIdle) {
   Notifications().Register(&stick, {});
-  for (int hit = 0; hit < 40; ++hit) Logic().Attack(stick, *dummy);
+  std::vector<Ref<EnemyPresenterBase>> crowd;
+  for (int i = 0; i < HealTextEffectPresenter::kMostDamageNumbers; ++i) {
+    crowd.push_back(SpawnEnemy({2.0f * float(i % 6) - 5, 3.0f + float(i / 6)}, 1e6f));
+  }
+  for (auto& enemy : crowd) Logic().Attack(stick, *enemy);
   RunSeconds(0.7);
-  for (int hit = 0; hit < 5; ++hit) Logic().Attack(stick, *dummy);
-  EXPECT_EQ(Scene::FindAll<HealTextEffect>(Inactive::Include).size(), 40u);
+  for (int hit = 0; hit < 5; ++hit) Logic().Attack(stick, *crowd[size_t(hit)]);
+  EXPECT_EQ(Scene::FindAll<HealTextEffect>(Inactive::Include).size(),
+            size_t(HealTextEffectPresenter::kMostDamageNumbers));
 
   Logic().GameFinished(GameFinishState::Lose);
   RunFrames(2);
   EXPECT_THAT(Scene::FindAll<HealTextEffect>(Inactive::Include), testing::IsEmpty());
+}
+
+TEST_F(FloatingNumbersTest, ACrowdShowsOneNumberPerTargetAndNoMoreThanTheCapAtOnce) {
+  Notifications().Register(&stick, {});
+  stick.value = 11;
+  Logic().Attack(stick, *dummy);
+  stick.value = 30;  // a harder hit while the first number is up finds no room either
+  Logic().Attack(stick, *dummy);
+  EXPECT_EQ(TakeShown(), "11 #ffffffff");
+  Logic().Attack(stick, *dummy);
+  EXPECT_EQ(TakeShown(), "30 #ffeb04ff");
+
+  stick.value = 10;
+  std::vector<Ref<EnemyPresenterBase>> crowd;
+  for (int i = 0; i < HealTextEffectPresenter::kMostDamageNumbers + 6; ++i) {
+    crowd.push_back(SpawnEnemy({2.0f * float(i % 6) - 5, 3.0f + float(i / 6)}, 1e6f));
+  }
+  for (auto& enemy : crowd) Logic().Attack(stick, *enemy);
+  Logic().OnPlayerHeal.Raise(Player(), 5);
+  const auto inTheAir = [] {
+    return std::ranges::count_if(Scene::FindAll<HealTextEffect>(),
+                                 [](const auto& number) { return number->textMesh->GetText() == "10"; });
+  };
+  EXPECT_EQ(inTheAir(), HealTextEffectPresenter::kMostDamageNumbers);
+  EXPECT_NE(TakeShown().find("5 #00ff00ff"), std::string::npos);
+  for (auto& enemy : crowd) Logic().Attack(stick, *enemy);
+  EXPECT_EQ(inTheAir(), HealTextEffectPresenter::kMostDamageNumbers);
+  TakeShown();
+
+  // Side by side, the second would cover the first; a little further off it has room.
+  const Ref<EnemyPresenterBase> first = SpawnEnemy({-4, 12}, 1e6f);
+  const Ref<EnemyPresenterBase> beside = SpawnEnemy({-3.4f, 12.2f}, 1e6f);
+  const Ref<EnemyPresenterBase> further = SpawnEnemy({-2, 12}, 1e6f);
+  for (const auto& enemy : {first, beside, further}) Logic().Attack(stick, *enemy);
+  EXPECT_EQ(TakeShown(), "10 #ffffffff10 #ffffffff");
 }
 
 TEST_F(FloatingNumbersTest, OnlyRegisteredAttackersAreHeardByTheirFirstCallback) {

@@ -1,7 +1,7 @@
 """Chapter 1, in the open: a new courier without a revive wins it about two times in three, and one who stands still
 falls in the first minute."""
 
-from levels import Boss, BossGroup, Chapter, Enemy, at, mini_boss, packs, siege, stream
+from levels import Boss, BossGroup, Chapter, Enemy, Twist, at, mini_boss, packs, siege, stream
 
 YOUNG_BLOB = Enemy(1, hp=8, attack=5, speed=1.8)  # the first two minutes, while the courier has one weapon
 BLOB = Enemy(1, hp=18, attack=14, speed=2.1)
@@ -18,6 +18,11 @@ CHAPTER = Chapter(
     experience=600,
     health_factor=3,
     attack_factor=2.3,
+    trials=(  # a new courier opens chapter 1; its trials wait for the gear of chapter 2
+        Twist(speed=1.3, health=1.5, attack=1.3),
+        Twist(health=2.6, attack=1.7),
+        Twist(speed=1.1, health=3, attack=2.2, dark=True),
+    ),
     surges=[(at(3), 0), (at(5), 1), (at(7), 2)],
     boss_groups=[
         BossGroup(at(4), [BLOB_KING], fence=1),

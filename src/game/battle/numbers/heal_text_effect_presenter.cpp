@@ -12,6 +12,8 @@ namespace Varrow {
 namespace {
 
 constexpr Color kHealColor{0, 1, 0, 1};
+// About what a number of three digits covers: a hit there while another number is in the air shows none.
+constexpr Vec2 kNumberRoom{1.1f, 0.6f};
 
 // By the hit's final attack over its base attack.
 constexpr IntRangeColor kFactorRangeColors[] = {
@@ -30,10 +32,12 @@ void HealTextEffectPresenter::SetEnable(bool enable) {
 
 void HealTextEffectPresenter::OnCreate() {
   instance = this;
+  shown.reserve(kMostDamageNumbers);
   textEffectFactory.emplace(Factory::TextEffectLoader().LoadTextEffect(0), GetNode());
   App::Events::Gameplay::OnGameStarted.Subscribe(this, [this] { Listen(); });
   App::Events::Gameplay::OnGameFinished.Subscribe(this, [this] {
     StopListening();
+    shown.clear();  // the numbers go with the battle, and the next one starts with room for all
     textEffectFactory->DestroyAll();
   });
 }
@@ -59,7 +63,21 @@ void HealTextEffectPresenter::ShowDamage(const MessageData::AttackData& hit) {
   const float factor = hit.attackValue / hit.baseAttackValue;  // no band holds what a base of 0 gives
   const auto band =
       std::ranges::find_if(kFactorRangeColors, [&](const IntRangeColor& range) { return range.IsInRange(factor); });
-  if (band != std::end(kFactorRangeColors)) Show(hit.attackValue, band->color, hit.receiver->Position());
+  if (band == std::end(kFactorRangeColors) || std::ssize(shown) >= kMostDamageNumbers) return;
+  const void* target = hit.receiver;
+  const Vec3 position = hit.receiver->Position();
+  const auto inTheWay = [&](const Shown& number) {
+    const Vec3 gap = glm::abs(number.effect->Position() - position);
+    return number.target == target || (gap.x < kNumberRoom.x && gap.y < kNumberRoom.y);
+  };
+  if (std::ranges::any_of(shown, inTheWay)) return;
+
+  HealTextEffect& effect = *textEffectFactory.value().Create(Math::RoundToInt(hit.attackValue), band->color, position);
+  shown.push_back({target, &effect});
+  effect.Play([this, &effect] {
+    std::erase_if(shown, [&](const Shown& number) { return number.effect == &effect; });
+    effect.Dispose();
+  });
 }
 
 void HealTextEffectPresenter::Show(float value, Color color, Vec3 position) {

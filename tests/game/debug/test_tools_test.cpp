@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/toggle.h"
 #include "engine/core/enum_names.h"
@@ -48,6 +49,13 @@ class TestToolsTest : public BattleTest {
   }
 
   static Ref<UiTest_EnemyPanel> EnemyPanel() { return Scene::FindFirst<UiTest_EnemyPanel>(Inactive::Include); }
+
+  // Its lists are made when it is first shown.
+  static void OpenEnemyPanel() {
+    const Ref<UiTest_GameDashboard> dashboard = Scene::FindFirst<UiTest_GameDashboard>(Inactive::Include);
+    dashboard->GetNode()->FindDescendant("openCloseEnemyPanel")->Get<Button>()->onClick.Raise();
+    ASSERT_TRUE(EnemyPanel()->IsActive());
+  }
 
   static Ref<Toggle> PanelToggle(std::string_view name) {
     return EnemyPanel()->GetNode()->FindDescendant(name)->Get<Toggle>();
@@ -246,6 +254,9 @@ namespace {
 
 TEST_F(TestToolsTest, SpawningCopiesTheConfiguredRowsFromTheWholeSecond) {
   StartTestBattle();
+  const size_t beforeShown = Scene::FindAll<UiTest_Enemy>(Inactive::Include).size();
+  EXPECT_LE(beforeShown, 3u) << "the rows are made before the panel is shown";
+  OpenEnemyPanel();
   const BalanceKit::WaveBalanceModel configured = Config::Test().defaultWaveModel;
   GameInfo::surviveTimer = 95.7f;
   const std::vector<Ref<UiTest_Enemy>> entries = Scene::FindAll<UiTest_Enemy>(Inactive::Include);
@@ -280,6 +291,7 @@ namespace {
 
 TEST_F(TestToolsTest, EveryEnemyBossAndSupplyCanBeBroughtIn) {
   StartTestBattle();
+  OpenEnemyPanel();
   Config::SetGodMode(true);
   for (const Ref<UiTest_Enemy>& entry : Scene::FindAll<UiTest_Enemy>(Inactive::Include)) {
     if (!entry->GetNode()->ActiveSelf()) continue;

@@ -1,5 +1,6 @@
 #include "game/meta/inventory/inventory_logic.h"
 
+#include <array>
 #include <climits>
 #include <random>
 
@@ -153,6 +154,52 @@ TEST_F(InventoryLogicTest, MergingAllTakesThreeAlikeAndLeavesTheFourth) {
   EXPECT_EQ(made[0]->Config()->Class()->Enum(), Good);
   EXPECT_EQ(inventory.ItemsCount(), 2);
   EXPECT_FALSE(InventoryLogic::CanAnyItemsAutoMerge(inventory));
+}
+
+// Merging all of a big backpack takes the same items in the same order as merging the first mergeable item, one check
+// at a time, until none is left.
+TEST_F(InventoryLogicTest, MergingAllOfABigBackpackMergesWhatOneCheckAtATimeWould) {
+  const auto fill = [](InventoryProfileModel& backpack) {
+    std::mt19937 random(11);
+    const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    backpack = {};
+    for (int i = 0; i < 1000; ++i) {
+      const int base = std::array{kKunai, kBlade, kVest}[pick(3)];
+      const auto itemClass = std::array{Common, Common, Common, Good, Good, Better, Excellent, ExcellentP1}[pick(8)];
+      backpack.AddItem(base + static_cast<int>(itemClass), kPlace, "test", 1 + pick(5));
+    }
+    backpack.EquipItem(backpack.GetItem(3));
+    backpack.EquipItem(backpack.GetItem(500));
+  };
+  const auto describe = [](const std::vector<Shared<Item>>& items) {
+    std::vector<std::pair<int, int>> ids;
+    for (const Shared<Item>& item : items) ids.emplace_back(item->Config()->Id(), item->Level().value);
+    return ids;
+  };
+
+  InventoryProfileModel& oneAtATime = inventory;
+  fill(oneAtATime);
+  std::vector<Shared<Item>> expectedMade;
+  std::vector<Shared<Item>> expectedInputs;
+  while (true) {
+    const InventoryProfileModel::ItemList items = oneAtATime.Items();
+    const auto next = std::ranges::find_if(
+        items, [&](const Shared<Item>& item) { return InventoryLogic::ItemCanAutoMerge(*item, oneAtATime); });
+    if (next == items.end()) break;
+    expectedInputs.push_back(*next);
+    expectedMade.push_back(InventoryLogic::AutoMerge(*next, oneAtATime));
+  }
+  const auto expectedLeft = describe(oneAtATime.Items());
+  const auto expectedWorn = describe(oneAtATime.GetEquippedItems());
+  ASSERT_GT(expectedMade.size(), 100u);
+
+  InventoryProfileModel all;
+  fill(all);
+  const auto [made, inputs] = InventoryLogic::AutoMergeMergeAll(all);
+  EXPECT_EQ(describe(made), describe(expectedMade));
+  EXPECT_EQ(describe(inputs), describe(expectedInputs));
+  EXPECT_EQ(describe(all.Items()), expectedLeft);
+  EXPECT_EQ(describe(all.GetEquippedItems()), expectedWorn);
 }
 
 // A plus class needs pieces of its base class: the merge takes exactly those that the check counted.

@@ -49,7 +49,6 @@ void UiTest_GameDashboard::OnStart() {
   instance = this;
   SetIsActive(Config::TestMode());
   WirePanels();
-  enemyPanel->Setup();
   openCloseEnemyPanel->SetActive(dynamic_cast<GameLogic_Test*>(GameInfo::logic.get()) != nullptr);
 
   godMode->SetIsOnSilently(Config::GodMode());
@@ -88,6 +87,7 @@ void UiTest_GameDashboard::WirePanels() {
   openCloseEnemyPanel->onClick.Subscribe(this, [this] {
     supplyPanel->SetIsActive(false);
     collectablePanel->SetIsActive(false);
+    enemyPanel->Setup();  // loads every enemy and boss: only for the first look, not with every battle
     enemyPanel->SetIsActive(!enemyPanel->IsActive());
   });
   openCloseStatPanel->onClick.Subscribe(this, [this] { statPanel->SetIsActive(!statPanel->IsActive()); });

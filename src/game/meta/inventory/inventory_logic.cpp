@@ -1,6 +1,10 @@
 #include "game/meta/inventory/inventory_logic.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
 
 #include "game/data/balance/item_lookups.h"
 #include "game/data/factory.h"
@@ -157,16 +161,85 @@ Shared<Item> AutoMerge(const Shared<Item>& item, InventoryProfileModel& inventor
   return Merge(item, std::vector<MergePiece>(pieces.begin(), pieces.end()), *rule, inventory);
 }
 
+namespace {
+
+// What the automatic merge asks of an item, kept by definition: the kind of pieces an item of it is, the kind it needs
+// and how many. A kind is a type, a class and a name, as the fitting pieces are found.
+class MergeNeeds {
+ public:
+  struct Need {
+    int kind = 0;
+    int needs = -1;  // no rule, or none required: never merges by itself
+    size_t required = 0;
+  };
+
+  explicit MergeNeeds(const InventoryProfileModel& inventory) { Recount(inventory); }
+
+  void Recount(const InventoryProfileModel& inventory) {
+    std::ranges::fill(counts, 0);
+    for (const Shared<Item>& item : inventory.Items()) ++counts[Of(*item).kind];
+  }
+
+  // As ItemCanAutoMerge: enough other items of the kind its rule takes.
+  bool CanAutoMerge(const Item& item) {
+    const Need& need = Of(item);
+    if (need.needs < 0) return false;
+    const size_t others = counts[need.needs] - (need.needs == need.kind ? 1 : 0);
+    return others >= need.required;
+  }
+
+  void Add(const Item& item, int delta) { counts[Of(item).kind] += delta; }
+
+ private:
+  int KindOf(ItemTypeEnum type, ItemClassEnum itemClass, const std::string& name) {
+    const auto [at, added] = kinds.try_emplace({type, itemClass, name}, static_cast<int>(kinds.size()));
+    if (added) counts.push_back(0);
+    return at->second;
+  }
+
+  const Need& Of(const Item& item) {
+    const ItemConfig* config = item.Config().get();
+    if (const auto known = needs.find(config); known != needs.end()) return known->second;
+    const std::string name = config->Name();
+    const ItemTypeEnum type = config->Type()->Enum();
+    Need need{.kind = KindOf(type, config->Class()->Enum(), name)};
+    const Shared<ItemMergeRule> rule = Factory::Items().GetMergeRule(config->Class());
+    if (rule && !rule->RequiredClasses().empty()) {
+      need.needs = KindOf(type, rule->RequiredClasses().at(0)->Enum(), name);
+      need.required = rule->RequiredClasses().size();
+    }
+    return needs.emplace(config, need).first->second;
+  }
+
+  std::map<std::tuple<ItemTypeEnum, ItemClassEnum, std::string>, int> kinds;
+  std::vector<size_t> counts;
+  std::unordered_map<const ItemConfig*, Need> needs;
+};
+
+}  // namespace
+
+// Merges the first item, in the backpack's order, that can merge by itself, and again until none can, as the checks
+// one item at a time would; only the counting of pieces is kept from one merge to the next.
 std::pair<std::vector<Shared<Item>>, std::vector<Shared<Item>>> AutoMergeMergeAll(InventoryProfileModel& inventory) {
   std::vector<Shared<Item>> made;
   std::vector<Shared<Item>> inputs;
+  MergeNeeds needs(inventory);
   while (true) {
     const InventoryProfileModel::ItemList items = inventory.Items();
-    const auto next =
-        std::ranges::find_if(items, [&](const Shared<Item>& item) { return ItemCanAutoMerge(*item, inventory); });
+    const auto next = std::ranges::find_if(items, [&](const Shared<Item>& item) { return needs.CanAutoMerge(*item); });
     if (next == items.end()) break;
-    const Shared<Item> merged = AutoMerge(*next, inventory);
-    if (!merged) break;  // cannot happen while the check and the merge count the same pieces
+    const Shared<ItemMergeRule> rule = Factory::Items().GetMergeRule((*next)->Config()->Class());
+    const std::vector<Shared<Item>> pieces = AutoMergePieces(**next, inventory);
+    if (!rule || pieces.empty()) break;  // cannot happen while the check and the merge count the same pieces
+    const Shared<Item> merged = Merge(*next, std::vector<MergePiece>(pieces.begin(), pieces.end()), *rule, inventory);
+    const size_t expected = items.size() - pieces.size();
+    if (inventory.Items().size() == expected && inventory.Items().back() == merged) {
+      needs.Add(**next, -1);
+      for (const Shared<Item>& piece : pieces) needs.Add(*piece, -1);
+      needs.Add(*merged, 1);
+    } else {
+      needs.Recount(inventory);  // something answering the merge changed the backpack as well
+    }
     inputs.push_back(*next);
     made.push_back(merged);
   }

@@ -53,6 +53,17 @@ UPGRADES = table("_upgrades")
 ITEM_LEVELS = table("_item_levels")
 
 
+def evolves():
+    """The evolutions in the order they are bought: (the player level that opens it, its price in evolution keys)."""
+    path = ROOT / "assets/PlayerUpgrades/Evolves/evolves.json"
+    text = "\n".join(line for line in path.read_text().splitlines() if not line.lstrip().startswith("//"))
+    rows = json.loads(text)["@family"].values()
+    return sorted((row["@ids"][0], row["evolutionCost"]) for row in rows)
+
+
+EVOLVES = evolves()
+
+
 def item_value(item_id, level):
     number, item_class = divmod(item_id, 100)
     column = f"{CLASS_COLUMNS[item_class - 1]}Value"
@@ -347,8 +358,29 @@ class Player:
             self.game.ask("wait 1")
         raise Failure(f"{self.game.top()} stayed over {screen}")
 
+    def trial_rewards(self):
+        """A won trial leaves its reward waiting on its card, marked on the tab: one tap on the card claims it."""
+        if not self.battles or self.battles[-1][0] != "Trial" or self.battles[-1][2] != "Win":
+            return
+        game = self.game
+        keys = game.profile["evolution"]
+        game.ask("tap trialButton", "await State_Trial 10", "wait 1.5")
+        level = game.button("level1")
+        if not level:
+            raise Failure(f"the won trial has no card: {game.labels()}")
+        game.ask(f"tap {level}", "await Popup_Reward 10", "wait 1")
+        self.settle_on("State_Trial")
+        if game.profile["evolution"] <= keys:
+            raise Failure("the won trial's reward brought no evolution key")
+        game.ask("tap mainButton", "wait 1")
+        self.settle()
+
     def spend(self):
-        """Buys the cheapest upgrade or level of a worn item, again and again, while the coins last."""
+        """Buys every evolution the keys pay for, then the cheapest upgrade or level of a worn item, again and again,
+        while the coins last."""
+        while (evolve := self.next_evolve()) is not None:
+            self.buy_evolve(evolve)
+            self.purchases += 1
         for _ in range(200):
             choices = [option for option in (self.next_upgrade(), *self.item_levels()) if option]
             affordable = [option for option in choices if option[0] <= self.game.profile["coins"]]
@@ -371,6 +403,33 @@ class Player:
         if index >= len(UPGRADES) or UPGRADES[index]["playerLevelToUnlock"] > self.game.profile["playerLevel"]:
             return None
         return UPGRADES[index]["price"], "upgrade", index
+
+    def next_evolve(self):
+        profile = self.game.profile
+        if not self.game.unlocked("Evolve"):
+            return None
+        ordinal = profile["headPlayerEvolveIndex"] + 1
+        if ordinal >= len(EVOLVES):
+            return None
+        level, price = EVOLVES[ordinal]
+        if level > profile["playerLevel"] or price > profile["evolution"]:
+            return None
+        return level
+
+    def buy_evolve(self, level):
+        game = self.game
+        before = game.profile["headPlayerEvolveIndex"]
+        self.open_tab("evolveButton", "State_Evolve")
+        path = f"content/{level - 1}/evolveButton"
+        game.ask(f"scroll {path}", f"tap {path}", "wait 0.8")
+        buy = game.button("upgradeInfo/bubble/claimButton")
+        if not buy:
+            raise Failure(f"the evolution of level {level} offers no Buy button: {game.labels()}")
+        game.ask(f"tap {buy}", "wait 1.2")
+        if game.profile["headPlayerEvolveIndex"] != before + 1:
+            raise Failure(f"buying the evolution of level {level} bought nothing")
+        game.ask("tap mainButton", "wait 1")
+        self.settle()
 
     def item_levels(self):
         if not self.game.unlocked("Equipment"):
@@ -538,6 +597,7 @@ class Player:
         self.missions()
         self.events()
         self.growth_fund()
+        self.trial_rewards()
         self.shop()
         self.equip_best()
         self.spend()
@@ -549,7 +609,9 @@ class Player:
         self.between_battles()
         if self.purchases == before:
             self.idle.append(len(self.battles))
-            self.say(f"battle {len(self.battles)} brought nothing to spend")
+            profile = self.game.profile
+            self.say(f"battle {len(self.battles)} brought nothing to spend: coins {profile['coins']}, gems "
+                     f"{profile['gems']}, evolution keys {profile['evolution']}")
 
     def play_battle(self, mode):
         game = self.game

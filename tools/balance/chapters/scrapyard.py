@@ -17,8 +17,8 @@ CHAPTER = Chapter(
     minutes=12,
     coins=8000,
     experience=1600,
-    health_factor=2,
-    attack_factor=2,
+    health_factor=1.8,
+    attack_factor=1.8,
     gems=0.85,
     trials=(  # the next chapter's gear is little better
         Twist(speed=1.3, health=1.3, attack=1.25),

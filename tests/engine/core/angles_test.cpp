@@ -20,9 +20,9 @@ TEST(Angles, GiveTheRoundedExactValue) {
     float result, expected;
   };
   const Case cases[] = {
-      {"atan2", Math::Atan2(-0x1.37d1fep+3f, 0x1.fb50fp+2f), -0x1.c699dcp-1f},
-      {"atan2", Math::Atan2(0x1.265ac4p+2f, 0x1.119d8p+2f), 0x1.a4cfa8p-1f},
-      {"atan2", Math::Atan2(0x1.4b7e6cp+2f, 0x1.0d9e5p+3f), 0x1.1a35d2p-1f},
+      {"atan2", Math::Atan2(-0x1.800804p+1f, 0x1.f405d8p+2f), -0x1.777302p-2f},
+      {"atan2", Math::Atan2(0x1.d18018p+1f, 0x1.2d4d28p+3f), 0x1.796f8ep-2f},
+      {"atan2", Math::Atan2(-0x1.a81dcp+0f, 0x1.31c898p+3f), -0x1.5f9294p-3f},
       {"atan2", Math::Atan2(1, 1), 0x1.921fb6p-1f},
       {"atan2", Math::Atan2(-1, -1), -0x1.2d97c8p+1f},
       {"atan2", Math::Atan2(3, -4), 0x1.3fc176p+1f},
@@ -32,12 +32,12 @@ TEST(Angles, GiveTheRoundedExactValue) {
       {"acos", Math::Acos(0.5f), 0x1.0c1524p+0f},
       {"acos", Math::Acos(-1), kPi},
       {"acos", Math::Acos(1), 0},
-      {"asin", Math::Asin(-0x1.28ab34p-1f), -0x1.3c6e82p-1f},
-      {"asin", Math::Asin(-0x1.53407cp-2f), -0x1.59c94p-2f},
+      {"asin", Math::Asin(0x1.f0c69p-2f), 0x1.0355e2p-1f},
+      {"asin", Math::Asin(0x1.27a128p-1f), 0x1.3b285ep-1f},
       {"asin", Math::Asin(1), 0x1.921fb6p+0f},
       {"tan", Math::Tan(0x1.4762a4p+1f), -0x1.524dcp-1f},
-      {"tan", Math::Tan(0x1.f503b8p+0f), -0x1.3ab52ep+1f},
-      {"tan", Math::Tan(0x1.2b4bcp+1f), -0x1.095b5ep+0f},
+      {"tan", Math::Tan(0x1.bbee18p+0f), -0x1.8469e2p+2f},
+      {"tan", Math::Tan(-0x1.e04fe4p+0f), 0x1.95fa6ap+1f},
       {"tan", Math::Tan(-3), 0x1.23ef72p-3f},
       {"tan", Math::Tan(0x1.921fb6p+0f), -0x1.5d1494p+24f},  // just past a quarter turn
       {"tan", Math::Tan(100), -0x1.2ca74ep-1f},

@@ -59,7 +59,9 @@ install_arm64_packages() {
     command -v sudo >/dev/null || fail "there is no sudo here; run ./check arm64 as root"
     as_root=(sudo)
   fi
-  local packages=(g++-aarch64-linux-gnu qemu-user dpkg-dev) package
+  local packages=(g++-aarch64-linux-gnu qemu-user) package
+  # Box2D's source comes unpacked, and is built with Debian's flags, by the tools of dpkg-dev.
+  command -v dpkg-source >/dev/null && command -v dpkg-buildflags >/dev/null || packages+=(dpkg-dev)
   while read -r package; do
     # Box2D is built from its source instead: see build_arm64_box2d.
     [[ $package == libbox2d-dev ]] && continue

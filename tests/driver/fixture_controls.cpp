@@ -19,6 +19,12 @@ void Count(const std::string& what) { Settings::SetInt(what, Settings::GetInt(wh
 
 class Popup_Fixture final : public Quorvel::GameState {};
 
+// Takes no back key and has nothing to tap: a popup that no player can leave.
+class Popup_Trap final : public Quorvel::GameState {
+ public:
+  void Back() override {}
+};
+
 // Shows what the game has been through, and does on request what a script must notice.
 class FixtureControls final : public Component {
  public:
@@ -76,4 +82,4 @@ class FixtureShop final : public Component {
 
 }  // namespace
 
-void RegisterFixtureTypes() { Types::Register<FixtureControls, FixtureShop, Popup_Fixture>(); }
+void RegisterFixtureTypes() { Types::Register<FixtureControls, FixtureShop, Popup_Fixture, Popup_Trap>(); }

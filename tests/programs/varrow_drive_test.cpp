@@ -149,6 +149,19 @@ TEST_F(DriveProgram, TheSeedDecidesTheRunAndNoHomeIsLeftBehind) {
   for (const auto& entry : std::filesystem::directory_iterator(Scratch())) EXPECT_FALSE(entry.is_directory()) << entry;
 }
 
+// Stuck is a place that nothing a player does leads away from, however the monkey's play is cut into stretches; a
+// place it keeps coming back to, but can leave, is not.
+TEST_F(DriveProgram, TheMonkeyFailsOnAPlaceItCannotLeave) {
+  const Result trapped = Drive("Hazards", "tap trapButton\nmonkey 100\nstate\nmonkey 100\n");
+  EXPECT_EQ(trapped.status, 1);
+  EXPECT_THAT(trapped.log, HasSubstr("stdin:4: monkey 100: nothing the monkey did has left no screen > Popup_Trap"));
+
+  const Result free = Drive("Controls", "monkey 100\nstate\nmonkey 100\n");
+  EXPECT_EQ(free.status, 0) << free.log;
+  EXPECT_EQ(Drive("Hazards", "tap trapButton\nmonkey 90\nwait 120\nmonkey 80\n").status, 0)
+      << "only the monkey's play counts";
+}
+
 TEST_F(DriveProgram, TheEndOfAScriptIsAnOrderlyQuitButALastKillIsNot) {
   const std::vector<std::string> home{"--home", "home"};
   ASSERT_EQ(Drive("Controls", "wait 0.1", home).status, 0);

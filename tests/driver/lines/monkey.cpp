@@ -105,6 +105,50 @@ class MenuWatch {
   int64_t heldSince = -1;
 };
 
+// A player who cannot get off a screen or a popup is stuck, however long each visit lasts: on the main menu without
+// the energy for a battle, a monkey still opens the other tabs, the energy offer and the settings. So the monkey fails
+// when nothing it did has changed the screen or the popups for kPatience of its play, which a random player who can
+// reach any way out takes in a few seconds. The count goes on over the monkey's lines in one process, since a script
+// may play it in short stretches with states between them.
+class PlaceWatch {
+ public:
+  void Begin(const Driver& driver) { lookedAt = driver.Elapsed(); }
+
+  void Look(const Driver& driver) {
+    const std::string now = Place();
+    if (now != place) {
+      place = now;
+      framesThere = 0;
+    } else {
+      framesThere += driver.Elapsed() - lookedAt;
+    }
+    lookedAt = driver.Elapsed();
+    if (framesThere <= Driver::FramesIn(kPatience)) return;
+    throw LineError(fmt::format("nothing the monkey did has left {} for {} s", place, kPatience));
+  }
+
+ private:
+  static constexpr double kPatience = 180;
+
+  static std::string Place() {
+    using Quorvel::GameManager;
+    const Ref<Quorvel::GameState> screen = GameManager::CurrentState();
+    std::string place(screen ? screen->ClassName() : "no screen");
+    const std::vector<Ref<Quorvel::GameState>> popups = GameManager::Popups();
+    for (auto popup = popups.rbegin(); popup != popups.rend(); ++popup) place += " > " + (*popup)->ClassName();
+    return place;
+  }
+
+  std::string place;
+  int64_t framesThere = 0;
+  int64_t lookedAt = 0;
+};
+
+PlaceWatch& Places() {
+  static PlaceWatch watch;
+  return watch;
+}
+
 }  // namespace
 
 Action Monkey(Arguments& arguments) {
@@ -113,9 +157,11 @@ Action Monkey(Arguments& arguments) {
     driver.IgnoreQuitRequests(true);
     RandomPlayer player(driver);
     MenuWatch watch;
+    Places().Begin(driver);
     for (const int64_t end = driver.Elapsed() + Driver::FramesIn(seconds); driver.Elapsed() < end;) {
       player.Act();
       watch.Look();
+      Places().Look(driver);
     }
     // Then it lets the game be, but for the back key on whatever is open, and watches the screen it is left on.
     for (int presses = 0; presses < 20 && !Quorvel::GameManager::Popups().empty(); ++presses) {

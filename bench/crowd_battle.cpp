@@ -92,14 +92,16 @@ void CrowdBattle::TopUp(float nearestEnemy) {
     GameInfo::logic->TryGetSystem<DiamondSystem>()->SpawnDiamond(id, PointAround(5, kGemField));
   }
   // The kills drop more: the farthest go back to the pool, or the field would grow for as long as the bench runs.
-  while (std::ssize(GameInfo::diamonds) > gemCount) {
-    const Vec3 player = PlayerPosition();
-    const auto farthest = std::ranges::max_element(GameInfo::diamonds, {}, [&](const Ref<Diamond>& gem) {
-      return glm::distance(Vec2(gem->Position()), Vec2(player));
-    });
-    const Ref<Diamond> gem = *farthest;
-    gem->SetActive(false);
-    gem->OnDeactive.Raise(*gem);
+  const auto excess = std::ssize(GameInfo::diamonds) - gemCount;
+  if (excess <= 0) return;
+  const Vec2 player(PlayerPosition());
+  farthest.clear();
+  for (const Ref<Diamond>& gem : GameInfo::diamonds)
+    farthest.push_back({glm::distance(Vec2(gem->Position()), player), gem});
+  std::ranges::nth_element(farthest, farthest.begin() + excess, std::ranges::greater{}, &GemAway::distance);
+  for (auto gem = farthest.begin(); gem != farthest.begin() + excess; ++gem) {
+    gem->gem->SetActive(false);
+    gem->gem->OnDeactive.Raise(*gem->gem);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "game/battle/pickups/diamond.h"
 #include "game/data/balance/level_models.h"
 #include "game/supplies/supply_definition.h"
 
@@ -39,6 +40,11 @@ class CrowdBattle {
   int frame = 0;
   RandomGenerator random{1};
   std::vector<BalanceKit::EnemyBalanceModel> rows;
+  struct GemAway {
+    float distance;
+    Ref<Varrow::Diamond> gem;
+  };
+  std::vector<GemAway> farthest;
   size_t nextRow = 0;
 };
 

@@ -62,11 +62,14 @@ void AnimatedPart::Check(const AnimationTrack& wanted, Problems problems) const 
 
 void AnimatedPart::Follow(const AnimationTrack* next) {
   track = next;
+  onlyPlaces = !next || (!next->color && !next->alpha && !next->fill && !next->active && next->sprites.empty());
   from = shown;
 }
 
 void AnimatedPart::Show(float time, float clipLength, float weight) {
   if (!node || (!track && changed.none())) return;
+  // What nobody can see keeps its pose until it comes near a view, if only its placement is animated.
+  if (onlyPlaces && (changed & ~kPlacement).none() && renderer && renderer->OutOfSight()) return;
 
   shown = rest;
   const Channels driven = track ? Sample(time, shown) : Channels();

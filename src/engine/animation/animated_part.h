@@ -37,6 +37,7 @@ class AnimatedPart {
   enum Channel { kX, kY, kAngle, kScaleX, kScaleY, kRed, kGreen, kBlue, kAlpha, kFill, kActive, kSprite, kCount };
   using Channels = std::bitset<kCount>;
   using Pose = std::array<float, kSprite>;
+  static constexpr Channels kPlacement{1 << kX | 1 << kY | 1 << kAngle | 1 << kScaleX | 1 << kScaleY};
 
   Channels Sample(float time, Pose& pose) const;
   Vec2 Place() const;
@@ -59,5 +60,6 @@ class AnimatedPart {
   Pose shown{};
   Quat restRotation;
   Shared<Sprite> restSprite;
-  Channels changed;  // those that are not known to be at rest
+  Channels changed;        // those that are not known to be at rest
+  bool onlyPlaces = true;  // the track moves, turns or scales, and does nothing else
 };

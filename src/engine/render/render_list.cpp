@@ -9,6 +9,11 @@
 
 namespace {
 
+// Around a view, in world units and as a share of its size: an object that lay farther out in the last frame cannot
+// come into sight in this one unless it jumps.
+constexpr float kSightMargin = 2;
+constexpr float kSightMarginShare = 0.25f;
+
 struct Entry {
   Rect bounds;
   Renderer* renderer;
@@ -56,6 +61,7 @@ struct RenderList::Item {
 void RenderList::Add(Renderer& renderer) {
   std::vector<Entry>& entries = TheState().entries;
   renderer.slot = static_cast<int>(entries.size());
+  renderer.gatheredFrame = -1;
   ++TheState().changes;
   entries.push_back({.renderer = &renderer, .node = renderer.GetNode()});
 }
@@ -99,6 +105,9 @@ const SortGroup* RenderList::GroupOf(Renderer& renderer) {
 
 void RenderList::Gather(std::vector<Item>& items, const View& view, LayerMask layers, SortAxis axis) {
   items.clear();
+  const int frame = Time::FrameCount();
+  const Vec2 margin = glm::max(Vec2(kSightMargin), kSightMarginShare * view.world.Size());
+  const Rect near{view.world.min - margin, view.world.max + margin};
   for (Entry& entry : TheState().entries) {
     Renderer& renderer = *entry.renderer;
     if (entry.stale || entry.node->PlacementSerial() != entry.placement) {
@@ -107,7 +116,11 @@ void RenderList::Gather(std::vector<Item>& items, const View& view, LayerMask la
       entry.placement = entry.node->PlacementSerial();
       entry.stale = renderer.BoundsVary();
     }
-    if (!entry.bounds.Overlaps(view.world) || !layers.Has(entry.layer)) continue;
+    if (!layers.Has(entry.layer)) continue;
+    renderer.gatheredFrame = frame;
+    if (!entry.bounds.Overlaps(near)) continue;
+    renderer.nearFrame = frame;
+    if (!entry.bounds.Overlaps(view.world)) continue;
 
     const SortGroup* group = GroupOf(renderer);
     const Vec3 position = group ? group->Position() : renderer.Position();

@@ -58,6 +58,10 @@ Paint Renderer::CurrentPaint() const {
 
 void Renderer::BoundsChanged() { RenderList::Invalidate(*this); }
 
+bool Renderer::OutOfSight() const {
+  return slot >= 0 && gatheredFrame == Time::FrameCount() - 1 && nearFrame != gatheredFrame;
+}
+
 void Renderer::OnCreate() { serial = NextSerial(); }
 
 void Renderer::OnEnable() { RenderList::Add(*this); }

@@ -54,6 +54,10 @@ class Renderer : public Component {
   // Raised for each camera that is about to draw it, so not in frames that nobody draws.
   Event<> OnWillDraw;
 
+  // Whether the cameras of the last frame, which must have drawn, found it well outside all they show: a margin
+  // around their views keeps out what may come into sight in one frame. False while that is not known.
+  bool OutOfSight() const;
+
  protected:
   // Must not change the scene.
   virtual void Draw(Painter& painter, const View& view) const = 0;
@@ -84,6 +88,8 @@ class Renderer : public Component {
 
   Ref<SortGroup> group;
   bool groupKnown = false;
-  uint32_t serial = 0;  // settles ties: the later made is in front
-  int slot = -1;        // in the render list
+  uint32_t serial = 0;     // settles ties: the later made is in front
+  int slot = -1;           // in the render list
+  int gatheredFrame = -1;  // the last frame in which a camera that draws its layer looked at it
+  int nearFrame = -1;      // and the last in which one found it near its view
 };

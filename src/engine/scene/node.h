@@ -197,6 +197,7 @@ class Node final : public Tracked {
   void TellMoved();
   void WatchedBelow();
   void RefreshWorld() const;
+  Mat4 LocalMatrix() const;
 
   // The world placement is worked out when it is read, from the parent's: a move touches only the object moved, and
   // its descendants see it through the parent's serial.

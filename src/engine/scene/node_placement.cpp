@@ -72,15 +72,33 @@ void Node::WatchedBelow() {
   for (Node* above = parent; above && !above->watchedBelow; above = above->parent) above->watchedBelow = true;
 }
 
+Mat4 Node::LocalMatrix() const {
+  const glm::mat3 turn = localRotation == Math::kNoRotation ? glm::mat3(1) : glm::mat3_cast(localRotation);
+  return {Vec4(turn[0] * localScale.x, 0), Vec4(turn[1] * localScale.y, 0), Vec4(turn[2] * localScale.z, 0),
+          Vec4(localPosition, 1)};
+}
+
 void Node::RefreshWorld() const {
   static uint64_t lastSerial = 0;
   const Mat4* above = parent ? &parent->WorldMatrix() : nullptr;
   checkedAt = moveCount;
   if (!localChanged && (!parent || parentSerial == parent->worldSerial)) return;
-  const glm::mat3 turn = localRotation == Math::kNoRotation ? glm::mat3(1) : glm::mat3_cast(localRotation);
-  const Mat4 local{Vec4(turn[0] * localScale.x, 0), Vec4(turn[1] * localScale.y, 0), Vec4(turn[2] * localScale.z, 0),
-                   Vec4(localPosition, 1)};
-  world = above ? *above * local : local;
+  if (!above) {
+    world = LocalMatrix();
+  } else if (localRotation == Math::kNoRotation && localScale == Vec3(1)) {
+    // Only moved from its parent, as most parts are: the parent's axes stand.
+    const Mat4& a = *above;
+    world = a;
+    world[3] = a[0] * localPosition.x + a[1] * localPosition.y + a[2] * localPosition.z + a[3];
+  } else {
+    // Both leave w alone, so the last row of the product needs no work.
+    const Mat4& a = *above;
+    const Mat4 local = LocalMatrix();
+    for (int column = 0; column < 3; ++column) {
+      world[column] = a[0] * local[column].x + a[1] * local[column].y + a[2] * local[column].z;
+    }
+    world[3] = a[0] * localPosition.x + a[1] * localPosition.y + a[2] * localPosition.z + a[3];
+  }
   parentSerial = parent ? parent->worldSerial : 0;
   worldSerial = ++lastSerial;
   localChanged = false;

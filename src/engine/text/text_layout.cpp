@@ -109,7 +109,9 @@ TextLayout::Line TextLayout::NextLine(size_t begin, float limit) const {
     const bool blank = character.code == ' ';
     if (!first) {
       const char32_t before = characters[line.end - 1].code;
-      const bool afterHyphen = before == '-' && line.end > begin + 1 && characters[line.end - 2].code != ' ';
+      // A hyphen or a slash within a word, as in a path, lets the line end after it.
+      const bool afterHyphen =
+          (before == '-' || before == '/') && line.end > begin + 1 && characters[line.end - 2].code != ' ';
       if (blank ? before != ' ' : afterHyphen) lastWrap = line;
     }
     const float width = line.width + (first ? 0 : character.kerning) + character.advance;

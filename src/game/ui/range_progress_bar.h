@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/animation/tween.h"
@@ -30,7 +31,9 @@ class RangeProgressBar final : public Component {
   void SetCurrentAmountPosition(float percent);  // the marker, over the bar at that share of its width
 
  private:
+  void OnCreate() override;
   void ShowFill(float percent);
+  void KeepAmountTextOverBar(float percent);
 
   Ref<Quorvel::Localization::LocalText> minAmountText;
   Ref<Quorvel::Localization::LocalText> maxAmountText;
@@ -43,6 +46,7 @@ class RangeProgressBar final : public Component {
   float targetPercent = 0;  // may lie beyond 1
   std::string completeText;
   Tween filling;
+  std::optional<float> amountTextX;  // the caption's own offset from the marker
 };
 
 }  // namespace Varrow

@@ -1,3 +1,4 @@
+#include "engine/animation/clip_player.h"
 #include "engine/core/random.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
@@ -185,6 +186,48 @@ TEST_F(WorldTest, QueuedMeshesAndDebugLinesLastTheirTime) {
   RunSeconds(1.1);
   Draw();
   EXPECT_THAT(InWorld(0, 5), Shows("#000"));
+}
+
+// A part whose clip only places it keeps its pose while it lies well out of the drawn frame's view, and takes up the
+// clip again as it comes near; a clip that does more plays on, and in frames that nobody draws all of them play.
+TEST_F(WorldTest, WhatLiesOutOfSightIsNotPosedUntilItComesNear) {
+  const auto spawn = [&](const char* track, Vec2 position) {
+    const Ref<Node> node = Spawn(fmt::format(R"({{"ClipPlayer": {{"clips": {{"go": {{"loop": true, "tracks": {{
+                                                 "body": {}}}}}}}}}, "children": {{"body": {{
+                                                 "SpriteRenderer": {{"sprite": "white"}}}}}}}})",
+                                             track));
+    node->SetPosition(position);
+    node->Get<ClipPlayer>()->Play("go");
+    return node->Find("body");
+  };
+  const char* sway = R"({"x": {"keys": [[0, 0], [1, 1]], "tangents": "Linear"}})";
+  const Ref<Node> near = spawn(sway, {9, 0});  // out of the view, inside its margin
+  const Ref<Node> far = spawn(sway, {40, 0});
+  const Ref<Node> fading = spawn(R"({"alpha": [[0, 1], [1, 0]]})", {40, 0});
+  const auto frames = [&](int count, bool drawn) {
+    for (int i = 0; i < count; ++i) {
+      RunFrames(1);
+      if (drawn) Graphics::DrawFrameDry();
+    }
+  };
+
+  frames(2, true);
+  const float farRest = far->LocalPosition().x;
+  const float farAlpha = fading->Get<Renderer>()->GetColor().a;
+  frames(30, true);
+  EXPECT_GT(near->LocalPosition().x, 0.4f);
+  EXPECT_EQ(far->LocalPosition().x, farRest);
+  EXPECT_LT(fading->Get<Renderer>()->GetColor().a, farAlpha - 0.4f);
+
+  far->Parent()->SetPosition(Vec2(0, 0));
+  frames(2, true);
+  EXPECT_NEAR(far->LocalPosition().x, near->LocalPosition().x, 1e-4f);
+
+  far->Parent()->SetPosition(Vec2(40, 0));
+  frames(3, true);
+  const float held = far->LocalPosition().x;
+  frames(6, false);
+  EXPECT_NE(far->LocalPosition().x, held);
 }
 
 }  // namespace

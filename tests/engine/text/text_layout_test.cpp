@@ -48,6 +48,7 @@ TEST(TextLayout, Wraps) {
       {"one two   three ", WidthOf("one two"), {6, 5}, false},
       {"half-time", WidthOf("half-ti"), {5, 4}, false},
       {"gain -25", WidthOf("gain -2"), {4, 3}, false},
+      {"/home/save.data", WidthOf("/home/save.d"), {6, 9}, false},
       {"HHHHH", WidthOf("HHH"), {3, 2}, true},
       {std::string(30, 'H'), WidthOf(std::string(20, 'H')), {20, 10}, false},
       {"HH", 1, {1, 1}, true},

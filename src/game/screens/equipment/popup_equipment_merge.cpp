@@ -144,13 +144,15 @@ void UiEquipmentMergeSlotPanel::Setup(Ref<Popup_Equipment_Merge> popup, Ref<UiEq
   });
 }
 
+// Until an item is chosen, one empty tile stands for the pieces between the plus and the arrow.
 void UiEquipmentMergeSlotPanel::Refresh() {
   uiInputItem->SetActive(false);
-  singleRequiredPanel->SetActive(false);
+  singleRequiredPanel->SetActive(true);
   dualRequiredPanel->SetActive(false);
   for (const Ref<Component> view : std::initializer_list<Ref<Component>>{
            singleRequiredUiItem, singleRequiredUiCommonMaterial, dualRequiredUiItem1, dualRequiredUiItem2,
-           dualRequiredUiCommonMaterial1, dualRequiredUiCommonMaterial2}) {
+           dualRequiredUiCommonMaterial1, dualRequiredUiCommonMaterial2, singleRequiredUiItemPreview,
+           singleRequiredUiCommonMaterialPreview}) {
     view->SetActive(false);
   }
   RefreshSingleRequirements();

@@ -97,16 +97,15 @@ build_arm64_box2d() {
   [[ -f $folder/installed && $(<"$folder/installed") == "$version" ]] && return 0
   say "Building Box2D $version for 64-bit ARM without fused multiply-adds, in $folder"
   rm -rf "$folder"
-  mkdir -p "$folder/apt/lists/partial" "$folder/apt/cache/archives/partial" "$folder/source"
-  # Apt's own source lists, read for source packages, and kept to this folder: the machine's are left as they are.
+  mkdir -p "$folder/apt/lists/partial" "$folder/apt/cache/archives/partial" "$folder/apt/parts" "$folder/source"
+  # The machine's package sources, read for source packages, with lists kept in this folder: apt's own are left alone.
   local file
   for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [[ -f $file ]] && sed -E 's/^\s*deb\s/deb-src /; /^deb-src /!d' "$file"
+    if [[ -f $file ]]; then sed -E 's/^\s*deb\s/deb-src /; /^deb-src /!d' "$file"; fi
   done >"$folder/apt/sources.list"
   for file in /etc/apt/sources.list.d/*.sources; do
-    [[ -f $file ]] && sed -E 's/^Types:.*/Types: deb-src/' "$file" && echo
-  done >"$folder/apt/sources.sources"
-  mkdir -p "$folder/apt/parts" && mv "$folder/apt/sources.sources" "$folder/apt/parts/"
+    if [[ -f $file ]]; then sed -E 's/^Types:.*/Types: deb-src/' "$file" && echo; fi
+  done >"$folder/apt/parts/sources.sources"
   local apt=(apt-get -q -o "Dir::Etc::SourceList=$folder/apt/sources.list" -o "Dir::Etc::SourceParts=$folder/apt/parts"
     -o "Dir::State::Lists=$folder/apt/lists" -o "Dir::Cache=$folder/apt/cache" -o APT::Sandbox::User=root)
   "${apt[@]}" update >"$folder/apt.log" 2>&1 || true
@@ -118,12 +117,14 @@ build_arm64_box2d() {
 
   local flags
   flags="$(DEB_HOST_ARCH=arm64 dpkg-buildflags --get CPPFLAGS) $(DEB_HOST_ARCH=arm64 dpkg-buildflags --get CXXFLAGS)"
-  cmake -S "$source_folder" -B "$folder/build" -G Ninja --log-level=WARNING \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/arm64.cmake" -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="$flags -ffp-contract=off" \
-    -DCMAKE_INSTALL_PREFIX="$folder/install" -DCMAKE_INSTALL_LIBDIR=lib -DBUILD_SHARED_LIBS=OFF \
-    -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF >"$folder/build.log" 2>&1 &&
-    cmake --build "$folder/build" --parallel "$jobs" >>"$folder/build.log" 2>&1 &&
-    cmake --install "$folder/build" >>"$folder/build.log" 2>&1 ||
+  if ! {
+    cmake -S "$source_folder" -B "$folder/build" -G Ninja --log-level=WARNING \
+      -DCMAKE_TOOLCHAIN_FILE="$root/cmake/arm64.cmake" -DCMAKE_BUILD_TYPE=None \
+      -DCMAKE_CXX_FLAGS="$flags -ffp-contract=off" -DCMAKE_INSTALL_PREFIX="$folder/install" -DCMAKE_INSTALL_LIBDIR=lib \
+      -DBUILD_SHARED_LIBS=OFF -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF &&
+      cmake --build "$folder/build" --parallel "$jobs" && cmake --install "$folder/build"
+  } >"$folder/build.log" 2>&1; then
     fail "could not build Box2D for ARM:"$'\n'"$(tail -20 "$folder/build.log")"
+  fi
   echo "$version" >"$folder/installed"
 }

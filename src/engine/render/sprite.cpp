@@ -58,11 +58,11 @@ class Rasteriser {
     bool done = false;
   };
 
-  std::shared_ptr<Job> Add(const SvgDocument& document, Vec2 pixels) {
+  std::shared_ptr<Job> Add(const SvgDocument& document, Vec2 pixels, bool later) {
     auto job = std::make_shared<Job>(&document, static_cast<int>(pixels.x), static_cast<int>(pixels.y));
     const std::lock_guard lock(mutex);
     if (!thread.joinable()) thread = std::thread([this] { Run(); });
-    queue.push_back(job);
+    (later ? queueLater : queue).push_back(job);
     wake.notify_one();
     return job;
   }
@@ -82,7 +82,9 @@ class Rasteriser {
   bool Drop(Job& job) {
     std::unique_lock lock(mutex);
     if (!job.started) {
-      std::erase_if(queue, [&](const std::shared_ptr<Job>& queued) { return queued.get() == &job; });
+      const auto same = [&](const std::shared_ptr<Job>& queued) { return queued.get() == &job; };
+      std::erase_if(queue, same);
+      std::erase_if(queueLater, same);
       return false;
     }
     const auto start = std::chrono::steady_clock::now();
@@ -96,9 +98,10 @@ class Rasteriser {
   void Run() {
     std::unique_lock lock(mutex);
     while (true) {
-      wake.wait(lock, [&] { return !queue.empty(); });
-      const std::shared_ptr<Job> job = queue.front();
-      queue.pop_front();
+      wake.wait(lock, [&] { return !queue.empty() || !queueLater.empty(); });
+      std::deque<std::shared_ptr<Job>>& from = queue.empty() ? queueLater : queue;
+      const std::shared_ptr<Job> job = from.front();
+      from.pop_front();
       job->started = true;
       lock.unlock();
       Bitmap bitmap;
@@ -118,6 +121,7 @@ class Rasteriser {
   std::condition_variable wake;
   std::condition_variable finished;
   std::deque<std::shared_ptr<Job>> queue;
+  std::deque<std::shared_ptr<Job>> queueLater;
   std::thread thread;
 };
 
@@ -233,7 +237,7 @@ const Picture* Sprite::ExactPictureFor(float scale) const {
   return source->history.NoteAndTellIfSteady(scale) ? &RasterAt(scale, kOffLadder) : nullptr;
 }
 
-void Sprite::Prepare(float scale, bool exact) const {
+void Sprite::Prepare(float scale, bool exact, bool later) const {
   const float side = std::max(size.x, size.y);
   exact = exact && side * scale <= Math::Clamp(2 * side, kLongestEnlargedSide, kLongestSide) &&
           source->history.NoteAndTellIfSteady(scale);
@@ -253,7 +257,7 @@ void Sprite::Prepare(float scale, bool exact) const {
   std::list<Pending>& pending = source->pending;
   if (std::ranges::any_of(pending, [&](const Pending& raster) { return raster.pixels == pixels; })) return;
   if (pending.empty()) cache.ahead.push_back(this);
-  pending.push_back({pixels, step, TheRasteriser().Add(source->document, pixels)});
+  pending.push_back({pixels, step, TheRasteriser().Add(source->document, pixels, later)});
 }
 
 void Sprite::TakeRastersMadeAhead() {

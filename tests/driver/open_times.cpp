@@ -4,7 +4,9 @@
 #include <fmt/os.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
+#include <thread>
 
 #include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
@@ -47,10 +49,12 @@ void OpenTimes::Touched() {
 }
 
 void OpenTimes::RunFrame(const std::function<void()>& frame, size_t line) {
+  const auto wallStart = std::chrono::steady_clock::now();
   const double start = ProcessorMs();
   frame();
   Graphics::DrawFrameDry();
   const double ms = ProcessorMs() - start;
+  if (paced) std::this_thread::sleep_until(wallStart + std::chrono::microseconds(1'000'000 / 60));
 
   if (settling) {
     settling->after.push_back(ms);

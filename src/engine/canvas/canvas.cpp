@@ -1,6 +1,7 @@
 #include "engine/canvas/canvas.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/display_list.h"
@@ -80,18 +81,41 @@ void Canvas::LayOutAll() {
   }
 }
 
-void Canvas::DrawAll(Painter& painter) {
-  const DisplayList list;
-  Rect clip = Display::Bounds();
-  // What lies under a drawing that hides the whole screen, such as the loading cover, is only made ready to be drawn.
-  const std::span<const DisplayList::Entry> entries = list.Entries();
-  size_t firstShown = 0;
-  for (size_t index = entries.size(); index-- > 0 && firstShown == 0;) {
-    const DisplayList::Entry& entry = entries[index];
-    if (entry.alpha <= 0 || entry.clip != clip) continue;
-    const Ref<Image> image = entry.GetNode().Get<Image>();
-    if (image && image->Enabled() && image->Hides(clip, entry.toScreen, entry.alpha)) firstShown = index;
+namespace {
+
+// The interface as the frame being drawn shows it, with the first entry that is not hidden.
+struct Shown {
+  Shown() {
+    // What lies under a drawing that hides the whole screen, such as the loading cover, is only made ready to be drawn.
+    const std::span<const DisplayList::Entry> entries = list.Entries();
+    const Rect screen = Display::Bounds();
+    for (size_t index = entries.size(); index-- > 0 && !hider;) {
+      const DisplayList::Entry& entry = entries[index];
+      if (entry.alpha <= 0 || entry.clip != screen) continue;
+      const Ref<Image> image = entry.GetNode().Get<Image>();
+      if (image && image->Enabled() && image->Hides(screen, entry.toScreen, entry.alpha)) hider = index;
+    }
   }
+
+  DisplayList list;
+  std::optional<size_t> hider;
+};
+
+std::optional<Shown>& ShownNow() {
+  static std::optional<Shown> shown;
+  return shown;
+}
+
+// Asked before the cameras draw.
+bool HidesTheScreen() { return (ShownNow() ? *ShownNow() : ShownNow().emplace()).hider.has_value(); }
+
+}  // namespace
+
+void Canvas::DrawAll(Painter& painter) {
+  const Shown& shown = ShownNow() ? *ShownNow() : ShownNow().emplace();
+  const std::span<const DisplayList::Entry> entries = shown.list.Entries();
+  const size_t firstShown = shown.hider.value_or(0);
+  Rect clip = Display::Bounds();
   painter.PushClip(clip);
   for (const DisplayList::Entry& entry : entries) {
     painter.SetPreparing(&entry < &entries[firstShown]);
@@ -108,10 +132,14 @@ void Canvas::DrawAll(Painter& painter) {
   }
   painter.SetPreparing(false);
   painter.PopClip();
+  ShownNow().reset();
 }
 
 void Canvas::OnEnable() {
-  [[maybe_unused]] static const Subscription drawing = Graphics::OnPass(DrawPass::Interface).Subscribe(DrawAll);
+  [[maybe_unused]] static const Subscription drawing = [] {
+    Graphics::SetCoverTest(HidesTheScreen);
+    return Graphics::OnPass(DrawPass::Interface).Subscribe(DrawAll);
+  }();
   EnabledCanvases().push_back(this);
   FitScreen();
 }

@@ -37,9 +37,12 @@ void Screenshot(const std::string& file);
 void DrawFrameDry();
 
 Event<Painter&>& OnPass(DrawPass pass);
+// For a pass that may hide the whole screen: asked before the cameras draw, and when it answers so, what they would
+// show is only made ready (Painter::SetPreparing).
+void SetCoverTest(std::function<bool()> test);
 
-// Runs a drawing that shows nothing: the drawings it would draw are rasterised ahead, in the spare time of the coming
-// frames, at the sizes it would draw them, so that they show at once when they are drawn.
+// Runs a drawing that shows nothing: the drawings it would draw are rasterised ahead, on a thread of their own, at the
+// sizes it would draw them, so that they show at once when they are drawn. They wait for what is hidden on screen.
 void Prepare(const std::function<void(Painter&)>& draw);
 
 // Draws a mesh that has no renderer, in this frame only, over the renderers of every camera that sees the layer.

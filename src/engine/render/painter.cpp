@@ -66,7 +66,10 @@ void Painter::End() {
 }
 
 bool Painter::SetSnapping(bool snap) { return std::exchange(snapping, snap); }
-bool Painter::SetPreparing(bool prepare) { return std::exchange(preparing, prepare); }
+bool Painter::SetPreparing(bool prepare, bool later) {
+  preparingLater = later;
+  return std::exchange(preparing, prepare);
+}
 Color Painter::SetTint(Color value) { return std::exchange(tint, value); }
 
 void Painter::PushClip(const Rect& rect) {
@@ -177,7 +180,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const Affine& p
                          const Rect& part) {
   if (!(paint.color.a > 0) || rect.Empty() || Hidden(place.Bounds(rect))) return;
   const float scale = RasterScale(rect.Size() * place.Scale() / sprite.Size());
-  if (preparing) return sprite.Prepare(scale, snapping && Upright(place));
+  if (preparing) return sprite.Prepare(scale, snapping && Upright(place), preparingLater);
   Rect area = rect;
   Affine toScreen = place;
   const Picture* exact = SnappedPicture(sprite, scale, place);
@@ -202,7 +205,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, float borderSca
   };
 
   const bool even = std::abs(placeScale.x - placeScale.y) <= 1e-3f * placeScale.x;
-  if (preparing) return sprite.Prepare(scale, even && snapping && Upright(place));
+  if (preparing) return sprite.Prepare(scale, even && snapping && Upright(place), preparingLater);
   if (const Picture* exact = even ? SnappedPicture(sprite, scale, place) : nullptr) {
     Rect area = rect;
     Affine toScreen = place;
@@ -237,7 +240,7 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, Vec2 tileSize, c
   const Vec2 count = glm::ceil((seen.max - rect.min) / tileSize) - first;
   if (!(count.x > 0 && count.y > 0 && count.x * count.y < kMostTiles)) return;
 
-  if (preparing) return sprite.Prepare(RasterScale(tileSize * place.Scale() / sprite.Size()), false);
+  if (preparing) return sprite.Prepare(RasterScale(tileSize * place.Scale() / sprite.Size()), false, preparingLater);
   const Picture& picture = sprite.PictureFor(RasterScale(tileSize * place.Scale() / sprite.Size()));
   for (int row = 0; row < count.y; ++row) {
     for (int column = 0; column < count.x; ++column) {

@@ -65,9 +65,10 @@ class Painter {
   // interface crisp. Cameras switch it off, so that the world glides. Answers what it was.
   bool SetSnapping(bool snap);
 
-  // While on, nothing is drawn: the sprites that would be are rasterised ahead, in the spare time of the coming frames,
-  // at the sizes they would be drawn. For what is hidden, so that it shows at once when it is not. Answers what it was.
-  bool SetPreparing(bool prepare);
+  // While on, nothing is drawn: the sprites that would be are rasterised ahead, on a thread of their own, at the sizes
+  // they would be drawn. For what is hidden, so that it shows at once when it is not; `later` for what may be shown
+  // some time, which waits for the rest. Answers what it was.
+  bool SetPreparing(bool prepare, bool later = false);
 
   // Multiplies the colour of all that follows. Answers what it was.
   Color SetTint(Color value);
@@ -96,6 +97,7 @@ class Painter {
   Color tint;
   bool snapping = true;
   bool preparing = false;
+  bool preparingLater = false;
   int drawCalls = 0;
   int triangles = 0;
 };

@@ -46,9 +46,11 @@ Cache& TheCache() {
   return cache;
 }
 
-// Makes rasters ahead on a thread of its own, one after another, exactly as they would be made when drawn.
+// Makes rasters ahead on threads of its own, exactly as they would be made when drawn.
 class Rasteriser {
  public:
+  static constexpr int kThreads = 2;
+
   struct Job {
     const SvgDocument* document;
     int width;
@@ -56,13 +58,16 @@ class Rasteriser {
     Bitmap bitmap;
     bool started = false;
     bool done = false;
+    bool abandoned = false;  // made by the frame that wanted it first
   };
 
-  std::shared_ptr<Job> Add(const SvgDocument& document, Vec2 pixels) {
+  std::shared_ptr<Job> Add(const SvgDocument& document, Vec2 pixels, bool later) {
     auto job = std::make_shared<Job>(&document, static_cast<int>(pixels.x), static_cast<int>(pixels.y));
     const std::lock_guard lock(mutex);
-    if (!thread.joinable()) thread = std::thread([this] { Run(); });
-    queue.push_back(job);
+    if (threads.empty()) {
+      for (int i = 0; i < kThreads; ++i) threads.emplace_back([this] { Run(); });
+    }
+    (later ? queueLater : queue).push_back(job);
     wake.notify_one();
     return job;
   }
@@ -72,33 +77,45 @@ class Rasteriser {
     return job.done;
   }
 
-  // The job's bitmap: waited for if the thread has begun it, else made here and now. `Take` or `Drop` each job once.
-  Bitmap Take(Job& job) {
-    if (!Drop(job)) return job.document->Rasterise(job.width, job.height);
-    return std::move(job.bitmap);
+  // The job's bitmap if it is ready, or else one made here and now: a frame never waits for the thread. Keep a job that
+  // the thread is still at, whose drawing it reads, until `Drop`.
+  Bitmap Take(Job& job, bool& running) {
+    std::unique_lock lock(mutex);
+    running = job.started && !job.done;
+    if (job.done) return std::move(job.bitmap);
+    if (running) {
+      job.abandoned = true;
+    } else {
+      Unqueue(job);
+    }
+    lock.unlock();
+    return job.document->Rasterise(job.width, job.height);
   }
 
-  // Answers whether it had been begun, once it has ended.
-  bool Drop(Job& job) {
+  // Waits if the thread has begun it.
+  void Drop(Job& job) {
     std::unique_lock lock(mutex);
-    if (!job.started) {
-      std::erase_if(queue, [&](const std::shared_ptr<Job>& queued) { return queued.get() == &job; });
-      return false;
-    }
+    if (!job.started) return Unqueue(job);
     const auto start = std::chrono::steady_clock::now();
     finished.wait(lock, [&] { return job.done; });
     TheCache().stats.msWaited +=
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    return true;
   }
 
  private:
+  void Unqueue(const Job& job) {
+    const auto same = [&](const std::shared_ptr<Job>& queued) { return queued.get() == &job; };
+    std::erase_if(queue, same);
+    std::erase_if(queueLater, same);
+  }
+
   void Run() {
     std::unique_lock lock(mutex);
     while (true) {
-      wake.wait(lock, [&] { return !queue.empty(); });
-      const std::shared_ptr<Job> job = queue.front();
-      queue.pop_front();
+      wake.wait(lock, [&] { return !queue.empty() || !queueLater.empty(); });
+      std::deque<std::shared_ptr<Job>>& from = queue.empty() ? queueLater : queue;
+      const std::shared_ptr<Job> job = from.front();
+      from.pop_front();
       job->started = true;
       lock.unlock();
       Bitmap bitmap;
@@ -108,7 +125,7 @@ class Rasteriser {
         bitmap = Bitmap(job->width, job->height);  // as clear as a drawing that cannot be drawn
       }
       lock.lock();
-      job->bitmap = std::move(bitmap);
+      if (!job->abandoned) job->bitmap = std::move(bitmap);
       job->done = true;
       finished.notify_all();
     }
@@ -118,11 +135,12 @@ class Rasteriser {
   std::condition_variable wake;
   std::condition_variable finished;
   std::deque<std::shared_ptr<Job>> queue;
-  std::thread thread;
+  std::deque<std::shared_ptr<Job>> queueLater;
+  std::vector<std::thread> threads;
 };
 
 Rasteriser& TheRasteriser() {
-  static Rasteriser& rasteriser = *new Rasteriser;  // its thread runs to the end of the process
+  static Rasteriser& rasteriser = *new Rasteriser;  // its threads run to the end of the process
   return rasteriser;
 }
 
@@ -172,6 +190,7 @@ struct Sprite::Source {
   ~Source() {
     if (!pending.empty()) std::erase(TheCache().ahead, owner);
     for (Pending& raster : pending) TheRasteriser().Drop(*raster.job);
+    for (const auto& job : abandoned) TheRasteriser().Drop(*job);
     for (const Raster& raster : rasters) TheCache().stats.bytes -= BytesOf(raster);
     std::erase(TheCache().sprites, &rasters);
   }
@@ -181,6 +200,7 @@ struct Sprite::Source {
   std::list<Raster> rasters;
   ScaleHistory history;
   std::list<Pending> pending;
+  std::vector<std::shared_ptr<Rasteriser::Job>> abandoned;  // still being made on the thread, from this document
 };
 
 // Until it is decoded it is one transparent pixel.
@@ -233,7 +253,7 @@ const Picture* Sprite::ExactPictureFor(float scale) const {
   return source->history.NoteAndTellIfSteady(scale) ? &RasterAt(scale, kOffLadder) : nullptr;
 }
 
-void Sprite::Prepare(float scale, bool exact) const {
+void Sprite::Prepare(float scale, bool exact, bool later) const {
   const float side = std::max(size.x, size.y);
   exact = exact && side * scale <= Math::Clamp(2 * side, kLongestEnlargedSide, kLongestSide) &&
           source->history.NoteAndTellIfSteady(scale);
@@ -253,7 +273,7 @@ void Sprite::Prepare(float scale, bool exact) const {
   std::list<Pending>& pending = source->pending;
   if (std::ranges::any_of(pending, [&](const Pending& raster) { return raster.pixels == pixels; })) return;
   if (pending.empty()) cache.ahead.push_back(this);
-  pending.push_back({pixels, step, TheRasteriser().Add(source->document, pixels)});
+  pending.push_back({pixels, step, TheRasteriser().Add(source->document, pixels, later)});
 }
 
 void Sprite::TakeRastersMadeAhead() {
@@ -262,7 +282,8 @@ void Sprite::TakeRastersMadeAhead() {
     std::list<Pending>& pending = sprite->source->pending;
     std::erase_if(pending, [&](Pending& raster) {
       if (!TheRasteriser().Done(*raster.job)) return false;
-      Adopt(sprite->source->rasters, TheRasteriser().Take(*raster.job), raster.step);
+      bool running = false;
+      Adopt(sprite->source->rasters, TheRasteriser().Take(*raster.job, running), raster.step);
       return true;
     });
     return pending.empty();
@@ -283,8 +304,11 @@ const Picture& Sprite::RasterAt(float scale, int step) const {
     if (ahead == pending.end()) {
       raster = &Adopt(rasters, Pixels(static_cast<int>(pixels.x), static_cast<int>(pixels.y)), step);
     } else {
-      // Wanted before it is ready: waited for, or made here.
-      raster = &Adopt(rasters, TheRasteriser().Take(*ahead->job), step);
+      // Wanted before it is ready: made here, so that the frame does not wait.
+      bool running = false;
+      raster = &Adopt(rasters, TheRasteriser().Take(*ahead->job, running), step);
+      if (running) source->abandoned.push_back(ahead->job);
+      std::erase_if(source->abandoned, [](const auto& job) { return TheRasteriser().Done(*job); });
       pending.erase(ahead);
       if (pending.empty()) std::erase(cache.ahead, this);
     }

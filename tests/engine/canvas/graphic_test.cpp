@@ -82,7 +82,7 @@ TEST_F(GraphicTest, WhatAnOpaqueCoverHidesIsMadeReadyAndShowsAtOnceWhenUncovered
     "cover": {"Image": {"color": "#0f0", "opaque": true}}}})");
   const int made = Sprite::Rasters().made;
   ExpectColors({{{50, 50}, "#0f0"}, {{150, 50}, "#0f0"}});
-  for (int wait = 0; Sprite::RasterisingAhead() && wait < 2000; ++wait) {
+  for (int wait = 0; Sprite::RasterisingAhead() && wait < 10000; ++wait) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     Sprite::TakeRastersMadeAhead();
   }

@@ -64,7 +64,7 @@ TEST_F(SpriteTest, ARasterMadeAheadIsTheOneThatDrawingWouldMake) {
   sprite->Prepare(0.3f, true);
   sprite->Prepare(0.3f, true);  // once is enough
   sprite->Prepare(0.3f, false);
-  for (int wait = 0; Sprite::RasterisingAhead() && wait < 2000; ++wait) {
+  for (int wait = 0; Sprite::RasterisingAhead() && wait < 10000; ++wait) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     Sprite::TakeRastersMadeAhead();
   }
@@ -76,7 +76,7 @@ TEST_F(SpriteTest, ARasterMadeAheadIsTheOneThatDrawingWouldMake) {
   EXPECT_GT(sprite->PictureFor(0.3f).Size().x, 288);  // a rung of the ladder, above
   EXPECT_EQ(Sprite::Rasters().made, made + 2);        // both were ready
 
-  // One wanted before it is ready is waited for, or made then, but never twice.
+  // One wanted before it is ready is made then, and only once.
   sprite->Prepare(0.2f, true);
   EXPECT_EQ(sprite->ExactPictureFor(0.2f)->Pixels().pixels, sprite->Pixels(192, 336).pixels);
   EXPECT_FALSE(Sprite::RasterisingAhead());

@@ -193,7 +193,7 @@ void Navigator::OnChangeState(Ref<GameState> state) {
 Routine Navigator::PrepareTabs() {
   while (!tabScreens.empty()) {
     co_await NextFrame();
-    if (GameManager::PrepareAhead(tabScreens.back())) tabScreens.pop_back();
+    if (GameManager::PrepareAhead(tabScreens.front())) tabScreens.erase(tabScreens.begin());
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/display_list.h"
 #include "engine/canvas/graphic.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/layout.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -82,8 +83,18 @@ void Canvas::LayOutAll() {
 void Canvas::DrawAll(Painter& painter) {
   const DisplayList list;
   Rect clip = Display::Bounds();
+  // What lies under a drawing that hides the whole screen, such as the loading cover, is only made ready to be drawn.
+  const std::span<const DisplayList::Entry> entries = list.Entries();
+  size_t firstShown = 0;
+  for (size_t index = entries.size(); index-- > 0 && firstShown == 0;) {
+    const DisplayList::Entry& entry = entries[index];
+    if (entry.alpha <= 0 || entry.clip != clip) continue;
+    const Ref<Image> image = entry.GetNode().Get<Image>();
+    if (image && image->Enabled() && image->Hides(clip, entry.toScreen, entry.alpha)) firstShown = index;
+  }
   painter.PushClip(clip);
-  for (const DisplayList::Entry& entry : list.Entries()) {
+  for (const DisplayList::Entry& entry : entries) {
+    painter.SetPreparing(&entry < &entries[firstShown]);
     if (entry.alpha <= 0 || entry.clip.Empty()) continue;
     for (const auto& component : entry.GetNode().Components()) {
       Graphic* const graphic = component->Cast<Graphic>();
@@ -95,6 +106,7 @@ void Canvas::DrawAll(Painter& painter) {
       Guarded([&] { graphic->Draw({painter, entry.toScreen, entry.alpha}); });
     }
   }
+  painter.SetPreparing(false);
   painter.PopClip();
 }
 

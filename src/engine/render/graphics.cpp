@@ -62,6 +62,7 @@ void PaintScene(Painter& painter) {
   Atlas& atlas = TheDevice().atlas;
   atlas.EndFrame();
   Sprite::TrimRasters();
+  Sprite::TakeRastersMadeAhead();
   state.stats = {.drawCalls = painter.DrawCalls(),
                  .triangles = painter.Triangles(),
                  .renderers = RenderList::TakeDrawnCount(),
@@ -102,6 +103,15 @@ void Graphics::DrawFrame() { PaintSurface().Present(); }
 Bitmap Graphics::Capture() { return PaintSurface().Read(); }
 void Graphics::Screenshot(const std::string& file) { Capture().SavePng(file); }
 void Graphics::DrawFrameDry() { PaintScene(TheDevice().dryPainter); }
+
+void Graphics::Prepare(const std::function<void(Painter&)>& draw) {
+  Painter& painter = TheDevice().dryPainter;
+  painter.Begin(Display::Bounds(), Display::ToWindow({0, Display::Size().y}));
+  const bool preparing = painter.SetPreparing(true);
+  draw(painter);
+  painter.SetPreparing(preparing);
+  painter.End();
+}
 
 Event<Painter&>& Graphics::OnPass(DrawPass pass) { return TheState().passes.at(static_cast<size_t>(pass)); }
 const Graphics::Stats& Graphics::LastFrame() { return TheState().stats; }

@@ -65,6 +65,10 @@ class Painter {
   // interface crisp. Cameras switch it off, so that the world glides. Answers what it was.
   bool SetSnapping(bool snap);
 
+  // While on, nothing is drawn: the sprites that would be are rasterised ahead, in the spare time of the coming frames,
+  // at the sizes they would be drawn. For what is hidden, so that it shows at once when it is not. Answers what it was.
+  bool SetPreparing(bool prepare);
+
   // Multiplies the colour of all that follows. Answers what it was.
   Color SetTint(Color value);
 
@@ -78,6 +82,7 @@ class Painter {
   struct Batch;
 
   bool Hidden(const Rect& bounds) const;
+  static bool Upright(const Affine& place);
   const Picture* SnappedPicture(const Sprite& sprite, float scale, const Affine& place) const;
   void DrawNineParts(const Picture& picture, const Rect& rect, const Borders& borders, const Borders& uvBorders,
                      const Affine& place, const Paint& paint);
@@ -90,6 +95,7 @@ class Painter {
   Vec2 surfaceOrigin;  // where the screen's origin lies on the surface, whose y points down
   Color tint;
   bool snapping = true;
+  bool preparing = false;
   int drawCalls = 0;
   int triangles = 0;
 };

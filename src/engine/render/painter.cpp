@@ -168,6 +168,12 @@ void Painter::DrawTriangles(const Picture* picture, std::span<const Vertex> vert
   if (HasAmbient(paint)) add(atlas.FindSilhouette(drawn), true);
 }
 
+// A hidden picture that is ready keeps its place in the atlas, as it would if it were drawn, so that the atlas does not
+// start afresh for the little that shows and fill up again when the rest comes back into view.
+void Painter::KeepInAtlas(const Picture* ready) {
+  if (ready && !preparingLater) atlas.Find(*ready);
+}
+
 bool Painter::Upright(const Affine& place) {
   return std::abs(place.x.y) <= 1e-5f * std::abs(place.x.x) && std::abs(place.y.x) <= 1e-5f * std::abs(place.y.y);
 }
@@ -180,7 +186,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const Affine& p
                          const Rect& part) {
   if (!(paint.color.a > 0) || rect.Empty() || Hidden(place.Bounds(rect))) return;
   const float scale = RasterScale(rect.Size() * place.Scale() / sprite.Size());
-  if (preparing) return sprite.Prepare(scale, snapping && Upright(place), preparingLater);
+  if (preparing) return KeepInAtlas(sprite.Prepare(scale, snapping && Upright(place), preparingLater));
   Rect area = rect;
   Affine toScreen = place;
   const Picture* exact = SnappedPicture(sprite, scale, place);
@@ -205,7 +211,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, float borderSca
   };
 
   const bool even = std::abs(placeScale.x - placeScale.y) <= 1e-3f * placeScale.x;
-  if (preparing) return sprite.Prepare(scale, even && snapping && Upright(place), preparingLater);
+  if (preparing) return KeepInAtlas(sprite.Prepare(scale, even && snapping && Upright(place), preparingLater));
   if (const Picture* exact = even ? SnappedPicture(sprite, scale, place) : nullptr) {
     Rect area = rect;
     Affine toScreen = place;
@@ -240,7 +246,9 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, Vec2 tileSize, c
   const Vec2 count = glm::ceil((seen.max - rect.min) / tileSize) - first;
   if (!(count.x > 0 && count.y > 0 && count.x * count.y < kMostTiles)) return;
 
-  if (preparing) return sprite.Prepare(RasterScale(tileSize * place.Scale() / sprite.Size()), false, preparingLater);
+  if (preparing) {
+    return KeepInAtlas(sprite.Prepare(RasterScale(tileSize * place.Scale() / sprite.Size()), false, preparingLater));
+  }
   const Picture& picture = sprite.PictureFor(RasterScale(tileSize * place.Scale() / sprite.Size()));
   for (int row = 0; row < count.y; ++row) {
     for (int column = 0; column < count.x; ++column) {

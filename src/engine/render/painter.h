@@ -84,6 +84,7 @@ class Painter {
 
   bool Hidden(const Rect& bounds) const;
   static bool Upright(const Affine& place);
+  void KeepInAtlas(const Picture* ready);
   const Picture* SnappedPicture(const Sprite& sprite, float scale, const Affine& place) const;
   void DrawNineParts(const Picture& picture, const Rect& rect, const Borders& borders, const Borders& uvBorders,
                      const Affine& place, const Paint& paint);

@@ -253,7 +253,7 @@ const Picture* Sprite::ExactPictureFor(float scale) const {
   return source->history.NoteAndTellIfSteady(scale) ? &RasterAt(scale, kOffLadder) : nullptr;
 }
 
-void Sprite::Prepare(float scale, bool exact, bool later) const {
+const Picture* Sprite::Prepare(float scale, bool exact, bool later) const {
   const float side = std::max(size.x, size.y);
   exact = exact && side * scale <= Math::Clamp(2 * side, kLongestEnlargedSide, kLongestSide) &&
           source->history.NoteAndTellIfSteady(scale);
@@ -268,12 +268,13 @@ void Sprite::Prepare(float scale, bool exact, bool later) const {
   for (Raster& raster : source->rasters) {
     if (raster.picture.Size() != pixels && (exact || raster.step != step)) continue;
     raster.lastDrawn = cache.drawnFrame;
-    return;
+    return &raster.picture;
   }
   std::list<Pending>& pending = source->pending;
-  if (std::ranges::any_of(pending, [&](const Pending& raster) { return raster.pixels == pixels; })) return;
+  if (std::ranges::any_of(pending, [&](const Pending& raster) { return raster.pixels == pixels; })) return nullptr;
   if (pending.empty()) cache.ahead.push_back(this);
   pending.push_back({pixels, step, TheRasteriser().Add(source->document, pixels, later)});
+  return nullptr;
 }
 
 void Sprite::TakeRastersMadeAhead() {

@@ -43,8 +43,9 @@ class Sprite final : public FileAsset {
   const Picture* ExactPictureFor(float scale) const;
 
   // Makes ahead, on a thread of its own, the raster that the call above (`exact` false) or below would answer for that
-  // scale; one that is wanted before it is ready is made then. Those for `later` wait for the others.
-  void Prepare(float scale, bool exact, bool later = false) const;
+  // scale; one that is wanted before it is ready is made then. Those for `later` wait for the others. Answers the
+  // raster when it is there already.
+  const Picture* Prepare(float scale, bool exact, bool later = false) const;
   // After each drawn frame: the rasters made ahead since join the others.
   static void TakeRastersMadeAhead();
   static bool RasterisingAhead();

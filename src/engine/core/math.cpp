@@ -5,6 +5,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/angles.h"
+
 namespace Math {
 namespace {
 
@@ -77,7 +79,7 @@ Vec2 ClampLength(Vec2 vector, float maxLength) {
 }
 
 Vec2 Direction(float angle) { return {std::cos(angle * kDegToRad), std::sin(angle * kDegToRad)}; }
-float AngleOf(Vec2 direction) { return std::atan2(direction.y, direction.x) * kRadToDeg; }
+float AngleOf(Vec2 direction) { return Atan2(direction.y, direction.x) * kRadToDeg; }
 float SignedAngle(Vec2 from, Vec2 to) { return AngleOf({glm::dot(from, to), from.x * to.y - from.y * to.x}); }
 
 Vec2 Rotate(Vec2 vector, float angle) {
@@ -102,8 +104,8 @@ Quat FromEuler(Vec3 angles) {
 Vec3 ToEuler(Quat rotation) {
   const glm::mat3 m = glm::mat3_cast(rotation);
   const float sinX = Clamp(-m[2][1], -1, 1);
-  if (std::abs(sinX) > 0.99999f) return {WholeTurn(std::asin(sinX)), WholeTurn(std::atan2(-m[0][2], m[0][0])), 0};
-  return {WholeTurn(std::asin(sinX)), WholeTurn(std::atan2(m[2][0], m[2][2])), WholeTurn(std::atan2(m[0][1], m[1][1]))};
+  if (std::abs(sinX) > 0.99999f) return {WholeTurn(Asin(sinX)), WholeTurn(Atan2(-m[0][2], m[0][0])), 0};
+  return {WholeTurn(Asin(sinX)), WholeTurn(Atan2(m[2][0], m[2][2])), WholeTurn(Atan2(m[0][1], m[1][1]))};
 }
 
 Quat LookRotation(Vec3 forward, Vec3 up) {

@@ -197,28 +197,25 @@ TEST_F(SaveFileTest, AFileWithAnyOneByteChangedIsRefusedOrCanBeSavedAgain) {
   TakeErrors();
 }
 
-// What the game saved in the middle of the same scripted battle, once built for x86-64 and once for 64-bit ARM: every
-// build reads the same record from each and writes it back as the same bytes, from the record and from its fields as
-// text.
-TEST_F(SaveFileTest, AGameSavedOnOneProcessorIsTheSameBytesOnAnother) {
-  for (const std::string name : {"in_battle_x86_64", "in_battle_arm64"}) {
-    SCOPED_TRACE(name);
-    const std::filesystem::path folder = Checkout() / "tests/fixtures/saves";
-    const ByteArray file = Files::Read((folder / (name + ".data")).string()).bytes;
-    std::ostringstream text;
-    text << std::ifstream(folder / (name + ".json")).rdbuf();
-    const Json fields = Json::Parse(text.str());
-    ASSERT_GT(file.size(), 481u);
+// What the game saved in the middle of a scripted battle (SavedBattle, in the program tests, writes it again on each
+// processor): every build reads the record and writes it back as the same bytes, from the record and from its fields
+// as text.
+TEST_F(SaveFileTest, AGameSavedInBattleIsReadAndWrittenAsTheSameBytes) {
+  const std::filesystem::path folder = Checkout() / "tests/fixtures/saves";
+  const ByteArray file = Files::Read((folder / "in_battle.data").string()).bytes;
+  std::ostringstream text;
+  text << std::ifstream(folder / "in_battle.json").rdbuf();
+  const Json fields = Json::Parse(text.str());
+  ASSERT_GT(file.size(), 481u);
 
-    Database read;
-    read.Decode(file);
-    EXPECT_EQ(ToJson(read).Dump(1), fields.Dump(1));
-    EXPECT_EQ(read.Encode(), file);
+  Database read;
+  read.Decode(file);
+  EXPECT_EQ(ToJson(read).Dump(1), fields.Dump(1));
+  EXPECT_EQ(read.Encode(), file);
 
-    Database fromText;
-    FromJson(fields, fromText);
-    EXPECT_EQ(fromText.Encode(), file);
-  }
+  Database fromText;
+  FromJson(fields, fromText);
+  EXPECT_EQ(fromText.Encode(), file);
 }
 
 TEST_F(SaveFileTest, ARecordMayOutgrowTheUsualBuffer) {

@@ -1,7 +1,6 @@
 #include "game/framework/ext/geometry/fit_to_width_projection.h"
 
-#include <cmath>
-
+#include "engine/core/angles.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 
@@ -18,7 +17,7 @@ void FitToWidthProjection::OnStart() {
 
 void FitToWidthProjection::Fit() {
   if (!ActiveAndEnabled()) return;
-  const float halfWidth = std::tan(currCamera->fieldOfView * Math::kDegToRad);  // of the whole angle, not its half
+  const float halfWidth = Math::Tan(currCamera->fieldOfView * Math::kDegToRad);  // of the whole angle, not its half
   Mat4 projection = currCamera->Projection();
   projection[0][0] = 1 / halfWidth;
   projection[1][1] = 1 / halfWidth * currCamera->Aspect();

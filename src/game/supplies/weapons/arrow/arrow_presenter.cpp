@@ -1,7 +1,5 @@
 #include "game/supplies/weapons/arrow/arrow_presenter.h"
 
-#include <cmath>
-
 #include "engine/physics/physics.h"
 #include "engine/render/trail_renderer.h"
 #include "game/data/helpers/extension_methods.h"
@@ -104,7 +102,7 @@ void ArrowPresenterEvolved::CheckStuckOnTarget(const Node& goal) {
 
 float ArrowPresenterEvolved::GetAngleTowardTarget(const Node& goal) const {
   const Vec2 toward = Math::Normalized(Vec2(goal.Position()) - Vec2(Position()));
-  return std::atan2(toward.y, toward.x) * Math::kRadToDeg - 90;
+  return Math::AngleOf(toward) - 90;
 }
 
 void ArrowPresenterEvolved::LookAt(const Node& goal) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/angles.h"
 #include "engine/core/format.h"
 #include "engine/scene/scene.h"
 #include "game/framework/ext/geometry/bezier.h"
@@ -12,7 +13,7 @@ namespace {
 // Turns evenly from one unit vector to another. Either may also be zero.
 Vec3 Slerp(Vec3 from, Vec3 to, float t) {
   if (from == Vec3(0) || to == Vec3(0)) return Math::Lerp(from, to, t);
-  const float angle = std::atan2(glm::length(glm::cross(from, to)), glm::dot(from, to)) * t;
+  const float angle = Math::Atan2(glm::length(glm::cross(from, to)), glm::dot(from, to)) * t;
   // At right angles to `from`, on the side of `to`; any such direction when the two are in line.
   const Vec3 aside = Math::LookRotation(from, to) * Vec3(0, 1, 0);
   return from * std::cos(angle) + aside * std::sin(angle);

@@ -6,6 +6,12 @@
 #include <cstdio>
 #include <ctime>
 #include <numeric>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 #include "bare_world.h"
 #include "crowd_battle.h"
@@ -111,12 +117,39 @@ void MeasureHits(CrowdBattle& battle) {
   Print("allocations_per_hit", static_cast<double>(allocations) / hits);
 }
 
+// For a profile: one crowd alone, warmed as above, then so many frames, which are all that a profiler that heeds the
+// start and stop requests counts.
+void MeasureCrowdAlone(int enemies, int frames) {
+  CrowdBattle battle(enemies, kGems, kEvolvedWeapons);
+  for (int i = 0; i < 5 * 60; ++i) battle.RunFrame();
+  CALLGRIND_START_INSTRUMENTATION;
+  const double start = ProcessorMs();
+  for (int i = 0; i < frames; ++i) battle.RunFrame();
+  const double spent = ProcessorMs() - start;
+  CALLGRIND_STOP_INSTRUMENTATION;
+  Print(fmt::format("ms_per_second_{}", enemies), spent / frames * 60);
+}
+
+std::function<bool(const std::string&)> Count(int& into) {
+  return [&into](const std::string& value) {
+    into = std::atoi(value.c_str());
+    return into > 0;
+  };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   return Launch::Guard("varrow-bench", [&] {
-    const auto options =
-        ParseCommandLine(argc, argv, "varrow-bench", "Measures battles. docs/performance.md explains the figures.");
+    int crowdAlone = 0;
+    int bareAlone = 0;
+    int frames = 60;
+    const auto options = ParseCommandLine(
+        argc, argv, "varrow-bench", "Measures battles. docs/performance.md explains the figures.",
+        {{"--crowd", "ENEMIES", "a number of enemies, whose battle alone is played: --frames frames after 5 s",
+          Count(crowdAlone)},
+         {"--bare", "DISCS", "a number of discs, whose bare world alone is stepped: 5 s after 1 s", Count(bareAlone)},
+         {"--frames", "COUNT", "a number of frames that --crowd measures (60 unless given)", Count(frames)}});
     if (!options) return EXIT_SUCCESS;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is known
     Random::Seed(1);
@@ -133,6 +166,15 @@ int main(int argc, char** argv) {
     Graphics::DrawFrameDry();
     Print("first_frame_ms", ProcessorMs());
     for (int i = 0; i < kBootFrames; ++i) Application::RunFrame(1.0 / 60);
+    if (crowdAlone > 0) {
+      MeasureCrowdAlone(crowdAlone, frames);
+      return EXIT_SUCCESS;
+    }
+    if (bareAlone > 0) {
+      CALLGRIND_START_INSTRUMENTATION;
+      Print(fmt::format("bare_physics_ms_per_second_{}", bareAlone), BarePhysicsMsPerSecond(bareAlone, 1, 5));
+      return EXIT_SUCCESS;
+    }
 
     // A simulated second is 60 frames. The large crowd is measured for a short while only: its frames are slow.
     double smallCost = 0;

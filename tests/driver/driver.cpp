@@ -53,7 +53,7 @@ void Driver::StartGame() {
   Calendar::Simulate(progress.clock);
   Files::SetWriteMode(Files::WriteMode::Immediate);
   if (run.options.size) Display::SetWindowSize(run.options.size->x, run.options.size->y);
-  if (!run.openTimes.empty()) openTimes.emplace(run.openTimes);
+  if (!run.openTimes.empty()) openTimes.emplace(run.openTimes, run.paced);
 
   Launch::RegisterTypes();
   RegisterFixtureTypes();

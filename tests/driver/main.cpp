@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
           [&](const std::string& value) { return !(run.pictures = value).empty(); }},
          {"--open-times", "FILE", "draws every frame, and adds a line to the file for each screen and popup opened",
           [&](const std::string& value) { return !(run.openTimes = value).empty(); }},
+         {"--paced", "", "with --open-times, gives each frame 1/60 s of the wall clock at least, as a display would",
+          [&](const std::string&) { return run.paced = true; }},
          {"--follow", "", "with SCRIPT -, plays each line as soon as it comes, for a program that answers the state",
           [&](const std::string&) { return run.follow = true; }},
          {"SCRIPT", "FILE", "a script, or - for standard input",

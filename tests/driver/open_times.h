@@ -13,7 +13,9 @@
 // fill over frames), and the script's line.
 class OpenTimes {
  public:
-  explicit OpenTimes(std::filesystem::path file) : file(std::move(file)) {}
+  // Paced, a frame that took less than 1/60 s waits out the rest, as it would for the display: the work done beside the
+  // frames, such as rasterising ahead, then has the time that it has on a device.
+  OpenTimes(std::filesystem::path file, bool paced) : file(std::move(file)), paced(paced) {}
   OpenTimes(const OpenTimes&) = delete;
   OpenTimes& operator=(const OpenTimes&) = delete;
   ~OpenTimes();
@@ -33,6 +35,7 @@ class OpenTimes {
   void Write(Opening opening) const;
 
   std::filesystem::path file;
+  bool paced;
   std::vector<std::string> open;  // the screen, then the popups from the bottom
   std::optional<int> framesSinceTouch;
   double msSinceTouch = 0;

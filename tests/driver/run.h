@@ -16,6 +16,7 @@ struct Run {
   std::filesystem::path pictures;   // where screenshots go instead of their own folder, if given
   std::filesystem::path openTimes;  // where the time each screen and popup takes to open is written, if given
   bool follow = false;              // the script comes from standard input line by line, as it is played
+  bool paced = false;               // with open times: each frame takes at least its 1/60 s of the wall clock
 };
 
 // The text that a followed script has sent so far. It lies in shared memory, so that a restarted game reads it again.

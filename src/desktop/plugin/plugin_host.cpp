@@ -66,12 +66,24 @@ void Host::AppendAnalytics(const Json& call) {
   const std::filesystem::path file = folder / "analytics.jsonl";
   const std::lock_guard lock(mutex);
   std::error_code error;
-  const uintmax_t size = std::filesystem::file_size(file, error);
-  if (!error && size + line.size() > kMostAnalyticsBytes) {
+  if (!analytics.is_open()) {
+    analyticsBytes = std::filesystem::file_size(file, error);
+    if (error) analyticsBytes = 0;
+  }
+  if (analyticsBytes > 0 && analyticsBytes + line.size() > kMostAnalyticsBytes) {
+    analytics.close();
     std::filesystem::rename(file, folder / "analytics.old.jsonl", error);
     if (error) return;
+    analyticsBytes = 0;
   }
-  std::ofstream(file, std::ios::app) << line;
+  if (!analytics.is_open()) analytics.open(file, std::ios::app);
+  // A line at a time, so that the file is whole whenever it is read.
+  analytics << line << std::flush;
+  if (analytics) {
+    analyticsBytes += line.size();
+  } else {
+    analytics.close();  // opened afresh by the next call
+  }
 }
 
 std::vector<Json> Host::Calls() {

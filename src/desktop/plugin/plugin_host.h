@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -40,6 +41,9 @@ class Host {
   std::filesystem::path folder;
   std::mutex mutex;
   std::deque<Json> calls;
+  // Kept open, for a merge of hundreds of items reports each new one.
+  std::ofstream analytics;
+  uintmax_t analyticsBytes = 0;
 };
 
 }  // namespace Plugin

@@ -36,6 +36,7 @@ AnimatedPart::AnimatedPart(Node& object)
       image(object.Get<Image>()),
       renderer(object.Get<Renderer>()),
       spriteRenderer(object.Get<SpriteRenderer>()),
+      sight(renderer ? renderer->SightSlot() : -1),
       restRotation(object.LocalRotation()) {
   const Vec2 place = Place();
   const Color tint = Tint();
@@ -69,7 +70,7 @@ void AnimatedPart::Follow(const AnimationTrack* next) {
 void AnimatedPart::Show(float time, float clipLength, float weight) {
   if (!node || (!track && changed.none())) return;
   // What nobody can see keeps its pose until it comes near a view, if only its placement is animated.
-  if (onlyPlaces && (changed & ~kPlacement).none() && renderer && renderer->OutOfSight()) return;
+  if (onlyPlaces && (changed & ~kPlacement).none() && renderer && Renderer::OutOfSight(sight)) return;
 
   shown = rest;
   const Channels driven = track ? Sample(time, shown) : Channels();

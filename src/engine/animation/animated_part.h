@@ -53,6 +53,7 @@ class AnimatedPart {
   Ref<Image> image;
   Ref<Renderer> renderer;
   Ref<SpriteRenderer> spriteRenderer;
+  int sight;  // the renderer's, for as long as it lives
 
   const AnimationTrack* track = nullptr;
   Pose rest{};

@@ -1,10 +1,12 @@
 #include "engine/canvas/canvas.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/display_list.h"
 #include "engine/canvas/graphic.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/layout.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -79,11 +81,44 @@ void Canvas::LayOutAll() {
   }
 }
 
+namespace {
+
+// The interface as the frame being drawn shows it, with the first entry that is not hidden.
+struct Shown {
+  Shown() {
+    // What lies under a drawing that hides the whole screen, such as the loading cover, is only made ready to be drawn.
+    const std::span<const DisplayList::Entry> entries = list.Entries();
+    const Rect screen = Display::Bounds();
+    for (size_t index = entries.size(); index-- > 0 && !hider;) {
+      const DisplayList::Entry& entry = entries[index];
+      if (entry.alpha <= 0 || entry.clip != screen) continue;
+      const Ref<Image> image = entry.GetNode().Get<Image>();
+      if (image && image->Enabled() && image->Hides(screen, entry.toScreen, entry.alpha)) hider = index;
+    }
+  }
+
+  DisplayList list;
+  std::optional<size_t> hider;
+};
+
+std::optional<Shown>& ShownNow() {
+  static std::optional<Shown> shown;
+  return shown;
+}
+
+// Asked before the cameras draw.
+bool HidesTheScreen() { return (ShownNow() ? *ShownNow() : ShownNow().emplace()).hider.has_value(); }
+
+}  // namespace
+
 void Canvas::DrawAll(Painter& painter) {
-  const DisplayList list;
+  const Shown& shown = ShownNow() ? *ShownNow() : ShownNow().emplace();
+  const std::span<const DisplayList::Entry> entries = shown.list.Entries();
+  const size_t firstShown = shown.hider.value_or(0);
   Rect clip = Display::Bounds();
   painter.PushClip(clip);
-  for (const DisplayList::Entry& entry : list.Entries()) {
+  for (const DisplayList::Entry& entry : entries) {
+    painter.SetPreparing(&entry < &entries[firstShown]);
     if (entry.alpha <= 0 || entry.clip.Empty()) continue;
     for (const auto& component : entry.GetNode().Components()) {
       Graphic* const graphic = component->Cast<Graphic>();
@@ -95,11 +130,16 @@ void Canvas::DrawAll(Painter& painter) {
       Guarded([&] { graphic->Draw({painter, entry.toScreen, entry.alpha}); });
     }
   }
+  painter.SetPreparing(false);
   painter.PopClip();
+  ShownNow().reset();
 }
 
 void Canvas::OnEnable() {
-  [[maybe_unused]] static const Subscription drawing = Graphics::OnPass(DrawPass::Interface).Subscribe(DrawAll);
+  [[maybe_unused]] static const Subscription drawing = [] {
+    Graphics::SetCoverTest(HidesTheScreen);
+    return Graphics::OnPass(DrawPass::Interface).Subscribe(DrawAll);
+  }();
   EnabledCanvases().push_back(this);
   FitScreen();
 }

@@ -1,6 +1,9 @@
 #include "engine/canvas/image.h"
 
 #include "engine/assets/fields.h"
+#include "engine/assets/problems.h"
+#include "engine/canvas/canvas.h"
+#include "engine/render/graphics.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite.h"
 
@@ -46,12 +49,33 @@ void Image::Describe(Fields& fields) {
   fields("fill", fill);
   fields("fillAmount", fillAmount).Between(0, 1);
   fields("optional", optional);
+  fields("opaque", opaque);
 }
 
-void Image::Draw(const Brush& brush) {
+void Image::Check(Problems& problems) const {
+  if (!opaque || !sprite) return;
+  // Small, but with its edges where they are at any size.
+  const Bitmap pixels = sprite->Pixels(Math::RoundToInt(sprite->Size().x / 8), Math::RoundToInt(sprite->Size().y / 8));
+  problems.Require(std::ranges::all_of(pixels.pixels, [](const Pixel& pixel) { return pixel.a == 255; }),
+                   "an opaque image's drawing has no see-through part");
+}
+
+bool Image::Hides(const Rect& screen, const Affine& toScreen, float alpha) const {
+  if (!opaque || overrideSprite || fillAmount < 1 || alpha * TintedColor().a < 1) return false;
+  if (sprite ? scaling == Scaling::Contain && !sprite->Slice().Any() : optional) return false;
+  const Rect bounds = toScreen.Bounds(GetRect().LocalRect());
+  return toScreen.x.y == 0 && toScreen.y.x == 0 && bounds.min.x <= screen.min.x && bounds.min.y <= screen.min.y &&
+         bounds.max.x >= screen.max.x && bounds.max.y >= screen.max.y;
+}
+
+void Image::PrepareIn(const LayoutRect& place) const {
+  const Affine toScreen = Canvas::WorldToScreen(*place.GetNode()) * Affine::Of(place.GetNode()->WorldMatrix());
+  Graphics::Prepare([&](Painter& painter) { DrawIn({painter, toScreen, 1}, place.LocalRect()); });
+}
+
+void Image::DrawIn(const Brush& brush, Rect rect) const {
   const Sprite* const shown = ShownSprite().get();
   const Paint paint{brush.Faded(TintedColor())};
-  Rect rect = GetRect().LocalRect();
   if (rect.Empty() || paint.color.a <= 0 || fillAmount <= 0 || (!shown && optional)) return;
 
   const bool sliced = shown && shown->Slice().Any();

@@ -13,6 +13,7 @@ class Image final : public Graphic {
   enum class Fill { Right, Left, Up, Down, Clockwise, CounterClockwise };
 
   void Describe(Fields& fields) override;
+  void Check(Problems& problems) const override;
 
   const Shared<Sprite>& GetSprite() const { return sprite; }
   void SetSprite(Shared<Sprite> value) { sprite = std::move(value); }
@@ -23,9 +24,18 @@ class Image final : public Graphic {
   float FillAmount() const { return fillAmount; }
   void SetFillAmount(float amount) { fillAmount = amount > 0 ? std::min(amount, 1.0f) : 0; }
 
-  void Draw(const Brush& brush) override;
+  bool Opaque() const { return opaque; }
+  void Draw(const Brush& brush) override { DrawIn(brush, GetRect().LocalRect()); }
+  // Rasterises ahead what it would draw in the rectangle of `place`, as it is laid out now, such as a template's
+  // backdrop in the place of the one on screen.
+  void PrepareIn(const LayoutRect& place) const;
+  // Whether it hides all of `screen`, drawn as it now stands with that placing and fading: only a drawing authored as
+  // `opaque` and covering its rectangle does.
+  bool Hides(const Rect& screen, const Affine& toScreen, float alpha) const;
 
  private:
+  void DrawIn(const Brush& brush, Rect rect) const;
+
   Shared<Sprite> sprite;
   Shared<Sprite> overrideSprite;
   Scaling scaling = Scaling::Contain;
@@ -33,4 +43,5 @@ class Image final : public Graphic {
   Fill fill = Fill::Right;
   float fillAmount = 1;
   bool optional = false;  // without a drawing nothing shows
+  bool opaque = false;    // the drawing has no clear or see-through part
 };

@@ -34,6 +34,7 @@ struct State {
   SDL_Window* window = nullptr;
   std::unique_ptr<Device> device;
   std::array<Event<Painter&>, 2> passes;
+  std::function<bool()> coverTest;
   Graphics::Stats stats;
 };
 
@@ -52,16 +53,19 @@ void PaintScene(Painter& painter) {
   State& state = TheState();
   const int rastersBefore = Sprite::Rasters().made;
   painter.Begin(Display::Bounds(), Display::ToWindow({0, Display::Size().y}));
+  painter.SetPreparing(state.coverTest && state.coverTest());
   for (const Ref<Camera>& camera : Camera::OnScreen()) {
     if (camera) camera->Draw(painter, Display::Bounds());
   }
   if (const Ref<Camera> main = Camera::Main()) LooseDrawings::DrawDebugLines(painter, main->CurrentView());
+  painter.SetPreparing(false);
   for (const Event<Painter&>& pass : state.passes) pass.RaiseGuarded(painter);
   painter.End();
 
   Atlas& atlas = TheDevice().atlas;
   atlas.EndFrame();
   Sprite::TrimRasters();
+  Sprite::TakeRastersMadeAhead();
   state.stats = {.drawCalls = painter.DrawCalls(),
                  .triangles = painter.Triangles(),
                  .renderers = RenderList::TakeDrawnCount(),
@@ -102,6 +106,17 @@ void Graphics::DrawFrame() { PaintSurface().Present(); }
 Bitmap Graphics::Capture() { return PaintSurface().Read(); }
 void Graphics::Screenshot(const std::string& file) { Capture().SavePng(file); }
 void Graphics::DrawFrameDry() { PaintScene(TheDevice().dryPainter); }
+
+void Graphics::Prepare(const std::function<void(Painter&)>& draw) {
+  Painter& painter = TheDevice().dryPainter;
+  painter.Begin(Display::Bounds(), Display::ToWindow({0, Display::Size().y}));
+  const bool preparing = painter.SetPreparing(true, true);
+  draw(painter);
+  painter.SetPreparing(preparing);
+  painter.End();
+}
+
+void Graphics::SetCoverTest(std::function<bool()> test) { TheState().coverTest = std::move(test); }
 
 Event<Painter&>& Graphics::OnPass(DrawPass pass) { return TheState().passes.at(static_cast<size_t>(pass)); }
 const Graphics::Stats& Graphics::LastFrame() { return TheState().stats; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/event.h"
@@ -36,6 +37,13 @@ void Screenshot(const std::string& file);
 void DrawFrameDry();
 
 Event<Painter&>& OnPass(DrawPass pass);
+// For a pass that may hide the whole screen: asked before the cameras draw, and when it answers so, what they would
+// show is only made ready (Painter::SetPreparing).
+void SetCoverTest(std::function<bool()> test);
+
+// Runs a drawing that shows nothing: the drawings it would draw are rasterised ahead, on a thread of their own, at the
+// sizes it would draw them, so that they show at once when they are drawn. They wait for what is hidden on screen.
+void Prepare(const std::function<void(Painter&)>& draw);
 
 // Draws a mesh that has no renderer, in this frame only, over the renderers of every camera that sees the layer.
 void DrawMesh(Shared<Mesh> mesh, const Mat4& world, Shared<Material> material, int layer = 0);

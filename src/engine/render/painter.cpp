@@ -66,6 +66,10 @@ void Painter::End() {
 }
 
 bool Painter::SetSnapping(bool snap) { return std::exchange(snapping, snap); }
+bool Painter::SetPreparing(bool prepare, bool later) {
+  preparingLater = later;
+  return std::exchange(preparing, prepare);
+}
 Color Painter::SetTint(Color value) { return std::exchange(tint, value); }
 
 void Painter::PushClip(const Rect& rect) {
@@ -119,6 +123,7 @@ void Painter::FillRounded(const Rect& rect, float radius, const Affine& place, c
 }
 
 void Painter::Draw(const Picture& picture, const Quad& quad, const Paint& paint, const Rect& part) {
+  if (preparing) return;
   const Color color = paint.color * tint;
   if (!(color.a > 0) || Hidden(BoundsOf(quad))) return;
   const auto add = [&](const Atlas::Place& place, Pixel pixel) {
@@ -137,6 +142,7 @@ void Painter::Draw(const Picture& picture, const Quad& quad, const Paint& paint,
 
 void Painter::DrawTriangles(const Picture* picture, std::span<const Vertex> vertices, std::span<const int> indices,
                             const Affine& place, const Paint& paint) {
+  if (preparing) return;
   const auto outside = [&](int index) { return static_cast<size_t>(index) >= vertices.size(); };
   if (indices.size() % 3 != 0 || std::ranges::any_of(indices, outside)) {
     throw std::out_of_range("Triangles need three indices each, all of existing vertices");
@@ -162,17 +168,19 @@ void Painter::DrawTriangles(const Picture* picture, std::span<const Vertex> vert
   if (HasAmbient(paint)) add(atlas.FindSilhouette(drawn), true);
 }
 
+bool Painter::Upright(const Affine& place) {
+  return std::abs(place.x.y) <= 1e-5f * std::abs(place.x.x) && std::abs(place.y.x) <= 1e-5f * std::abs(place.y.y);
+}
+
 const Picture* Painter::SnappedPicture(const Sprite& sprite, float scale, const Affine& place) const {
-  if (!snapping) return nullptr;
-  const bool upright = std::abs(place.x.y) <= 1e-5f * std::abs(place.x.x) &&  //
-                       std::abs(place.y.x) <= 1e-5f * std::abs(place.y.y);
-  return upright ? sprite.ExactPictureFor(scale) : nullptr;
+  return snapping && Upright(place) ? sprite.ExactPictureFor(scale) : nullptr;
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const Affine& place, const Paint& paint,
                          const Rect& part) {
   if (!(paint.color.a > 0) || rect.Empty() || Hidden(place.Bounds(rect))) return;
   const float scale = RasterScale(rect.Size() * place.Scale() / sprite.Size());
+  if (preparing) return sprite.Prepare(scale, snapping && Upright(place), preparingLater);
   Rect area = rect;
   Affine toScreen = place;
   const Picture* exact = SnappedPicture(sprite, scale, place);
@@ -197,6 +205,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, float borderSca
   };
 
   const bool even = std::abs(placeScale.x - placeScale.y) <= 1e-3f * placeScale.x;
+  if (preparing) return sprite.Prepare(scale, even && snapping && Upright(place), preparingLater);
   if (const Picture* exact = even ? SnappedPicture(sprite, scale, place) : nullptr) {
     Rect area = rect;
     Affine toScreen = place;
@@ -231,6 +240,7 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, Vec2 tileSize, c
   const Vec2 count = glm::ceil((seen.max - rect.min) / tileSize) - first;
   if (!(count.x > 0 && count.y > 0 && count.x * count.y < kMostTiles)) return;
 
+  if (preparing) return sprite.Prepare(RasterScale(tileSize * place.Scale() / sprite.Size()), false, preparingLater);
   const Picture& picture = sprite.PictureFor(RasterScale(tileSize * place.Scale() / sprite.Size()));
   for (int row = 0; row < count.y; ++row) {
     for (int column = 0; column < count.x; ++column) {

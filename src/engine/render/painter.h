@@ -65,6 +65,11 @@ class Painter {
   // interface crisp. Cameras switch it off, so that the world glides. Answers what it was.
   bool SetSnapping(bool snap);
 
+  // While on, nothing is drawn: the sprites that would be are rasterised ahead, on a thread of their own, at the sizes
+  // they would be drawn. For what is hidden, so that it shows at once when it is not; `later` for what may be shown
+  // some time, which waits for the rest. Answers what it was.
+  bool SetPreparing(bool prepare, bool later = false);
+
   // Multiplies the colour of all that follows. Answers what it was.
   Color SetTint(Color value);
 
@@ -78,6 +83,7 @@ class Painter {
   struct Batch;
 
   bool Hidden(const Rect& bounds) const;
+  static bool Upright(const Affine& place);
   const Picture* SnappedPicture(const Sprite& sprite, float scale, const Affine& place) const;
   void DrawNineParts(const Picture& picture, const Rect& rect, const Borders& borders, const Borders& uvBorders,
                      const Affine& place, const Paint& paint);
@@ -90,6 +96,8 @@ class Painter {
   Vec2 surfaceOrigin;  // where the screen's origin lies on the surface, whose y points down
   Color tint;
   bool snapping = true;
+  bool preparing = false;
+  bool preparingLater = false;
   int drawCalls = 0;
   int triangles = 0;
 };

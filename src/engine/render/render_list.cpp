@@ -18,13 +18,21 @@ struct Entry {
   Rect bounds;
   Renderer* renderer;
   const Node* node;
+  int sight;
   uint64_t placement = 0;  // the node's serial when `bounds` were taken: a moved renderer needs no notice
   int layer = 0;
   bool stale = true;
 };
 
+struct Sight {
+  int gatheredFrame = -1;  // the last frame in which a camera that draws its layer looked at it
+  int nearFrame = -1;      // and the last in which one found it near its view
+};
+
 struct State {
   std::vector<Entry> entries;
+  std::vector<Sight> sights;
+  std::vector<int> freeSights;
   uint64_t changes = 0;  // to the list, to bounds or to orders
   int drawn = 0;
 };
@@ -61,9 +69,9 @@ struct RenderList::Item {
 void RenderList::Add(Renderer& renderer) {
   std::vector<Entry>& entries = TheState().entries;
   renderer.slot = static_cast<int>(entries.size());
-  renderer.gatheredFrame = -1;
+  TheState().sights[renderer.sightSlot] = {};
   ++TheState().changes;
-  entries.push_back({.renderer = &renderer, .node = renderer.GetNode()});
+  entries.push_back({.renderer = &renderer, .node = renderer.GetNode(), .sight = renderer.sightSlot});
 }
 
 void RenderList::Remove(Renderer& renderer) {
@@ -108,6 +116,7 @@ void RenderList::Gather(std::vector<Item>& items, const View& view, LayerMask la
   const int frame = Time::FrameCount();
   const Vec2 margin = glm::max(Vec2(kSightMargin), kSightMarginShare * view.world.Size());
   const Rect near{view.world.min - margin, view.world.max + margin};
+  std::vector<Sight>& sights = TheState().sights;
   for (Entry& entry : TheState().entries) {
     Renderer& renderer = *entry.renderer;
     if (entry.stale || entry.node->PlacementSerial() != entry.placement) {
@@ -117,9 +126,10 @@ void RenderList::Gather(std::vector<Item>& items, const View& view, LayerMask la
       entry.stale = renderer.BoundsVary();
     }
     if (!layers.Has(entry.layer)) continue;
-    renderer.gatheredFrame = frame;
+    Sight& sight = sights[entry.sight];
+    sight.gatheredFrame = frame;
     if (!entry.bounds.Overlaps(near)) continue;
-    renderer.nearFrame = frame;
+    sight.nearFrame = frame;
     if (!entry.bounds.Overlaps(view.world)) continue;
 
     const SortGroup* group = GroupOf(renderer);
@@ -153,3 +163,22 @@ void RenderList::Draw(Painter& painter, const View& view, LayerMask layers, Sort
 }
 
 int RenderList::TakeDrawnCount() { return std::exchange(TheState().drawn, 0); }
+
+int RenderList::TakeSight() {
+  State& state = TheState();
+  if (state.freeSights.empty()) {
+    state.sights.emplace_back();
+    return static_cast<int>(state.sights.size()) - 1;
+  }
+  const int sight = state.freeSights.back();
+  state.freeSights.pop_back();
+  state.sights[sight] = {};
+  return sight;
+}
+
+void RenderList::GiveBackSight(int sight) { TheState().freeSights.push_back(sight); }
+
+bool RenderList::OutOfSight(int sight) {
+  const Sight& seen = TheState().sights[sight];
+  return seen.gatheredFrame == Time::FrameCount() - 1 && seen.nearFrame != seen.gatheredFrame;
+}

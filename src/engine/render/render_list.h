@@ -19,6 +19,11 @@ class RenderList {
   static void Draw(Painter& painter, const View& view, LayerMask layers, SortAxis axis);
   static int TakeDrawnCount();  // since the last call
 
+  // Where the cameras last found each renderer, side by side, so that a glance costs no visit to the renderer.
+  static int TakeSight();
+  static void GiveBackSight(int sight);
+  static bool OutOfSight(int sight);
+
  private:
   struct Item;
 

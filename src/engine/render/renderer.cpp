@@ -58,9 +58,11 @@ Paint Renderer::CurrentPaint() const {
 
 void Renderer::BoundsChanged() { RenderList::Invalidate(*this); }
 
-bool Renderer::OutOfSight() const {
-  return slot >= 0 && gatheredFrame == Time::FrameCount() - 1 && nearFrame != gatheredFrame;
-}
+Renderer::Renderer() : sightSlot(RenderList::TakeSight()) {}
+
+Renderer::~Renderer() { RenderList::GiveBackSight(sightSlot); }
+
+bool Renderer::OutOfSight(int sightSlot) { return RenderList::OutOfSight(sightSlot); }
 
 void Renderer::OnCreate() { serial = NextSerial(); }
 

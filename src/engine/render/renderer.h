@@ -55,8 +55,14 @@ class Renderer : public Component {
   Event<> OnWillDraw;
 
   // Whether the cameras of the last frame, which must have drawn, found it well outside all they show: a margin
-  // around their views keeps out what may come into sight in one frame. False while that is not known.
-  bool OutOfSight() const;
+  // around their views keeps out what may come into sight in one frame. False while that is not known. The second
+  // form takes the renderer's SightSlot, which stays its own for its whole life, and does not read the renderer.
+  bool OutOfSight() const { return OutOfSight(sightSlot); }
+  static bool OutOfSight(int sightSlot);
+  int SightSlot() const { return sightSlot; }
+
+  Renderer();
+  ~Renderer() override;
 
  protected:
   // Must not change the scene.
@@ -88,8 +94,7 @@ class Renderer : public Component {
 
   Ref<SortGroup> group;
   bool groupKnown = false;
-  uint32_t serial = 0;     // settles ties: the later made is in front
-  int slot = -1;           // in the render list
-  int gatheredFrame = -1;  // the last frame in which a camera that draws its layer looked at it
-  int nearFrame = -1;      // and the last in which one found it near its view
+  uint32_t serial = 0;  // settles ties: the later made is in front
+  int slot = -1;        // in the render list
+  int sightSlot;        // among the render list's sights
 };

@@ -1,10 +1,15 @@
 #include "engine/render/sprite.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <limits>
 #include <list>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/time.h"
 #include "engine/render/backend/svg_document.h"
@@ -31,6 +36,7 @@ size_t BytesOf(const Raster& raster) { return raster.picture.Pixels().pixels.siz
 
 struct Cache {
   std::vector<std::list<Raster>*> sprites;
+  std::vector<const Sprite*> ahead;  // those with rasters to make ahead, the longest waiting first
   Sprite::RasterStats stats;
   uint64_t drawnFrame = 0;
 };
@@ -39,6 +45,111 @@ Cache& TheCache() {
   static Cache& cache = *new Cache;
   return cache;
 }
+
+// Makes rasters ahead on threads of its own, exactly as they would be made when drawn.
+class Rasteriser {
+ public:
+  static constexpr int kThreads = 2;
+
+  struct Job {
+    const SvgDocument* document;
+    int width;
+    int height;
+    Bitmap bitmap;
+    bool started = false;
+    bool done = false;
+    bool abandoned = false;  // made by the frame that wanted it first
+  };
+
+  std::shared_ptr<Job> Add(const SvgDocument& document, Vec2 pixels, bool later) {
+    auto job = std::make_shared<Job>(&document, static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    const std::lock_guard lock(mutex);
+    if (threads.empty()) {
+      for (int i = 0; i < kThreads; ++i) threads.emplace_back([this] { Run(); });
+    }
+    (later ? queueLater : queue).push_back(job);
+    wake.notify_one();
+    return job;
+  }
+
+  bool Done(const Job& job) {
+    const std::lock_guard lock(mutex);
+    return job.done;
+  }
+
+  // The job's bitmap if it is ready, or else one made here and now: a frame never waits for the thread. Keep a job that
+  // the thread is still at, whose drawing it reads, until `Drop`.
+  Bitmap Take(Job& job, bool& running) {
+    std::unique_lock lock(mutex);
+    running = job.started && !job.done;
+    if (job.done) return std::move(job.bitmap);
+    if (running) {
+      job.abandoned = true;
+    } else {
+      Unqueue(job);
+    }
+    lock.unlock();
+    return job.document->Rasterise(job.width, job.height);
+  }
+
+  // Waits if the thread has begun it.
+  void Drop(Job& job) {
+    std::unique_lock lock(mutex);
+    if (!job.started) return Unqueue(job);
+    const auto start = std::chrono::steady_clock::now();
+    finished.wait(lock, [&] { return job.done; });
+    TheCache().stats.msWaited +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+
+ private:
+  void Unqueue(const Job& job) {
+    const auto same = [&](const std::shared_ptr<Job>& queued) { return queued.get() == &job; };
+    std::erase_if(queue, same);
+    std::erase_if(queueLater, same);
+  }
+
+  void Run() {
+    std::unique_lock lock(mutex);
+    while (true) {
+      wake.wait(lock, [&] { return !queue.empty() || !queueLater.empty(); });
+      std::deque<std::shared_ptr<Job>>& from = queue.empty() ? queueLater : queue;
+      const std::shared_ptr<Job> job = from.front();
+      from.pop_front();
+      job->started = true;
+      lock.unlock();
+      Bitmap bitmap;
+      try {
+        bitmap = job->document->Rasterise(job->width, job->height);
+      } catch (const std::exception&) {
+        bitmap = Bitmap(job->width, job->height);  // as clear as a drawing that cannot be drawn
+      }
+      lock.lock();
+      if (!job->abandoned) job->bitmap = std::move(bitmap);
+      job->done = true;
+      finished.notify_all();
+    }
+  }
+
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::condition_variable finished;
+  std::deque<std::shared_ptr<Job>> queue;
+  std::deque<std::shared_ptr<Job>> queueLater;
+  std::vector<std::thread> threads;
+};
+
+Rasteriser& TheRasteriser() {
+  static Rasteriser& rasteriser = *new Rasteriser;  // its threads run to the end of the process
+  return rasteriser;
+}
+
+// A raster being made ahead.
+struct Pending {
+  Vec2 pixels;
+  int step;
+  std::shared_ptr<Rasteriser::Job> job;
+};
 
 // Tells a scale that is at rest from one that is being animated.
 class ScaleHistory {
@@ -62,26 +173,42 @@ class ScaleHistory {
   std::vector<float> before;
 };
 
+Raster& Adopt(std::list<Raster>& rasters, Bitmap bitmap, int step) {
+  Cache& cache = TheCache();
+  Raster& raster = rasters.emplace_back(Picture(std::move(bitmap)), step, cache.drawnFrame);
+  ++cache.stats.made;
+  cache.stats.bytes += BytesOf(raster);
+  return raster;
+}
+
 }  // namespace
 
 struct Sprite::Source {
-  explicit Source(const std::string& text) : document(text) { TheCache().sprites.push_back(&rasters); }
+  Source(const Sprite* owner, const std::string& text) : owner(owner), document(text) {
+    TheCache().sprites.push_back(&rasters);
+  }
   ~Source() {
+    if (!pending.empty()) std::erase(TheCache().ahead, owner);
+    for (Pending& raster : pending) TheRasteriser().Drop(*raster.job);
+    for (const auto& job : abandoned) TheRasteriser().Drop(*job);
     for (const Raster& raster : rasters) TheCache().stats.bytes -= BytesOf(raster);
     std::erase(TheCache().sprites, &rasters);
   }
 
+  const Sprite* owner;
   SvgDocument document;
   std::list<Raster> rasters;
   ScaleHistory history;
+  std::list<Pending> pending;
+  std::vector<std::shared_ptr<Rasteriser::Job>> abandoned;  // still being made on the thread, from this document
 };
 
 // Until it is decoded it is one transparent pixel.
-Sprite::Sprite() : source(std::make_unique<Source>(R"(<svg width="1" height="1"/>)")) {}
+Sprite::Sprite() : source(std::make_unique<Source>(this, R"(<svg width="1" height="1"/>)")) {}
 Sprite::~Sprite() = default;
 
 void Sprite::Decode(std::string bytes) {
-  source = std::make_unique<Source>(bytes);
+  source = std::make_unique<Source>(this, bytes);
   size = source->document.Size();
   if (const auto point = source->document.Numbers("data-pivot", 2); !point.empty()) {
     pivot = {point[0] / size.x, 1 - point[1] / size.y};
@@ -100,17 +227,24 @@ Bitmap Sprite::Pixels(int width, int height) const {
   return source->document.Rasterise(std::max(width, 1), std::max(height, 1));
 }
 
-const Picture& Sprite::PictureFor(float scale) const {
+int Sprite::LadderStep(float scale, float& rung) const {
   const float side = std::max(size.x, size.y);
   const float finest = Math::Clamp(2 * side, kLongestEnlargedSide, kLongestSide) / side;
   const float wanted = std::min(std::max(kShortestSide / side, scale), finest);
   const int step = static_cast<int>(std::ceil(std::log2(wanted) * kStepsPerOctave - kStepTolerance));
+  rung = std::min(std::exp2(step / kStepsPerOctave), finest);
+  return step;
+}
+
+const Picture& Sprite::PictureFor(float scale) const {
+  float rung = 0;
+  const int step = LadderStep(scale, rung);
   for (Raster& raster : source->rasters) {
     if (raster.step != step) continue;
     raster.lastDrawn = TheCache().drawnFrame;
     return raster.picture;
   }
-  return RasterAt(std::min(std::exp2(step / kStepsPerOctave), finest), step);
+  return RasterAt(rung, step);
 }
 
 const Picture* Sprite::ExactPictureFor(float scale) const {
@@ -119,15 +253,65 @@ const Picture* Sprite::ExactPictureFor(float scale) const {
   return source->history.NoteAndTellIfSteady(scale) ? &RasterAt(scale, kOffLadder) : nullptr;
 }
 
+void Sprite::Prepare(float scale, bool exact, bool later) const {
+  const float side = std::max(size.x, size.y);
+  exact = exact && side * scale <= Math::Clamp(2 * side, kLongestEnlargedSide, kLongestSide) &&
+          source->history.NoteAndTellIfSteady(scale);
+  int step = kOffLadder;
+  if (!exact) {
+    float rung = 0;
+    step = LadderStep(scale, rung);
+    scale = rung;
+  }
+  Cache& cache = TheCache();
+  const Vec2 pixels = glm::max(glm::round(size * scale), 1.0f);
+  for (Raster& raster : source->rasters) {
+    if (raster.picture.Size() != pixels && (exact || raster.step != step)) continue;
+    raster.lastDrawn = cache.drawnFrame;
+    return;
+  }
+  std::list<Pending>& pending = source->pending;
+  if (std::ranges::any_of(pending, [&](const Pending& raster) { return raster.pixels == pixels; })) return;
+  if (pending.empty()) cache.ahead.push_back(this);
+  pending.push_back({pixels, step, TheRasteriser().Add(source->document, pixels, later)});
+}
+
+void Sprite::TakeRastersMadeAhead() {
+  Cache& cache = TheCache();
+  std::erase_if(cache.ahead, [&](const Sprite* sprite) {
+    std::list<Pending>& pending = sprite->source->pending;
+    std::erase_if(pending, [&](Pending& raster) {
+      if (!TheRasteriser().Done(*raster.job)) return false;
+      bool running = false;
+      Adopt(sprite->source->rasters, TheRasteriser().Take(*raster.job, running), raster.step);
+      return true;
+    });
+    return pending.empty();
+  });
+}
+
+bool Sprite::RasterisingAhead() { return !TheCache().ahead.empty(); }
+
 const Picture& Sprite::RasterAt(float scale, int step) const {
   Cache& cache = TheCache();
   const Vec2 pixels = glm::max(glm::round(size * scale), 1.0f);
   std::list<Raster>& rasters = source->rasters;
-  auto raster = std::ranges::find_if(rasters, [&](const Raster& made) { return made.picture.Size() == pixels; });
-  if (raster == rasters.end()) {
-    raster = rasters.insert(raster, {Picture(Pixels(static_cast<int>(pixels.x), static_cast<int>(pixels.y))), step});
-    ++cache.stats.made;
-    cache.stats.bytes += BytesOf(*raster);
+  auto found = std::ranges::find_if(rasters, [&](const Raster& made) { return made.picture.Size() == pixels; });
+  Raster* raster = found != rasters.end() ? &*found : nullptr;
+  if (!raster) {
+    std::list<Pending>& pending = source->pending;
+    const auto ahead = std::ranges::find(pending, pixels, &Pending::pixels);
+    if (ahead == pending.end()) {
+      raster = &Adopt(rasters, Pixels(static_cast<int>(pixels.x), static_cast<int>(pixels.y)), step);
+    } else {
+      // Wanted before it is ready: made here, so that the frame does not wait.
+      bool running = false;
+      raster = &Adopt(rasters, TheRasteriser().Take(*ahead->job, running), step);
+      if (running) source->abandoned.push_back(ahead->job);
+      std::erase_if(source->abandoned, [](const auto& job) { return TheRasteriser().Done(*job); });
+      pending.erase(ahead);
+      if (pending.empty()) std::erase(cache.ahead, this);
+    }
   }
   if (step != kOffLadder) raster->step = step;
   raster->lastDrawn = cache.drawnFrame;

@@ -42,9 +42,17 @@ class Sprite final : public FileAsset {
   // Pixel for pixel at that scale; null while the scale is changing from frame to frame.
   const Picture* ExactPictureFor(float scale) const;
 
+  // Makes ahead, on a thread of its own, the raster that the call above (`exact` false) or below would answer for that
+  // scale; one that is wanted before it is ready is made then. Those for `later` wait for the others.
+  void Prepare(float scale, bool exact, bool later = false) const;
+  // After each drawn frame: the rasters made ahead since join the others.
+  static void TakeRastersMadeAhead();
+  static bool RasterisingAhead();
+
   struct RasterStats {
     int made = 0;  // since start-up
     size_t bytes = 0;
+    double msWaited = 0;  // for the thread that makes them ahead, by a drawing that goes away
   };
   static RasterStats Rasters();
   // After each drawn frame: lets go of the rasters drawn longest ago while they all take too much memory.
@@ -54,6 +62,7 @@ class Sprite final : public FileAsset {
   struct Source;
 
   const Picture& RasterAt(float scale, int step) const;
+  int LadderStep(float scale, float& rung) const;
 
   std::unique_ptr<Source> source;
   Vec2 size{1, 1};

@@ -1,6 +1,10 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/assets/types.h"
 #include "engine/canvas/image.h"
 #include "engine/render/graphics.h"
+#include "engine/render/sprite.h"
 #include "support/ui_test.h"
 
 namespace {
@@ -69,6 +73,26 @@ TEST_F(GraphicTest, OwnQuadsAreBuiltOnceAFrameWithoutDrawing) {
   EXPECT_EQ(spark->builds, 2);
   ExpectColors({{{460, 675}, "#0f0"}, {{490, 640}, "#000"}});
   EXPECT_EQ(spark->builds, 2);
+}
+
+TEST_F(GraphicTest, WhatAnOpaqueCoverHidesIsMadeReadyAndShowsAtOnceWhenUncovered) {
+  Show(R"({"Image": {"color": "#000"}, "children": {
+    "under": {"LayoutRect": {"anchor": "BottomLeft", "size": [200, 100]}, "Image": {"sprite": "halves"}},
+    "glass": {"CanvasGroup": {"alpha": 0.5}, "Image": {"color": "#fff", "opaque": true}},
+    "cover": {"Image": {"color": "#0f0", "opaque": true}}}})");
+  const int made = Sprite::Rasters().made;
+  ExpectColors({{{50, 50}, "#0f0"}, {{150, 50}, "#0f0"}});
+  for (int wait = 0; Sprite::RasterisingAhead() && wait < 10000; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Sprite::TakeRastersMadeAhead();
+  }
+  EXPECT_EQ(Sprite::Rasters().made, made + 1);  // the drawing under it, made ahead at its size
+
+  Named("cover")->SetActive(false);  // a cover that fades does not hide
+  ExpectColors({{{50, 50}, "#ff8080"}, {{150, 50}, "#8080ff"}, {{250, 50}, "#808080"}});
+  Named("glass")->SetActive(false);
+  ExpectColors({{{50, 50}, "#f00"}, {{150, 50}, "#00f"}});
+  EXPECT_EQ(Sprite::Rasters().made, made + 1);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "engine/render/sprite.h"
 
+#include <chrono>
+#include <thread>
+
 #include "support/engine_test.h"
 
 namespace {
@@ -50,6 +53,34 @@ TEST_F(SpriteTest, EveryShippedDrawingShowsSomething) {
     ++drawings;
   }
   EXPECT_GT(drawings, 0);
+}
+
+TEST_F(SpriteTest, ARasterMadeAheadIsTheOneThatDrawingWouldMake) {
+  UseAssets("assets");
+  const Shared<Sprite> sprite = Assets::Load<Sprite>("Art/Ui/backdrop_trials");
+  ASSERT_TRUE(sprite);
+  const int made = Sprite::Rasters().made;
+
+  sprite->Prepare(0.3f, true);
+  sprite->Prepare(0.3f, true);  // once is enough
+  sprite->Prepare(0.3f, false);
+  for (int wait = 0; Sprite::RasterisingAhead() && wait < 10000; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Sprite::TakeRastersMadeAhead();
+  }
+  ASSERT_FALSE(Sprite::RasterisingAhead());
+  EXPECT_EQ(Sprite::Rasters().made, made + 2);
+  const Picture* exact = sprite->ExactPictureFor(0.3f);
+  ASSERT_TRUE(exact);
+  EXPECT_EQ(exact->Pixels().pixels, sprite->Pixels(288, 504).pixels);
+  EXPECT_GT(sprite->PictureFor(0.3f).Size().x, 288);  // a rung of the ladder, above
+  EXPECT_EQ(Sprite::Rasters().made, made + 2);        // both were ready
+
+  // One wanted before it is ready is made then, and only once.
+  sprite->Prepare(0.2f, true);
+  EXPECT_EQ(sprite->ExactPictureFor(0.2f)->Pixels().pixels, sprite->Pixels(192, 336).pixels);
+  EXPECT_FALSE(Sprite::RasterisingAhead());
+  EXPECT_EQ(Sprite::Rasters().made, made + 3);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/canvas/image.h"
 #include "engine/canvas/input.h"
 #include "engine/render/camera.h"
 
@@ -42,6 +43,14 @@ Template<GameState> TemplateOf(const std::string& className) {
   return loaded;
 }
 
+// The drawing that fills a screen and hides what is behind it.
+Ref<Image> BackdropOf(const Node& screen) {
+  for (Node* child : screen.Children()) {
+    if (const Ref<Image> image = child->Get<Image>(); image && image->Opaque()) return image;
+  }
+  return nullptr;
+}
+
 // The parent it belongs under; none for one that is no UI object or brings its own canvas.
 Ref<Node> HomeOf(const GameState& state) {
   const Ref<Canvas> canvas = GetState().canvas;
@@ -72,6 +81,20 @@ Ref<GameState> ShowScreen(const Template<GameState>& source) {
   GameManager::OnOpenState().RaiseGuarded(screen);
   return screen;
 }
+
+}  // namespace
+
+bool GameManager::PrepareAhead(const std::string& className) {
+  const Ref<GameState> current = CurrentState();
+  const Ref<Image> place = current ? BackdropOf(*current->GetNode()) : nullptr;
+  if (!place) return false;
+  const Template<GameState> source = TemplateOf(className);
+  if (const Ref<Image> backdrop = source ? BackdropOf(*source->GetNode()) : nullptr)
+    backdrop->PrepareIn(place->GetRect());
+  return true;
+}
+
+namespace {
 
 Ref<GameState> Top() {
   const Ref<GameState> popup = GameManager::CurrentPopup();

@@ -31,6 +31,10 @@ class GameManager : public Component {
   static Ref<GameState> OpenState(const std::string& className, bool resetStack = false);
   static Ref<GameState> OpenPopup(const std::string& className);
 
+  // Reads the template of a screen ahead, and rasterises ahead its backdrop in the place of the current screen's, so
+  // that its first opening needs neither. False, and nothing done, while the current screen has no backdrop.
+  static bool PrepareAhead(const std::string& className);
+
   // Returns to the screen before, if there is one. Answers the current screen.
   static Ref<GameState> CloseCurrentState();
   // False when it is not open.

@@ -5,6 +5,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/scroll_view.h"
+#include "engine/core/color.h"
 #include "engine/core/format.h"
 #include "game/data/balance/item_lookups.h"
 #include "game/data/factory.h"
@@ -349,9 +350,13 @@ void UiEquipmentMergeSlotPanel::ShowMergeInformation(const ItemMergeRule& rule) 
   unlockSkill->SetText(next.AbilityDescriptions());
   output->Refresh(outputPreview);
 
+  // A class's colour is made for tiles; on the paper its name takes it part of the way to ink, so that the pale ones,
+  // grey, green and gold, stay readable.
+  constexpr Color kInk = Color::FromBytes(0x23, 0x20, 0x3a);
   const Shared<ItemClass>& required = rule.RequiredClasses().at(0);
+  const Color onPaper = required->Color() * 0.55f + kInk * 0.45f;
   requiredDescription->SetFormatedText(
-      static_cast<int>(rule.RequiredClasses().size()), required->ViewName(), required->Color().ToHex().substr(1),
+      static_cast<int>(rule.RequiredClasses().size()), required->ViewName(), onPaper.ToHex().substr(1),
       rule.SameItemName() ? Quorvel::Localization::LocalKit::Get(next.Name()) : std::string());
 
   for (const Ref<Component> preview : std::initializer_list<Ref<Component>>{

@@ -185,6 +185,15 @@ void Navigator::OnChangeState(Ref<GameState> state) {
   if (const INavigatorProperty* property = state->Cast<INavigatorProperty>()) {
     SetVisible(property->CanShowNavigator());
     CheckNotify();
+    if (property->CanShowNavigator() && !tabScreens.empty() && !std::exchange(preparingTabs, true)) Run(PrepareTabs());
+  }
+}
+
+// A frame apart, so that the menu stays smooth; the drawings are then made in the spare time of the frames after.
+Routine Navigator::PrepareTabs() {
+  while (!tabScreens.empty()) {
+    co_await NextFrame();
+    if (GameManager::PrepareAhead(tabScreens.front())) tabScreens.erase(tabScreens.begin());
   }
 }
 

@@ -79,6 +79,7 @@ class Navigator final : public Quorvel::Base {
   void LoadCompleted();
   void RegisteEvents();
   void OnChangeState(Ref<Quorvel::GameState> state);
+  Routine PrepareTabs();
   void OnGameStarted();
   void OnGameResultFinished();
   void PlayerLevelUp();
@@ -96,6 +97,8 @@ class Navigator final : public Quorvel::Base {
   float deselectedWidth = 120;
 
   Ref<NavigateButton> currentButton;
+  std::vector<std::string> tabScreens;  // to be prepared ahead while the menus wait for the player
+  bool preparingTabs = false;
   ShopCategoryTarget shopCatergory = ShopCategoryTarget::None;  // where the shop opens next
   float exitTimer = 0;                                          // seconds since the back key's warning
   bool blocked = false;

@@ -27,6 +27,7 @@ Action Toast(std::string ToastMessageConfig::*message) {
 
 template <class Screen>
 Action Navigator::Opens(Ref<NavigateButton> tab, std::function<void(Screen&)> setup) {
+  tabScreens.push_back(TypeName<Screen>());
   return [this, tab, setup] {
     if (Quorvel::GameManager::CurrentState().As<Screen>()) return;
     setup(*Quorvel::GameManager::OpenState<Screen>());

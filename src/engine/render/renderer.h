@@ -54,10 +54,9 @@ class Renderer : public Component {
   // Raised for each camera that is about to draw it, so not in frames that nobody draws.
   Event<> OnWillDraw;
 
-  // Whether the cameras of the last frame, which must have drawn, found it well outside all they show: a margin
-  // around their views keeps out what may come into sight in one frame. False while that is not known. The second
-  // form takes the renderer's SightSlot, which stays its own for its whole life, and does not read the renderer.
-  bool OutOfSight() const { return OutOfSight(sightSlot); }
+  // Whether the cameras of the last frame, which must have drawn, found the renderer of that SightSlot well outside
+  // all they show: a margin around their views keeps out what may come into sight in one frame. False while that is
+  // not known. The slot stays the renderer's for its whole life, and asking does not read the renderer.
   static bool OutOfSight(int sightSlot);
   int SightSlot() const { return sightSlot; }
 

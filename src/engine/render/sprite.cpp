@@ -62,7 +62,8 @@ class Rasteriser {
   };
 
   std::shared_ptr<Job> Add(const SvgDocument& document, Vec2 pixels, bool later) {
-    auto job = std::make_shared<Job>(&document, static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    auto job = std::make_shared<Job>(
+        Job{.document = &document, .width = static_cast<int>(pixels.x), .height = static_cast<int>(pixels.y)});
     const std::lock_guard lock(mutex);
     if (threads.empty()) {
       for (int i = 0; i < kThreads; ++i) threads.emplace_back([this] { Run(); });
@@ -175,7 +176,7 @@ class ScaleHistory {
 
 Raster& Adopt(std::list<Raster>& rasters, Bitmap bitmap, int step) {
   Cache& cache = TheCache();
-  Raster& raster = rasters.emplace_back(Picture(std::move(bitmap)), step, cache.drawnFrame);
+  Raster& raster = rasters.emplace_back(Raster{Picture(std::move(bitmap)), step, cache.drawnFrame});
   ++cache.stats.made;
   cache.stats.bytes += BytesOf(raster);
   return raster;

@@ -91,7 +91,7 @@ install_arm64_packages() {
 # machine from Debian, with Debian's own patches and compiler flags, and builds it with contraction off, into
 # build-arm64/box2d/ (done once for each version).
 build_arm64_box2d() {
-  local folder=$root/build-arm64/box2d version
+  local folder=${root:?}/build-arm64/box2d version
   version=$(dpkg-query -W -f '${Version}' "libbox2d-dev:$(dpkg --print-architecture)" 2>/dev/null) ||
     fail "libbox2d-dev is not installed"
   [[ -f $folder/installed && $(<"$folder/installed") == "$version" ]] && return 0

@@ -33,7 +33,7 @@ void DrawFrame();
 // These draw a frame of the whole window. The second writes a PNG, and throws when it cannot.
 Bitmap Capture();
 void Screenshot(const std::string& file);
-// Does all the work of a frame but the rasterising, for benchmarks.
+// Does all the work of a frame but filling the pixels (drawings are still rasterised), for benchmarks.
 void DrawFrameDry();
 
 Event<Painter&>& OnPass(DrawPass pass);

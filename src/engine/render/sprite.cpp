@@ -182,6 +182,15 @@ Raster& Adopt(std::list<Raster>& rasters, Bitmap bitmap, int step) {
   return raster;
 }
 
+// The longest side a raster of a drawing this long may have.
+float LongestRaster(float side) { return Math::Clamp(2 * side, kLongestEnlargedSide, kLongestSide); }
+
+// Whether a drawing is rasterised at exactly this scale: it fits and held it last frame too. A NaN never fits.
+bool DrawnExactly(Vec2 size, float scale, ScaleHistory& history) {
+  const float side = std::max(size.x, size.y);
+  return side * scale <= LongestRaster(side) && history.NoteAndTellIfSteady(scale);
+}
+
 }  // namespace
 
 struct Sprite::Source {
@@ -230,7 +239,7 @@ Bitmap Sprite::Pixels(int width, int height) const {
 
 int Sprite::LadderStep(float scale, float& rung) const {
   const float side = std::max(size.x, size.y);
-  const float finest = Math::Clamp(2 * side, kLongestEnlargedSide, kLongestSide) / side;
+  const float finest = LongestRaster(side) / side;
   const float wanted = std::min(std::max(kShortestSide / side, scale), finest);
   const int step = static_cast<int>(std::ceil(std::log2(wanted) * kStepsPerOctave - kStepTolerance));
   rung = std::min(std::exp2(step / kStepsPerOctave), finest);
@@ -249,15 +258,11 @@ const Picture& Sprite::PictureFor(float scale) const {
 }
 
 const Picture* Sprite::ExactPictureFor(float scale) const {
-  const float side = std::max(size.x, size.y);
-  if (!(side * scale <= Math::Clamp(2 * side, kLongestEnlargedSide, kLongestSide))) return nullptr;
-  return source->history.NoteAndTellIfSteady(scale) ? &RasterAt(scale, kOffLadder) : nullptr;
+  return DrawnExactly(size, scale, source->history) ? &RasterAt(scale, kOffLadder) : nullptr;
 }
 
 const Picture* Sprite::Prepare(float scale, bool exact, bool later) const {
-  const float side = std::max(size.x, size.y);
-  exact = exact && side * scale <= Math::Clamp(2 * side, kLongestEnlargedSide, kLongestSide) &&
-          source->history.NoteAndTellIfSteady(scale);
+  exact = exact && DrawnExactly(size, scale, source->history);
   int step = kOffLadder;
   if (!exact) {
     float rung = 0;

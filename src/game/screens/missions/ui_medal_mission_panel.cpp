@@ -24,8 +24,6 @@ namespace Dailies = BalanceKit::BalanceUtils::DailyMissions;
 namespace Weeklies = BalanceKit::BalanceUtils::WeeklyMissions;
 using Quorvel::GameManager;
 
-int Rank(RewardState state) { return state == RewardState::ReadyToClaim ? 0 : state == RewardState::NotReady ? 1 : 2; }
-
 // Patrol coins, revive tokens and the key before the cards, as the chest lists them; the cards are drawn now.
 template <class Row>
 RewardList ChestRewardsOf(const Row& row, Shared<RewardInfo> (*key)(int), int keys) {
@@ -44,8 +42,8 @@ RewardList ChestRewardsOf(const Row& row, Shared<RewardInfo> (*key)(int), int ke
 
 void SortMissions(MissionList& list) {
   std::ranges::stable_sort(list, [](const auto& a, const auto& b) {
-    const int ra = Rank(a->rewardState), rb = Rank(b->rewardState);
-    return ra != rb ? ra < rb : a->id < b->id;
+    const int order = a->CompareTo(*b);
+    return order != 0 ? order < 0 : a->id < b->id;
   });
 }
 

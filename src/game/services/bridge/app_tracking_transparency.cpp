@@ -52,15 +52,19 @@ AuthorizationStatus ToStatus(std::string_view text) {
 
 void RequestTrackingAuthorization(std::function<void(AuthorizationStatus)> callback) {
   Log::Info("[AppTrackingTransparency] RequestTrackingAuthorization");
-  NimbraReceiver::Slots().onATTAuthorizationResult = [callback](const std::string& json) {
-    Answer(callback, ToStatus(Jsoner::Read<ATTAuthorizationResult>(json).status));
-  };
-  ProxyAppTrackingTransparency::RequestTrackingAuthorization();
+  Guarded([&] {
+    NimbraReceiver::Slots().onATTAuthorizationResult = [callback](const std::string& json) {
+      Answer(callback, ToStatus(Jsoner::Read<ATTAuthorizationResult>(json).status));
+    };
+    ProxyAppTrackingTransparency::RequestTrackingAuthorization();
+  });
 }
 
 AuthorizationStatus GetTrackingAuthorizationStatus() {
   Log::Info("[AppTrackingTransparency] GetTrackingAuthorizationStatus");
-  return ToStatus(ProxyAppTrackingTransparency::GetTrackingAuthorizationStatus());
+  AuthorizationStatus status = AuthorizationStatus::Unknown;  // what a failed call answers
+  Guarded([&] { status = ToStatus(ProxyAppTrackingTransparency::GetTrackingAuthorizationStatus()); });
+  return status;
 }
 
 }  // namespace Nimbra::AppTrackingTransparency

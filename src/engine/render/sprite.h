@@ -49,9 +49,13 @@ class Sprite final : public FileAsset {
   // After each drawn frame: the rasters made ahead since join the others.
   static void TakeRastersMadeAhead();
   static bool RasterisingAhead();
+  // Whether rasters of what the last frame drawn hid on screen (not `later`) are still being made ahead.
+  static bool RasterisingHidden();
 
+  // A raster that cannot be made is logged, and drawn clear.
   struct RasterStats {
-    int made = 0;  // since start-up
+    int made = 0;           // since start-up
+    int madeWhenDrawn = 0;  // of those, by the frames that drew them and not ahead
     size_t bytes = 0;
     double msWaited = 0;  // for the thread that makes them ahead, by a drawing that goes away
   };

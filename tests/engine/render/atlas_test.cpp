@@ -46,19 +46,20 @@ TEST_F(AtlasTest, AFrameWhoseShelvesSpillKeepsItsPages) {
   EXPECT_EQ(atlas.Bytes(), 2 * kPageBytes);
 }
 
-TEST_F(AtlasTest, StartsAfreshWhenWhatIsDrawnFitsFewerPages) {
+TEST_F(AtlasTest, StartsAfreshWhenWhatIsDrawnFitsFewerPagesAndReusesTheirTextures) {
   std::vector<const Picture*> many;
   for (int i = 0; i < 20; ++i) many.push_back(&Make(500, 500));  // sixteen to a page
   DrawFrame(many);
-  ASSERT_EQ(atlas.Bytes(), 2 * kPageBytes);
+  ASSERT_EQ(surface.textures, 2);
 
-  const std::vector<const Picture*> few(many.begin() + 14, many.begin() + 18);  // on both pages
+  const std::vector<const Picture*> few(many.begin() + 14, many.begin() + 18);
+  EXPECT_NE(atlas.Find(*few.front()).texture, atlas.Find(*few.back()).texture);
   DrawFrame(few);
-  EXPECT_EQ(atlas.Bytes(), 0u);
   DrawFrame(few);
   const Atlas::Place first = atlas.Find(*few.front());
   for (const Picture* picture : few) EXPECT_EQ(atlas.Find(*picture).texture, first.texture);
-  EXPECT_EQ(atlas.Bytes(), kPageBytes);
+  DrawFrame(many);
+  EXPECT_EQ(surface.textures, 2);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace {
 constexpr int kPageSide = 2048;
 constexpr int kLargestSharedArea = 512 * 512;
 constexpr int kSharedMargin = 1;
-// Above this, large pictures that are off screen give up their textures.
+// Above this, spare pages go, and then large pictures that are off screen give up their textures.
 constexpr size_t kRoomyBytes = 48 << 20;
 
 Pixel Premultiply(Pixel pixel) {
@@ -88,7 +88,14 @@ Atlas::Page& Atlas::Insert(const Bitmap& bitmap, Picture::Slot& slot, bool silho
 
 Atlas::Page& Atlas::AddPage(int width, int height, bool shared) {
   static uint64_t lastSerial = 0;  // across atlases, since pictures outlive them
-  return pages.emplace_back(Page{++lastSerial, surface.CreateTexture(width, height), Vec2(width, height), shared});
+  std::unique_ptr<Texture> texture;
+  if (shared && !spares.empty()) {
+    texture = std::move(spares.back());  // what it held lies outside every place handed out from now on
+    spares.pop_back();
+  } else {
+    texture = surface.CreateTexture(width, height);
+  }
+  return pages.emplace_back(Page{++lastSerial, std::move(texture), Vec2(width, height), shared});
 }
 
 int Atlas::SharedPagesForDrawn() const {
@@ -111,9 +118,13 @@ void Atlas::EndFrame() {
     for (const Extent& extent : drawnShared) area += static_cast<int64_t>(extent.width) * extent.height;
     const bool mayFitFewer = area <= (sharedPages - 1) * int64_t{kPageSide} * kPageSide;
     if (mayFitFewer && SharedPagesForDrawn() < sharedPages) {
+      for (Page& page : pages) {
+        if (page.shared) spares.push_back(std::move(page.texture));
+      }
       std::erase_if(pages, [](const Page& page) { return page.shared; });
     }
   }
+  if (Bytes() > kRoomyBytes) spares.clear();
   if (Bytes() > kRoomyBytes) {
     std::erase_if(pages, [&](const Page& page) { return !page.shared && page.lastDrawn != frame; });
   }
@@ -122,7 +133,7 @@ void Atlas::EndFrame() {
 }
 
 size_t Atlas::Bytes() const {
-  size_t bytes = 0;
+  size_t bytes = spares.size() * kPageSide * kPageSide * sizeof(Pixel);
   for (const Page& page : pages) bytes += static_cast<size_t>(page.size.x * page.size.y) * sizeof(Pixel);
   return bytes;
 }

@@ -24,7 +24,10 @@ class Atlas {
   Place FindSilhouette(const Picture& picture) { return Find(picture, picture.silhouette, true); }
 
   void EndFrame();
-  void Clear() { pages.clear(); }
+  void Clear() {
+    pages.clear();
+    spares.clear();
+  }
   size_t Bytes() const;
 
  private:
@@ -63,6 +66,9 @@ class Atlas {
 
   Surface& surface;
   std::vector<Page> pages;
+  // The textures of shared pages let go of when it started afresh, for the pages it adds later: making a page anew takes
+  // longer than filling it. They go while all takes too much memory.
+  std::vector<std::unique_ptr<Texture>> spares;
   uint64_t frame = 1;
   std::vector<Extent> drawnShared;  // the texels of the pictures on shared pages that this frame has used
 };

@@ -75,7 +75,6 @@ class Rasteriser {
     Made made;
     bool started = false;
     bool done = false;
-    bool abandoned = false;  // made by the frame that wanted it first
   };
 
   std::shared_ptr<Job> Add(const SvgDocument& document, Vec2 pixels, bool later) {
@@ -95,17 +94,15 @@ class Rasteriser {
     return job.done;
   }
 
-  // The job's bitmap if it is ready, or else one made here and now: a frame never waits for the thread. Keep a job that
-  // the thread is still at, whose drawing it reads, until `Drop`.
-  Made Take(Job& job, bool& running) {
+  // The job's raster. One that a thread has begun is waited for, since that is sooner done than making it again; one
+  // that waits for the threads is made here and now.
+  Made Take(Job& job) {
     std::unique_lock lock(mutex);
-    running = job.started && !job.done;
-    if (job.done) return std::move(job.made);
-    if (running) {
-      job.abandoned = true;
-    } else {
-      Unqueue(job);
+    if (job.started) {
+      Wait(lock, job);
+      return std::move(job.made);
     }
+    Unqueue(job);
     lock.unlock();
     ++TheCache().stats.madeWhenDrawn;
     return Rasterise(*job.document, job.width, job.height);
@@ -125,13 +122,18 @@ class Rasteriser {
   void Drop(Job& job) {
     std::unique_lock lock(mutex);
     if (!job.started) return Unqueue(job);
+    Wait(lock, job);
+  }
+
+ private:
+  void Wait(std::unique_lock<std::mutex>& lock, const Job& job) {
+    if (job.done) return;
     const auto start = std::chrono::steady_clock::now();
     finished.wait(lock, [&] { return job.done; });
     TheCache().stats.msWaited +=
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
 
- private:
   void Unqueue(const Job& job) {
     const auto same = [&](const std::shared_ptr<Job>& queued) { return queued.get() == &job; };
     std::erase_if(queue, same);
@@ -149,7 +151,7 @@ class Rasteriser {
       lock.unlock();
       Made made = Rasterise(*job->document, job->width, job->height);
       lock.lock();
-      if (!job->abandoned) job->made = std::move(made);
+      job->made = std::move(made);
       job->done = true;
       finished.notify_all();
     }
@@ -229,7 +231,6 @@ struct Sprite::Source {
   ~Source() {
     if (!pending.empty()) std::erase(TheCache().ahead, owner);
     for (Pending& raster : pending) TheRasteriser().Drop(*raster.job);
-    for (const auto& job : abandoned) TheRasteriser().Drop(*job);
     for (const Raster& raster : rasters) TheCache().stats.bytes -= BytesOf(raster);
     std::erase(TheCache().sprites, &rasters);
   }
@@ -239,7 +240,6 @@ struct Sprite::Source {
   std::list<Raster> rasters;
   ScaleHistory history;
   std::list<Pending> pending;
-  std::vector<std::shared_ptr<Rasteriser::Job>> abandoned;  // still being made on the thread, from this document
 };
 
 // Until it is decoded it is one transparent pixel.
@@ -325,8 +325,7 @@ void Sprite::TakeRastersMadeAhead() {
     std::list<Pending>& pending = sprite->source->pending;
     std::erase_if(pending, [&](Pending& raster) {
       if (!TheRasteriser().Done(*raster.job)) return false;
-      bool running = false;
-      Adopt(*sprite, sprite->source->rasters, TheRasteriser().Take(*raster.job, running), raster.step);
+      Adopt(*sprite, sprite->source->rasters, TheRasteriser().Take(*raster.job), raster.step);
       return true;
     });
     return pending.empty();
@@ -357,11 +356,8 @@ const Picture& Sprite::RasterAt(float scale, int step) const {
       raster = &Adopt(*this, rasters,
                       Rasterise(source->document, static_cast<int>(pixels.x), static_cast<int>(pixels.y)), step);
     } else {
-      // Wanted before it is ready: made here, so that the frame does not wait.
-      bool running = false;
-      raster = &Adopt(*this, rasters, TheRasteriser().Take(*ahead->job, running), step);
-      if (running) source->abandoned.push_back(ahead->job);
-      std::erase_if(source->abandoned, [](const auto& job) { return TheRasteriser().Done(*job); });
+      // Wanted before it is ready.
+      raster = &Adopt(*this, rasters, TheRasteriser().Take(*ahead->job), step);
       pending.erase(ahead);
       if (pending.empty()) std::erase(cache.ahead, this);
     }

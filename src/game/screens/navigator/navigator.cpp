@@ -1,6 +1,7 @@
 #include "game/screens/navigator/navigator.h"
 
 #include "engine/animation/animator.h"
+#include "engine/canvas/image.h"
 #include "engine/runtime/application.h"
 #include "game/data/balance/player_lookups.h"
 #include "game/data/toast_message_config.h"
@@ -87,6 +88,7 @@ void Navigator::OnUpdate() { exitTimer += Time::Delta(); }
 
 void Navigator::LoadCompleted() {
   SetInteractable(true);
+  PrepareTransition();
   if (Profile::BattleCount().value <= 0) {
     GameManager::OpenState<State_Intro>()->Setup([] {
       PlayTransition();
@@ -145,6 +147,13 @@ void Navigator::OpenShop(ShopCategoryTarget category) {
 }
 
 void Navigator::OpenTrial() { TrialButton()->Select(); }
+
+// The hedge stands at once when a battle starts, in the frame that also builds the battle: its drawings are made ahead.
+void Navigator::PrepareTransition() const {
+  for (const Ref<Image>& image : navigatorTransition->GetNode()->GetAllInChildren<Image>(Inactive::Include)) {
+    image->PrepareIn(image->GetRect());
+  }
+}
 
 void Navigator::PlayTransition() {
   Animator& transition = *Instance()->navigatorTransition;

@@ -77,6 +77,7 @@ class Navigator final : public Quorvel::Base {
   void RefreshBlocker();
 
   void LoadCompleted();
+  void PrepareTransition() const;
   void RegisteEvents();
   void OnChangeState(Ref<Quorvel::GameState> state);
   Routine PrepareTabs();

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/data/app_events.h"
 #include "game/data/config/config.h"
 #include "game/framework/states/game_manager.h"
-#include "game/meta/app_events.h"
 #include "game/meta/inventory/inventory_markers.h"
 #include "game/meta/shop/shop_checks.h"
 #include "game/profile/profile.h"

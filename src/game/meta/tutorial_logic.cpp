@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/assets/problems.h"
+#include "game/data/app_events.h"
 #include "game/framework/states/game_manager.h"
-#include "game/meta/app_events.h"
 #include "game/meta/feature_unlock_logic.h"
 #include "game/screens/navigator/navigator.h"
 #include "game/screens/tutorial/ui_tutorial_panel.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/meta/game_feature.h"
+#include "game/data/game_feature.h"
 
 namespace Varrow {
 

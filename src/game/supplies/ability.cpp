@@ -2,7 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/type_name.h"
-#include "game/battle/info/player_info.h"
+#include "game/data/info/player_info.h"
 
 namespace Varrow {
 

@@ -2,9 +2,9 @@
 
 #include "game/battle/camera/game_camera.h"
 #include "game/battle/modes/game_logic.h"
+#include "game/data/app_events.h"
 #include "game/data/physics_layer.h"
 #include "game/enemies/enemy_presenter_base.h"
-#include "game/meta/app_events.h"
 
 namespace Varrow {
 

@@ -5,9 +5,9 @@
 #include "game/battle/player/player_presenter.h"
 #include "game/battle/popups/popup_lose.h"
 #include "game/battle/popups/popup_win.h"
+#include "game/data/app_events.h"
 #include "game/framework/audio/audio_player.h"
 #include "game/framework/states/game_manager.h"
-#include "game/meta/app_events.h"
 #include "game/screens/navigator/navigator.h"
 
 namespace Varrow {

@@ -2,9 +2,9 @@
 
 #include "engine/canvas/button.h"
 #include "engine/scene/scene.h"
-#include "game/battle/info/game_info.h"
 #include "game/battle/popups/end_game_gold_piggy_view.h"
 #include "game/battle/popups/popup_game_stats.h"
+#include "game/data/info/game_info.h"
 #include "game/framework/localization/local_text.h"
 #include "game/framework/states/game_manager.h"
 #include "game/meta/feature_unlock_logic.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/battle/arena/spawn_points.h"
-#include "game/battle/info/game_info.h"
 #include "game/battle/waves/wave_system.h"
 #include "game/data/config/config.h"
+#include "game/data/info/game_info.h"
 #include "game/enemies/enemy_movement.h"
 #include "game/enemies/enemy_presenter_base.h"
 #include "game/framework/ext/random_ex.h"

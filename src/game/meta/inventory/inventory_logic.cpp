@@ -6,11 +6,11 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "game/data/app_events.h"
 #include "game/data/balance/item_lookups.h"
 #include "game/data/factory.h"
 #include "game/framework/states/game_manager.h"
-#include "game/meta/app_events.h"
-#include "game/meta/inventory/inventory_checks.h"
+#include "game/profile/inventory/inventory_checks.h"
 #include "game/profile/profile.h"
 #include "game/screens/rewards/popup_reward.h"
 #include "game/ui/counters/resource_counters.h"

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "engine/scene/node.h"
+#include "game/data/app_events.h"
+#include "game/data/app_ids.h"
 #include "game/data/balance/item_lookups.h"
 #include "game/data/balance/shop_lookups.h"
 #include "game/data/factory.h"
@@ -13,8 +15,6 @@
 #include "game/framework/runtime/loader.h"
 #include "game/framework/runtime/timer.h"
 #include "game/framework/states/game_manager.h"
-#include "game/meta/app_events.h"
-#include "game/meta/app_ids.h"
 #include "game/meta/rewards/reward_info.h"
 #include "game/profile/profile.h"
 #include "game/screens/rewards/popup_reward.h"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "game/data/game_feature.h"
 #include "game/framework/states/game_state.h"
-#include "game/meta/game_feature.h"
 #include "game/screens/navigator/bar_properties.h"
 
 class Button;

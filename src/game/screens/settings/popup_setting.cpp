@@ -2,7 +2,6 @@
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/input_field.h"
-#include "game/battle/input/screen_joystick.h"
 #include "game/data/config/config.h"
 #include "game/framework/device/vibration.h"
 #include "game/framework/states/game_manager.h"
@@ -10,6 +9,7 @@
 #include "game/screens/purchase/popup_purchase.h"
 #include "game/services/logic/billing/billing_logic.h"
 #include "game/ui/buttons/ui_toggle_button.h"
+#include "game/ui/framework/input/screen_joystick.h"
 
 namespace Varrow {
 namespace {

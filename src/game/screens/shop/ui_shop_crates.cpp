@@ -1,11 +1,11 @@
 #include "game/screens/shop/ui_shop_crates.h"
 
 #include "engine/canvas/button.h"
+#include "game/data/app_events.h"
 #include "game/data/balance/shop_lookups.h"
 #include "game/data/toast_message_config.h"
 #include "game/framework/localization/local_text.h"
 #include "game/framework/states/game_manager.h"
-#include "game/meta/app_events.h"
 #include "game/meta/shop/shop_logic.h"
 #include "game/meta/tutorial_logic.h"
 #include "game/profile/profile.h"

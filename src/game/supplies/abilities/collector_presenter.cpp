@@ -1,8 +1,8 @@
 #include "game/supplies/abilities/collector_presenter.h"
 
-#include "game/battle/info/game_info.h"
 #include "game/battle/pickups/diamond.h"
 #include "game/battle/player/player_presenter.h"
+#include "game/data/info/game_info.h"
 #include "game/framework/ext/common_ex_lists.h"
 #include "game/supplies/abilities/ability_collector.h"
 

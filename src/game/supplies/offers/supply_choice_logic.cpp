@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "game/battle/info/game_info.h"
 #include "game/battle/player/player_logic.h"
 #include "game/data/config/config.h"
 #include "game/data/factory.h"
 #include "game/data/helpers/utils.h"
+#include "game/data/info/game_info.h"
 #include "game/framework/ext/common_ex_lists.h"
 #include "game/supplies/offers/supply_offer_rules.h"
 

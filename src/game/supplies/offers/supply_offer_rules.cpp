@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/battle/info/player_info.h"
 #include "game/battle/player/player_logic.h"
 #include "game/data/config/config.h"
+#include "game/data/info/player_info.h"
 #include "game/framework/ext/common_ex_lists.h"
 
 namespace Varrow::SupplyOfferRules {

@@ -1,8 +1,8 @@
 #include "game/ui/buttons/ui_iap_pack_base.h"
 
 #include "engine/canvas/button.h"
+#include "game/data/app_events.h"
 #include "game/framework/localization/local_text.h"
-#include "game/meta/app_events.h"
 #include "game/services/logic/billing/billing_logic.h"
 
 namespace Varrow {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/scene/node.h"
+#include "game/data/app_events.h"
 #include "game/framework/runtime/console_commands.h"
 #include "game/framework/runtime/loader.h"
 #include "game/framework/states/game_manager.h"
-#include "game/meta/app_events.h"
 #include "game/meta/billing_restore_handler.h"
 #include "game/meta/rewards/pending_grant.h"
 #include "game/profile/profile.h"

@@ -1,10 +1,10 @@
-#include "game/battle/info/player_stats.h"
+#include "game/data/info/player_stats.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 
-#include "game/battle/info/game_info.h"
+#include "game/data/info/game_info.h"
 
 namespace Info {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/shared.h"
-#include "game/battle/info/player_stats.h"
+#include "game/data/info/player_stats.h"
 
 namespace Varrow {
 

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "engine/core/shared.h"
-#include "game/battle/info/boss.h"
-#include "game/battle/info/level.h"
-#include "game/battle/info/player_info.h"
-#include "game/battle/info/reward.h"
 #include "game/data/game_mode.h"
+#include "game/data/info/boss.h"
+#include "game/data/info/level.h"
+#include "game/data/info/player_info.h"
+#include "game/data/info/reward.h"
 
 namespace Varrow {
 

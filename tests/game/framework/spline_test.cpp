@@ -1,4 +1,4 @@
-#include "game/ui/framework/spline/spline.h"
+#include "game/framework/spline/spline.h"
 
 #include "support/game_test.h"
 #include "support/vector_matchers.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/ui/framework/spline/section.h"
+#include "game/framework/spline/section.h"
 
 namespace Quorvel::Spline {
 

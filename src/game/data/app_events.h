@@ -4,7 +4,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/shared.h"
-#include "game/meta/game_feature.h"
+#include "game/data/game_feature.h"
 
 namespace Varrow {
 class Item;

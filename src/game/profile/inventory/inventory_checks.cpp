@@ -1,4 +1,4 @@
-#include "game/meta/inventory/inventory_checks.h"
+#include "game/profile/inventory/inventory_checks.h"
 
 #include <algorithm>
 

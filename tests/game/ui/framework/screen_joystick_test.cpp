@@ -1,4 +1,4 @@
-#include "game/battle/input/screen_joystick.h"
+#include "game/ui/framework/input/screen_joystick.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "game/battle/info/game_info.h"
+#include "game/data/info/game_info.h"
 
 #include "engine/core/time.h"
 

@@ -1,7 +1,7 @@
-#include "game/ui/framework/spline/types.h"
+#include "game/framework/spline/types.h"
 
 #include "engine/assets/types.h"
-#include "game/ui/framework/spline/spline.h"
+#include "game/framework/spline/spline.h"
 
 void RegisterSplineTypes() {
   Types::Register<Quorvel::Spline::Spline, Quorvel::Spline::SplinePoint, Quorvel::Spline::TestSpline>();

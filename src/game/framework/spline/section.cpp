@@ -1,4 +1,4 @@
-#include "game/ui/framework/spline/section.h"
+#include "game/framework/spline/section.h"
 
 #include <algorithm>
 

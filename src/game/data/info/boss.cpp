@@ -1,4 +1,4 @@
-#include "game/battle/info/boss.h"
+#include "game/data/info/boss.h"
 
 #include "game/enemies/bosses/boss_presenter_base.h"
 

@@ -1,6 +1,5 @@
+#include "game/battle/entities/boss_presenter_base.h"
 #include "game/data/info/boss.h"
-
-#include "game/enemies/bosses/boss_presenter_base.h"
 
 namespace Info {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/supplies/supply_definition.h"
-#include "game/supplies/supply_upgrade_base.h"
+#include "game/data/supplies/supply_definition.h"
+#include "game/data/supplies/supply_upgrade_base.h"
 
 namespace Varrow {
 

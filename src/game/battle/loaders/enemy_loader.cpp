@@ -1,9 +1,9 @@
 #include "game/data/loaders/enemy_loader.h"
 
 #include "engine/assets/types.h"
+#include "game/battle/entities/boss_presenter_base.h"
+#include "game/battle/entities/enemy_presenter_base.h"
 #include "game/data/loaders/resource_container.h"
-#include "game/enemies/bosses/boss_presenter_base.h"
-#include "game/enemies/enemy_presenter_base.h"
 
 namespace Resource::Enemies {
 namespace {

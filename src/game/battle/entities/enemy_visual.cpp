@@ -1,4 +1,4 @@
-#include "game/enemies/enemy_visual.h"
+#include "game/battle/entities/enemy_visual.h"
 
 #include <cmath>
 

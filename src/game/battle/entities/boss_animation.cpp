@@ -1,4 +1,4 @@
-#include "game/enemies/bosses/boss_animation.h"
+#include "game/battle/entities/boss_animation.h"
 
 #include "engine/animation/animator.h"
 #include "engine/scene/scene.h"

@@ -1,9 +1,9 @@
-#include "game/enemies/bosses/boss_visual.h"
+#include "game/battle/entities/boss_visual.h"
 
 #include "engine/scene/scene.h"
 #include "game/battle/effects/visual_effect_base.h"
-#include "game/enemies/bosses/boss_animation.h"
-#include "game/enemies/enemy_visual.h"
+#include "game/battle/entities/boss_animation.h"
+#include "game/battle/entities/enemy_visual.h"
 #include "game/framework/audio/audio_player.h"
 
 namespace Varrow {

@@ -1,12 +1,12 @@
-#include "game/enemies/bosses/boss_presenter_base.h"
+#include "game/battle/entities/boss_presenter_base.h"
 
 #include <cmath>
 
 #include "engine/physics/body.h"
 #include "engine/physics/shape.h"
+#include "game/battle/entities/boss_visual.h"
 #include "game/battle/modes/game_logic.h"
 #include "game/data/config/config.h"
-#include "game/enemies/bosses/boss_visual.h"
 
 namespace Varrow {
 

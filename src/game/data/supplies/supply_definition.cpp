@@ -1,4 +1,4 @@
-#include "game/supplies/supply_definition.h"
+#include "game/data/supplies/supply_definition.h"
 
 #include <map>
 
@@ -6,7 +6,7 @@
 #include "engine/assets/fields.h"
 #include "engine/render/sprite.h"
 #include "game/data/loaders/resource_directory.h"
-#include "game/supplies/supply_upgrade_base.h"
+#include "game/data/supplies/supply_upgrade_base.h"
 
 namespace Varrow {
 namespace {

@@ -1,10 +1,10 @@
-#include "game/supplies/abilities/collector_presenter.h"
+#include "game/battle/pickups/collector_presenter.h"
 
+#include "game/battle/pickups/ability_collector.h"
 #include "game/battle/pickups/diamond.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/data/info/game_info.h"
 #include "game/framework/ext/common_ex_lists.h"
-#include "game/supplies/abilities/ability_collector.h"
 
 namespace Varrow {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/supplies/supply_info.h"
+#include "game/data/supplies/supply_info.h"
 
 // The filters that offers are drawn through. Each changes `candidates` in place.
 namespace Varrow::SupplyOfferRules {

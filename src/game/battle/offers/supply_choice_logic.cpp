@@ -1,14 +1,14 @@
-#include "game/supplies/offers/supply_choice_logic.h"
+#include "game/battle/offers/supply_choice_logic.h"
 
 #include <stdexcept>
 
+#include "game/battle/offers/supply_offer_rules.h"
 #include "game/battle/player/player_logic.h"
 #include "game/data/config/config.h"
 #include "game/data/factory.h"
 #include "game/data/helpers/utils.h"
 #include "game/data/info/game_info.h"
 #include "game/framework/ext/common_ex_lists.h"
-#include "game/supplies/offers/supply_offer_rules.h"
 
 namespace Varrow::SupplyChoiceLogic {
 namespace {

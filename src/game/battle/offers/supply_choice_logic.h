@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/supplies/supply_info.h"
+#include "game/data/supplies/supply_info.h"
 
 // Decides which supplies a player is offered.
 namespace Varrow::SupplyChoiceLogic {

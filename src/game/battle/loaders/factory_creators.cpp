@@ -4,13 +4,13 @@
 #include "engine/scene/clone.h"
 #include "game/battle/arena/fence.h"
 #include "game/battle/arena/screen_zone_base.h"
+#include "game/battle/entities/boss_presenter_base.h"
+#include "game/battle/entities/enemy_presenter_base.h"
 #include "game/battle/pickups/diamond.h"
 #include "game/battle/pickups/pickup_config.h"
 #include "game/battle/player/character_visual.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/data/factory.h"
-#include "game/enemies/bosses/boss_presenter_base.h"
-#include "game/enemies/enemy_presenter_base.h"
 
 namespace Varrow {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/enemies/enemy_movement.h"
+#include "game/battle/entities/enemy_movement.h"
 
 #include <utility>
 

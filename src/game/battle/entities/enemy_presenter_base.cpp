@@ -1,4 +1,4 @@
-#include "game/enemies/enemy_presenter_base.h"
+#include "game/battle/entities/enemy_presenter_base.h"
 
 #include <cmath>
 
@@ -7,10 +7,10 @@
 #include "engine/physics/shape.h"
 #include "engine/scene/scene.h"
 #include "game/battle/effects/visual_effect_base.h"
+#include "game/battle/entities/enemy_countdowns.h"
+#include "game/battle/entities/enemy_movement.h"
+#include "game/battle/entities/enemy_visual.h"
 #include "game/battle/modes/game_logic.h"
-#include "game/enemies/enemy_countdowns.h"
-#include "game/enemies/enemy_movement.h"
-#include "game/enemies/enemy_visual.h"
 
 namespace Varrow {
 namespace {

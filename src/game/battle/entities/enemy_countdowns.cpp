@@ -1,7 +1,7 @@
-#include "game/enemies/enemy_countdowns.h"
+#include "game/battle/entities/enemy_countdowns.h"
 
 #include "engine/scene/scene.h"
-#include "game/enemies/enemy_presenter_base.h"
+#include "game/battle/entities/enemy_presenter_base.h"
 
 namespace Varrow {
 

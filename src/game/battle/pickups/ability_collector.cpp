@@ -1,9 +1,9 @@
-#include "game/supplies/abilities/ability_collector.h"
+#include "game/battle/pickups/ability_collector.h"
 
 #include "engine/core/format.h"
 #include "game/battle/arena/playground.h"
 #include "game/battle/entities/message_data.h"
-#include "game/supplies/abilities/collector_presenter.h"
+#include "game/battle/pickups/collector_presenter.h"
 
 namespace Varrow {
 

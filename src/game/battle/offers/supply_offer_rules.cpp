@@ -1,4 +1,4 @@
-#include "game/supplies/offers/supply_offer_rules.h"
+#include "game/battle/offers/supply_offer_rules.h"
 
 #include <algorithm>
 

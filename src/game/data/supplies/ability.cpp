@@ -1,4 +1,4 @@
-#include "game/supplies/ability.h"
+#include "game/data/supplies/ability.h"
 
 #include "engine/assets/fields.h"
 #include "engine/core/type_name.h"

@@ -1,4 +1,4 @@
-#include "game/supplies/supply_upgrade_base.h"
+#include "game/data/supplies/supply_upgrade_base.h"
 
 #include "engine/assets/fields.h"
 #include "engine/assets/problems.h"

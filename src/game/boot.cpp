@@ -68,7 +68,7 @@
 #include "game/services/logic/local_push_logic.h"
 #include "game/services/types.h"
 #include "game/supplies/types.h"
-#include "game/ui/framework/misc/small_widgets.h"
+#include "game/ui/framework/effects/mesh_overdraw.h"
 #include "game/ui/framework/types.h"
 #include "game/ui/types.h"
 

@@ -1,10 +1,13 @@
-#include "game/ui/framework/misc/small_widgets.h"
-
 #include <map>
 
 #include "engine/animation/clip_player.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh.h"
+#include "game/ui/framework/animation/clip_animations.h"
+#include "game/ui/framework/effects/mesh_overdraw.h"
+#include "game/ui/framework/motion/old_auto_rotate.h"
+#include "game/ui/framework/templates/event_timer.h"
+#include "game/ui/framework/templates/instantiator.h"
 #include "support/widget_test.h"
 
 namespace Quorvel::Widgets {

@@ -26,6 +26,7 @@
 #include "game/framework/spline/types.h"
 #include "game/framework/states/types.h"
 #include "game/framework/storage/types.h"
+#include "game/meta/billing/billing_logic.h"
 #include "game/meta/energy_manager.h"
 #include "game/meta/events/event_center_logic.h"
 #include "game/meta/growth_fund/growth_fund_logic.h"
@@ -52,8 +53,8 @@
 #include "game/screens/main/types.h"
 #include "game/screens/missions/types.h"
 #include "game/screens/navigator/types.h"
+#include "game/screens/notifications/local_push_logic.h"
 #include "game/screens/patrol/types.h"
-#include "game/screens/purchase/types.h"
 #include "game/screens/rewards/types.h"
 #include "game/screens/settings/rate_us.h"
 #include "game/screens/settings/types.h"
@@ -64,12 +65,10 @@
 #include "game/services/bridge/nimbra_receiver.h"
 #include "game/services/logic/ad_logic.h"
 #include "game/services/logic/analytics.h"
-#include "game/services/logic/billing/billing_logic.h"
-#include "game/services/logic/local_push_logic.h"
-#include "game/services/types.h"
 #include "game/supplies/types.h"
 #include "game/ui/framework/effects/mesh_overdraw.h"
 #include "game/ui/framework/types.h"
+#include "game/ui/purchase/types.h"
 #include "game/ui/types.h"
 
 namespace Boot {
@@ -120,7 +119,6 @@ void RegisterTypes() {
   RegisterDataTypes();
   RegisterLoaderTypes();
   RegisterEnemyTypes();
-  RegisterServicesTypes();
   RegisterPurchaseTypes();
   RegisterSuppliesTypes();
   RegisterMetaTypes();

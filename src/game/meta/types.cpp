@@ -1,6 +1,6 @@
 #include "game/meta/types.h"
 
 #include "engine/assets/types.h"
-#include "game/meta/tutorial_logic.h"
+#include "game/meta/billing/billing_config.h"
 
-void RegisterMetaTypes() { Types::Register<Varrow::TutorialLogic>(); }
+void RegisterMetaTypes() { Types::Register<Zyl::BillingConfig>(); }

@@ -1,9 +1,7 @@
 #include "game/ui/types.h"
 
 #include "engine/assets/types.h"
-#include "game/ui/buttons/ui_button_open_panel.h"
 #include "game/ui/buttons/ui_button_sound.h"
-#include "game/ui/buttons/ui_iap_pack_base.h"
 #include "game/ui/buttons/ui_toggle_button.h"
 #include "game/ui/counters/resource_counters.h"
 #include "game/ui/counters/ui_text_number_counter.h"
@@ -20,8 +18,7 @@
 
 void RegisterUiTypes() {
   using namespace Varrow;
-  Types::Register<UiButtonSound, UiButtonCustomSound, UiToggleButton, UiOpenEnergyPurchase, UiOpenShopCoinPacks,
-                  UiOpenShopGemPacks, EventIapPack>();
+  Types::Register<UiButtonSound, UiButtonCustomSound, UiToggleButton>();
   Types::Register<UiCoinsPresenter, UiGemsPresenter, UiSilverKeyPresenter, UiGoldKeyPresenter, UiReviveTokenPresenter,
                   UiEvolutionPresenter, UiDailiesMedalPresenter, UiWeekliesMedalPresenter, UiServerLaunchMedalPresenter,
                   UiDesignCardPresenter, UiEnergyPresenter, UiPlayerExpPresenter, UiPlayerLevelPresenter,

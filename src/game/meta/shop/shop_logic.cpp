@@ -15,11 +15,11 @@
 #include "game/framework/runtime/loader.h"
 #include "game/framework/runtime/timer.h"
 #include "game/framework/states/game_manager.h"
+#include "game/meta/billing/billing_logic.h"
 #include "game/meta/rewards/reward_info.h"
 #include "game/profile/profile.h"
 #include "game/screens/rewards/popup_reward.h"
 #include "game/services/logic/analytics.h"
-#include "game/services/logic/billing/billing_logic.h"
 #include "game/ui/counters/resource_counters.h"
 
 namespace Varrow::ShopLogic {

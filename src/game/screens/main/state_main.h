@@ -5,7 +5,7 @@
 
 #include "game/data/game_feature.h"
 #include "game/framework/states/game_state.h"
-#include "game/screens/navigator/bar_properties.h"
+#include "game/ui/bar_properties.h"
 
 class Button;
 

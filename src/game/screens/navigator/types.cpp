@@ -4,9 +4,11 @@
 #include "game/screens/navigator/navigate_button.h"
 #include "game/screens/navigator/navigator.h"
 #include "game/screens/navigator/status_bar.h"
+#include "game/screens/navigator/ui_button_open_panel.h"
 
 void RegisterNavigatorTypes() {
   Types::Register<Varrow::NavigateButton>();
   Types::Register<Varrow::Navigator>();
   Types::Register<Varrow::StatusBar>();
+  Types::Register<Varrow::UiOpenEnergyPurchase, Varrow::UiOpenShopCoinPacks, Varrow::UiOpenShopGemPacks>();
 }

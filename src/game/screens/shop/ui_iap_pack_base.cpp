@@ -1,9 +1,9 @@
-#include "game/ui/buttons/ui_iap_pack_base.h"
+#include "game/screens/shop/ui_iap_pack_base.h"
 
 #include "engine/canvas/button.h"
 #include "game/data/app_events.h"
 #include "game/framework/localization/local_text.h"
-#include "game/services/logic/billing/billing_logic.h"
+#include "game/meta/billing/billing_logic.h"
 
 namespace Varrow {
 

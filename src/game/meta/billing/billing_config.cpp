@@ -1,4 +1,4 @@
-#include "game/services/logic/billing/billing_config.h"
+#include "game/meta/billing/billing_config.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/ui/buttons/ui_button_open_panel.h"
+#include "game/screens/navigator/ui_button_open_panel.h"
 
 #include <algorithm>
 

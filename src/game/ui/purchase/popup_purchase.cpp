@@ -1,4 +1,4 @@
-#include "game/screens/purchase/popup_purchase.h"
+#include "game/ui/purchase/popup_purchase.h"
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/text.h"

@@ -1,4 +1,4 @@
-#include "game/meta/tutorial_logic.h"
+#include "game/screens/tutorial/tutorial_logic.h"
 
 #include <algorithm>
 

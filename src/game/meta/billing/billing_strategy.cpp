@@ -1,11 +1,11 @@
-#include "game/services/logic/billing/billing_strategy.h"
+#include "game/meta/billing/billing_strategy.h"
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "game/screens/purchase/popup_purchase.h"
+#include "game/meta/billing/billing_config.h"
 #include "game/services/bridge/secrets.h"
-#include "game/services/logic/billing/billing_config.h"
+#include "game/ui/purchase/popup_purchase.h"
 
 namespace Zyl {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/services/logic/local_push_logic.h"
+#include "game/screens/notifications/local_push_logic.h"
 
 #include "engine/canvas/scroll_view.h"
 #include "engine/platform/settings.h"

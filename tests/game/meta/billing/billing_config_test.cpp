@@ -1,7 +1,7 @@
-#include "game/services/logic/billing/billing_config.h"
+#include "game/meta/billing/billing_config.h"
 
 #include "engine/platform/encoding.h"
-#include "game/services/logic/billing/billing_strategy.h"
+#include "game/meta/billing/billing_strategy.h"
 #include "support/game_test.h"
 
 namespace {

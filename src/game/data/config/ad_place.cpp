@@ -1,4 +1,4 @@
-#include "game/services/logic/ad_place.h"
+#include "game/data/config/ad_place.h"
 
 #include "engine/assets/fields.h"
 

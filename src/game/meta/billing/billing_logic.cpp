@@ -1,4 +1,4 @@
-#include "game/services/logic/billing/billing_logic.h"
+#include "game/meta/billing/billing_logic.h"
 
 #include <algorithm>
 
@@ -7,13 +7,13 @@
 #include "game/framework/runtime/console_commands.h"
 #include "game/framework/runtime/loader.h"
 #include "game/framework/states/game_manager.h"
+#include "game/meta/billing/billing_config.h"
+#include "game/meta/billing/billing_strategy.h"
 #include "game/meta/billing_restore_handler.h"
 #include "game/meta/rewards/pending_grant.h"
 #include "game/profile/profile.h"
 #include "game/profile/profile_storage.h"
-#include "game/screens/purchase/popup_purchase.h"
-#include "game/services/logic/billing/billing_config.h"
-#include "game/services/logic/billing/billing_strategy.h"
+#include "game/ui/purchase/popup_purchase.h"
 
 namespace Zyl::BillingLogic {
 namespace {

@@ -11,7 +11,6 @@
 #include "game/ui/items/ui_item_level_up_ability_view.h"
 #include "game/ui/range_progress_bar.h"
 #include "game/ui/rewards/ui_bag.h"
-#include "game/ui/rewards/ui_reward_panel.h"
 #include "game/ui/rewards/ui_reward_presenter.h"
 #include "game/ui/ui_safe_area.h"
 #include "game/ui/ui_toast_message.h"
@@ -23,7 +22,7 @@ void RegisterUiTypes() {
                   UiEvolutionPresenter, UiDailiesMedalPresenter, UiWeekliesMedalPresenter, UiServerLaunchMedalPresenter,
                   UiDesignCardPresenter, UiEnergyPresenter, UiPlayerExpPresenter, UiPlayerLevelPresenter,
                   UiTextNumberCounter>();
-  Types::Register<UiRewardPanel, UiRewardPresenter, UiItemRewardPresenter, UiBag>();
+  Types::Register<UiRewardPresenter, UiItemRewardPresenter, UiBag>();
   Types::Register<UiItemDetail, UiEquipmentItemViewSimple, UiItemLevelUpAbilityView>();
   Types::Register<UiEquipmentItemViewWithLevel, UiEquipmentItemView_Inventory, UiEquipmentItemView_Slot,
                   UiEquipmentItemView_MergeSlot, UiEquipmentItemView_MergeInventory>();

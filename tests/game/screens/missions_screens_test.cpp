@@ -4,13 +4,13 @@
 #include "game/data/app_ids.h"
 #include "game/framework/runtime/timer.h"
 #include "game/framework/states/game_manager.h"
+#include "game/meta/rewards/ui_reward_panel.h"
 #include "game/profile/profile.h"
 #include "game/screens/events/popup_rookie_login.h"
 #include "game/screens/events/popup_server_launch.h"
 #include "game/screens/main/state_main.h"
 #include "game/screens/missions/ui_medal_mission_panel.h"
 #include "game/screens/missions/ui_mission_rows.h"
-#include "game/ui/rewards/ui_reward_panel.h"
 #include "support/menu_test.h"
 
 namespace Varrow {

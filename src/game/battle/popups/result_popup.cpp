@@ -10,7 +10,7 @@
 #include "game/meta/feature_unlock_logic.h"
 #include "game/meta/gold_piggy/gold_piggy_data_presenter.h"
 #include "game/meta/gold_piggy/gold_piggy_presenter.h"
-#include "game/ui/rewards/ui_reward_panel.h"
+#include "game/meta/rewards/ui_reward_panel.h"
 
 namespace Varrow {
 namespace {

@@ -12,9 +12,9 @@
 #include "game/data/info/reward.h"
 #include "game/data/loaders/chapter_loader.h"
 #include "game/framework/localization/local_text.h"
+#include "game/meta/rewards/ui_reward_panel.h"
 #include "game/profile/profile.h"
 #include "game/screens/chests/ui_chapter_chest.h"
-#include "game/ui/rewards/ui_reward_panel.h"
 
 namespace Varrow {
 namespace {

@@ -11,13 +11,13 @@
 #include "game/framework/localization/local_text.h"
 #include "game/framework/states/game_manager.h"
 #include "game/meta/inventory/inventory_logic.h"
+#include "game/meta/rewards/ui_reward_panel.h"
 #include "game/profile/inventory/inventory_checks.h"
 #include "game/profile/profile.h"
 #include "game/screens/tutorial/tutorial_logic.h"
 #include "game/screens/tutorial/ui_tutorial_panel.h"
 #include "game/ui/items/ui_equipment_item_view_with_level.h"
 #include "game/ui/items/ui_item_detail.h"
-#include "game/ui/rewards/ui_reward_panel.h"
 #include "game/ui/ui_toast_message.h"
 
 namespace Varrow {

@@ -10,11 +10,11 @@
 #include "game/framework/states/game_manager.h"
 #include "game/meta/feature_unlock_logic.h"
 #include "game/meta/patrol/patrol_logic.h"
+#include "game/meta/rewards/ui_reward_panel.h"
 #include "game/profile/profile.h"
 #include "game/screens/patrol/popup_patrol_quick_earnings.h"
 #include "game/screens/rewards/popup_reward.h"
 #include "game/screens/tutorial/ui_tutorial_panel.h"
-#include "game/ui/rewards/ui_reward_panel.h"
 
 namespace Varrow {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/ui/rewards/ui_reward_panel.h"
+#include "game/meta/rewards/ui_reward_panel.h"
 
 #include <algorithm>
 

@@ -142,7 +142,7 @@ void Canvas::DrawAll(Painter& painter) {
 
 void Canvas::OnEnable() {
   [[maybe_unused]] static const Subscription drawing = [] {
-    Graphics::SetCoverTest(HidesTheScreen);
+    Graphics::SetCoverTest(HidesTheScreen, [] { ShownNow().reset(); });
     return Graphics::OnPass(DrawPass::Interface).Subscribe(DrawAll);
   }();
   EnabledCanvases().push_back(this);

@@ -4,15 +4,15 @@
 #include <climits>
 #include <random>
 
+#include "game/data/app_events.h"
 #include "game/data/balance/item_lookups.h"
 #include "game/data/factory.h"
 #include "game/data/toast_message_config.h"
 #include "game/framework/states/game_manager.h"
-#include "game/meta/app_events.h"
-#include "game/meta/inventory/inventory_checks.h"
 #include "game/meta/inventory/inventory_markers.h"
 #include "game/meta/inventory/inventory_sorts.h"
 #include "game/meta/rewards/pending_grant.h"
+#include "game/profile/inventory/inventory_checks.h"
 #include "game/profile/profile.h"
 #include "support/menu_test.h"
 

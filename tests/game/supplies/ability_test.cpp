@@ -1,6 +1,6 @@
 #include "engine/assets/types.h"
-#include "game/battle/info/player_info.h"
-#include "game/supplies/supply_upgrade_base.h"
+#include "game/data/info/player_info.h"
+#include "game/data/supplies/supply_upgrade_base.h"
 #include "support/engine_test.h"
 
 namespace {

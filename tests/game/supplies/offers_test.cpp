@@ -1,6 +1,6 @@
+#include "game/battle/offers/supply_choice_logic.h"
 #include "game/data/config/config.h"
 #include "game/data/factory.h"
-#include "game/supplies/offers/supply_choice_logic.h"
 #include "support/supply_test.h"
 
 using namespace Varrow;

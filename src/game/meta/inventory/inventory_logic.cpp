@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <unordered_map>
 
+#include "game/data/app_events.h"
 #include "game/data/balance/item_lookups.h"
 #include "game/data/factory.h"
 #include "game/framework/states/game_manager.h"
-#include "game/meta/app_events.h"
-#include "game/meta/inventory/inventory_checks.h"
+#include "game/meta/rule_popups.h"
+#include "game/profile/inventory/inventory_checks.h"
 #include "game/profile/profile.h"
-#include "game/screens/rewards/popup_reward.h"
 #include "game/ui/counters/resource_counters.h"
 
 namespace Varrow::InventoryLogic {
@@ -54,9 +55,9 @@ void AppendRefund(RewardList& outputs, const Item& item) {
 
 // Closing the returns closes the item's popups under them too; the popup pays once however it goes.
 void ShowReturns(RewardList outputs, Place place, const std::string& name) {
-  Quorvel::GameManager::OpenPopup<Popup_Reward>()
-      ->Setup([] { Quorvel::GameManager::ClosePopup(true); }, std::move(outputs))
-      ->ClaimOnClose(place, name);
+  if (!RulePopups::OpenReward([] { Quorvel::GameManager::ClosePopup(true); }, std::move(outputs), place, name)) {
+    throw std::runtime_error("The returns popup did not open");
+  }
 }
 
 bool IsAmong(const std::vector<MergePiece>& pieces, const Shared<Item>& item) {

@@ -9,7 +9,6 @@
 #include "game/meta/missions/daily_reward_logic.h"
 #include "game/meta/missions/mission_center_logic.h"
 #include "game/meta/patrol/patrol_logic.h"
-#include "game/meta/tutorial_logic.h"
 #include "game/screens/chapters/popup_chapter_selection.h"
 #include "game/screens/chests/popup_chapter_chest.h"
 #include "game/screens/events/ui_event_center_button.h"
@@ -22,6 +21,7 @@
 #include "game/screens/patrol/popup_patrol.h"
 #include "game/screens/rewards/popup_bag.h"
 #include "game/screens/settings/popup_setting.h"
+#include "game/screens/tutorial/tutorial_logic.h"
 
 namespace Varrow {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "game/framework/states/base.h"
-#include "game/screens/navigator/bar_properties.h"
 #include "game/screens/navigator/shop_category_target.h"
+#include "game/ui/bar_properties.h"
 
 class Animator;
 

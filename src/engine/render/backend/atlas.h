@@ -66,8 +66,8 @@ class Atlas {
 
   Surface& surface;
   std::vector<Page> pages;
-  // The textures of shared pages let go of when it started afresh, for the pages it adds later: making a page anew takes
-  // longer than filling it. They go while all takes too much memory.
+  // The textures of shared pages let go of when it started afresh, for the pages it adds later: making a page anew
+  // takes longer than filling it. They go while all takes too much memory.
   std::vector<std::unique_ptr<Texture>> spares;
   uint64_t frame = 1;
   std::vector<Extent> drawnShared;  // the texels of the pictures on shared pages that this frame has used

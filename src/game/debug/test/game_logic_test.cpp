@@ -1,6 +1,8 @@
 #include "game/debug/test/game_logic_test.h"
 
 #include "game/battle/arena/playground.h"
+#include "game/battle/entities/boss_presenter_base.h"
+#include "game/battle/entities/enemy_presenter_base.h"
 #include "game/battle/player/player_logic.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/battle/screen/state_game.h"
@@ -15,8 +17,6 @@
 #include "game/data/factory.h"
 #include "game/data/helpers/utils.h"
 #include "game/debug/test/ui_test_enemy_panel.h"
-#include "game/enemies/bosses/boss_presenter_base.h"
-#include "game/enemies/enemy_presenter_base.h"
 #include "game/framework/ext/random_ex.h"
 #include "game/framework/states/game_manager.h"
 #include "game/profile/profile.h"

@@ -9,9 +9,9 @@
 #include "game/framework/states/game_manager.h"
 #include "game/meta/events/event_center_logic.h"
 #include "game/meta/events/rookie_login_logic.h"
+#include "game/meta/rewards/ui_reward_panel.h"
 #include "game/profile/profile.h"
 #include "game/screens/rewards/popup_reward.h"
-#include "game/ui/rewards/ui_reward_panel.h"
 
 namespace Varrow {
 namespace {

@@ -13,12 +13,12 @@
 #include "game/framework/states/game_manager.h"
 #include "game/meta/events/event_center_logic.h"
 #include "game/meta/events/server_launch_logic.h"
+#include "game/meta/rewards/ui_reward_panel.h"
 #include "game/profile/profile.h"
 #include "game/screens/missions/ui_medal_mission_panel.h"
 #include "game/screens/missions/ui_mission_rows.h"
 #include "game/screens/rewards/popup_reward.h"
 #include "game/ui/framework/ui_progress_bar.h"
-#include "game/ui/rewards/ui_reward_panel.h"
 #include "game/ui/rewards/ui_reward_presenter.h"
 
 namespace Varrow {

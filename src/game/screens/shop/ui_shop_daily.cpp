@@ -12,6 +12,7 @@
 #include "game/framework/localization/local_text.h"
 #include "game/framework/states/game_manager.h"
 #include "game/meta/rewards/reward_info.h"
+#include "game/meta/rewards/ui_reward_panel.h"
 #include "game/meta/shop/shop_logic.h"
 #include "game/profile/profile.h"
 #include "game/profile/records/shop_profile_model.h"
@@ -19,7 +20,6 @@
 #include "game/screens/shop/popup_shop_confirm.h"
 #include "game/services/logic/ad_logic.h"
 #include "game/ui/counters/resource_counters.h"
-#include "game/ui/rewards/ui_reward_panel.h"
 #include "game/ui/rewards/ui_reward_presenter.h"
 #include "game/ui/ui_toast_message.h"
 

@@ -1,5 +1,7 @@
 #include "game/screens/navigator/navigator.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/runtime/application.h"
 #include "game/data/app_events.h"
@@ -85,6 +87,11 @@ void Navigator::OnStart() {
 
 void Navigator::OnUpdate() { exitTimer += Time::Delta(); }
 
+// Once a frame, however many items a merge of them all has made.
+void Navigator::OnLateUpdate() {
+  if (std::exchange(notifyDue, false)) CheckNotify();
+}
+
 void Navigator::LoadCompleted() {
   SetInteractable(true);
   if (Profile::BattleCount().value <= 0) {
@@ -104,10 +111,10 @@ void Navigator::RegisteEvents() {
   using namespace App::Events;
   for (Event<>* hub :
        {&Player::OnEvolved, &Player::OnUpgraded, &OnChestOpened, &Items::OnMerged, &Purchase::OnShopAnyPackClaimed}) {
-    hub->Subscribe(this, CheckNotify);
+    hub->Subscribe(this, [this] { notifyDue = true; });
   }
   for (Event<Shared<Item>>* hub : {&Items::OnLevelUp, &Items::OnEquppied, &Items::OnUnEquppied}) {
-    hub->Subscribe(this, [](const Shared<Item>&) { CheckNotify(); });
+    hub->Subscribe(this, [this](const Shared<Item>&) { notifyDue = true; });
   }
 }
 
@@ -185,8 +192,20 @@ void Navigator::OnChangeState(Ref<GameState> state) {
   if (const INavigatorProperty* property = state->Cast<INavigatorProperty>()) {
     SetVisible(property->CanShowNavigator());
     CheckNotify();
-    if (property->CanShowNavigator() && !tabScreens.empty() && !std::exchange(preparingTabs, true)) Run(PrepareTabs());
+    if (property->CanShowNavigator()) StartPreparing();
   }
+}
+
+void Navigator::ReadAhead(const std::string& className) {
+  const Ref<Navigator> navigator = Instance();
+  if (std::ranges::find(navigator->tabScreens, className) == navigator->tabScreens.end()) {
+    navigator->tabScreens.push_back(className);
+  }
+  if (navigator->IsVisible()) navigator->StartPreparing();
+}
+
+void Navigator::StartPreparing() {
+  if (!tabScreens.empty() && !std::exchange(preparingTabs, true)) Run(PrepareTabs());
 }
 
 // A frame apart, so that the menu stays smooth; the drawings are then made in the spare time of the frames after.
@@ -195,6 +214,7 @@ Routine Navigator::PrepareTabs() {
     co_await NextFrame();
     if (GameManager::PrepareAhead(tabScreens.front())) tabScreens.erase(tabScreens.begin());
   }
+  preparingTabs = false;
 }
 
 void Navigator::OnGameStarted() {

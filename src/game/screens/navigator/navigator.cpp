@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/canvas/image.h"
 #include "engine/runtime/application.h"
 #include "game/data/app_events.h"
 #include "game/data/app_ids.h"
@@ -94,6 +95,7 @@ void Navigator::OnLateUpdate() {
 
 void Navigator::LoadCompleted() {
   SetInteractable(true);
+  PrepareTransition();
   if (Profile::BattleCount().value <= 0) {
     GameManager::OpenState<State_Intro>()->Setup([] {
       PlayTransition();
@@ -152,6 +154,13 @@ void Navigator::OpenShop(ShopCategoryTarget category) {
 }
 
 void Navigator::OpenTrial() { TrialButton()->Select(); }
+
+// The hedge stands at once when a battle starts, in the frame that also builds the battle: its drawings are made ahead.
+void Navigator::PrepareTransition() const {
+  for (const Ref<Image>& image : navigatorTransition->GetNode()->GetAllInChildren<Image>(Inactive::Include)) {
+    image->PrepareIn(image->GetRect());
+  }
+}
 
 void Navigator::PlayTransition() {
   Animator& transition = *Instance()->navigatorTransition;

@@ -81,6 +81,7 @@ class Navigator final : public Quorvel::Base {
   void RefreshBlocker();
 
   void LoadCompleted();
+  void PrepareTransition() const;
   void RegisteEvents();
   void OnChangeState(Ref<Quorvel::GameState> state);
   void StartPreparing();

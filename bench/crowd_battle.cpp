@@ -82,9 +82,12 @@ void CrowdBattle::RunFrame() {
 
 void CrowdBattle::TopUp(float nearestEnemy) {
   const auto alive = std::ranges::count_if(GameInfo::enemies, [](const auto& enemy) { return enemy->IsAlive(); });
+  // As group enemies, which the screen-out strips leave alone. The game never puts a solo enemy beyond them (it spawns
+  // those 21 from the player and throws the ones that fall behind ahead again), so a solo crowd spread this far would
+  // walk into the strips from outside and be thrown, 400 to 550 a second, onto one quarter circle ahead of the player.
   for (auto i = alive; i < enemyCount; ++i) {
     const BalanceKit::EnemyBalanceModel& row = rows[nextRow++ % rows.size()];
-    GameInfo::logic->TryGetSystem<EnemySystem>()->SpawnEnemy(row, BalanceKit::EnemySpawnType::Solo,
+    GameInfo::logic->TryGetSystem<EnemySystem>()->SpawnEnemy(row, BalanceKit::EnemySpawnType::Group,
                                                              PointAround(nearestEnemy, spawnRing + 1));
   }
   while (std::ssize(GameInfo::diamonds) < gemCount) {

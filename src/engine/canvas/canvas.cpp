@@ -21,7 +21,12 @@ std::vector<Canvas*>& EnabledCanvases() {
   return canvases;
 }
 
+// Not inside a row that the layout passed over as out of sight: it is rebuilt in the frame it comes into view.
 void RebuildGraphics(const Node& node) {
+  for (const auto& component : node.Components()) {
+    const LayoutRect* const rect = component->Cast<LayoutRect>();
+    if (rect && rect->PassedOver()) return;
+  }
   for (size_t i = 0; i < node.Components().size(); ++i) {
     Graphic* const graphic = node.Components()[i]->Cast<Graphic>();
     if (graphic && graphic->Enabled()) graphic->RebuildIfDirty();

@@ -1,10 +1,7 @@
 #include "game/meta/feature_unlock_logic.h"
 
-#include <algorithm>
-
 #include "game/data/app_events.h"
 #include "game/data/config/config.h"
-#include "game/framework/states/game_manager.h"
 #include "game/meta/inventory/inventory_markers.h"
 #include "game/meta/rule_popups.h"
 #include "game/meta/shop/shop_checks.h"
@@ -12,8 +9,6 @@
 
 namespace Varrow::FeatureUnlockLogic {
 namespace {
-
-using Quorvel::GameManager;
 
 constexpr int kShopRecordSeconds = 300;
 

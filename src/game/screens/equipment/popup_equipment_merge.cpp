@@ -708,10 +708,12 @@ void Popup_Equipment_Merge::MergeSelected() {
   Refresh();
 }
 
+// The first slice is merged here, so that nothing opens when nothing merges; the popup merges the rest.
 void Popup_Equipment_Merge::MergeAll() {
-  auto [made, inputs] = InventoryLogic::AutoMergeMergeAll(Profile::Inventory());
-  if (inputs.empty()) return;
-  Quorvel::GameManager::OpenPopup<Popup_ItemMergeAllCompleted>()->Setup(std::move(made), std::move(inputs),
+  auto run = std::make_unique<InventoryLogic::MergeAllRun>(Profile::Inventory());
+  run->Step(Popup_ItemMergeAllCompleted::kMergesPerFrame);
+  if (run->Inputs().empty()) return;
+  Quorvel::GameManager::OpenPopup<Popup_ItemMergeAllCompleted>()->Setup(std::move(run),
                                                                         [self = Ref<Popup_Equipment_Merge>(this)] {
                                                                           if (self) self->Back();
                                                                         });

@@ -134,16 +134,15 @@ void Popup_ItemMergeAllCompleted::Describe(Fields& fields) {
   fields("viewItems", viewItems);
 }
 
-Ref<Popup_ItemMergeAllCompleted> Popup_ItemMergeAllCompleted::Setup(std::vector<Shared<Item>> made,
-                                                                    std::vector<Shared<Item>> consumed,
-                                                                    std::function<void()> closed) {
-  items = std::move(made);
-  inputs = std::move(consumed);
+Ref<Popup_ItemMergeAllCompleted> Popup_ItemMergeAllCompleted::Setup(
+    std::unique_ptr<InventoryLogic::MergeAllRun> merging, std::function<void()> closed) {
+  run = std::move(merging);
   onClose = std::move(closed);
   uiItemSample->SetActive(false);
   uiItemSample->GetNode()->SetParent(GetNode());
-  closeButton->onClick.Subscribe(this, [] { Quorvel::GameManager::ClosePopup(); });
-  SortItems();
+  closeButton->onClick.Subscribe(this, [this] {
+    if (!Merging()) Quorvel::GameManager::ClosePopup();
+  });
   RefreshItems();
   return this;
 }
@@ -160,7 +159,21 @@ float Popup_ItemMergeAllCompleted::PreClose() {
   return GameState::PreClose();
 }
 
+void Popup_ItemMergeAllCompleted::Back() {
+  if (!Merging()) GameState::Back();
+}
+
 Routine Popup_ItemMergeAllCompleted::Reveal() {
+  // Until the last merge, OK waits, greyed.
+  closeButton->SetInteractable(false);
+  while (!run->Done()) {
+    co_await NextFrame();
+    run->Step(kMergesPerFrame);
+  }
+  closeButton->SetInteractable(true);
+  items = run->Made();
+  inputs = run->Inputs();
+  SortItems();
   for (size_t i = 0; i < viewItems.size() && !inputs.empty(); ++i) viewItems[i]->Refresh(inputs[i % inputs.size()]);
   for (Node* child : std::vector(uiContainer->Children())) child->DestroyImmediately();
   const float step = items.empty() ? 0 : showDurationSeconds / static_cast<float>(items.size());

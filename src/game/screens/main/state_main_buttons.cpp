@@ -17,6 +17,7 @@
 #include "game/screens/main/state_main.h"
 #include "game/screens/main/ui_main_chapter_panel.h"
 #include "game/screens/missions/popup_mission_center.h"
+#include "game/screens/navigator/navigator.h"
 #include "game/screens/patrol/popup_patrol.h"
 #include "game/screens/rewards/popup_bag.h"
 #include "game/screens/settings/popup_setting.h"
@@ -45,6 +46,7 @@ void State_Main::BindButtons() {
 
   AddDoor({GameFeature::Missions, missionCenterButton, missionCenterNotify,
            openMissionCenter(MissionCenterTab::Dailies), MissionCenterLogic::CanClaimAnyReward});
+  Navigator::ReadAhead(TypeName<Popup_MissionCenter>());  // its lists take longer to read than a frame lasts
 
   AddDoor({GameFeature::GrowthFund, growthFundButton, growthFundNotify,
            [this] { GameManager::OpenPopup<Popup_GrowthFund>()->Setup(SetupAgain()); },

@@ -2,7 +2,7 @@
 
 #include "game/battle/player/player_presenter.h"
 #include "game/data/config/spawn_config.h"
-#include "game/data/helpers/utils.h"
+#include "game/data/helpers/spawn_edges.h"
 #include "game/data/info/game_info.h"
 
 namespace Varrow {

@@ -13,7 +13,7 @@
 #include "game/battle/waves/wave_system.h"
 #include "game/data/config/config.h"
 #include "game/data/factory.h"
-#include "game/data/helpers/utils.h"
+#include "game/data/helpers/spawn_edges.h"
 #include "game/framework/ext/random_ex.h"
 #include "game/services/logic/analytics.h"
 

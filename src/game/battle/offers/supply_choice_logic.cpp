@@ -6,7 +6,7 @@
 #include "game/battle/player/player_logic.h"
 #include "game/data/config/config.h"
 #include "game/data/factory.h"
-#include "game/data/helpers/utils.h"
+#include "game/data/helpers/weighted_draw.h"
 #include "game/data/info/game_info.h"
 #include "game/framework/ext/common_ex_lists.h"
 

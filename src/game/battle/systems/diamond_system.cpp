@@ -9,7 +9,7 @@
 #include "game/data/balance/gameplay_lookups.h"
 #include "game/data/config/config.h"
 #include "game/data/factory.h"
-#include "game/data/helpers/utils.h"
+#include "game/data/helpers/spawn_edges.h"
 #include "game/data/info/game_info.h"
 
 namespace Varrow {

@@ -3,7 +3,7 @@
 #include "engine/core/random.h"
 #include "game/data/balance/balance_setting.h"
 #include "game/data/balance/default_settings.h"
-#include "game/data/helpers/utils.h"
+#include "game/data/helpers/weighted_draw.h"
 #include "game/data/info/game_info.h"
 #include "game/data/info/player_info.h"
 

@@ -15,7 +15,7 @@
 #include "game/data/chapter_config.h"
 #include "game/data/config/config.h"
 #include "game/data/factory.h"
-#include "game/data/helpers/utils.h"
+#include "game/data/helpers/spawn_edges.h"
 #include "game/debug/test/ui_test_enemy_panel.h"
 #include "game/framework/ext/random_ex.h"
 #include "game/framework/states/game_manager.h"

@@ -5,7 +5,7 @@
 #include "game/data/app_events.h"
 #include "game/data/app_ids.h"
 #include "game/data/config/config.h"
-#include "game/data/helpers/extension_methods.h"
+#include "game/data/helpers/numbers.h"
 #include "game/data/info/game_info.h"
 #include "game/framework/runtime/console_commands.h"
 #include "game/framework/runtime/loader.h"

@@ -7,7 +7,7 @@
 #include "game/data/app_events.h"
 #include "game/data/balance/item_lookups.h"
 #include "game/data/config/config.h"
-#include "game/data/helpers/extension_methods.h"
+#include "game/data/helpers/numbers.h"
 #include "game/framework/localization/local_text.h"
 #include "game/framework/states/game_manager.h"
 #include "game/meta/inventory/inventory_logic.h"

@@ -3,7 +3,7 @@
 #include "engine/canvas/button.h"
 #include "game/data/balance/item_lookups.h"
 #include "game/data/balance/reward_lookups.h"
-#include "game/data/helpers/utils.h"
+#include "game/data/helpers/countdown_text.h"
 #include "game/framework/localization/local_text.h"
 #include "game/framework/runtime/console_commands.h"
 #include "game/framework/states/game_manager.h"

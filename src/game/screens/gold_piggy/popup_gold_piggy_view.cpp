@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas/button.h"
-#include "game/data/helpers/utils.h"
+#include "game/data/helpers/countdown_text.h"
 #include "game/framework/localization/local_text.h"
 #include "game/framework/states/ui_show_hide.h"
 #include "game/screens/shop/ui_iap_pack_base.h"

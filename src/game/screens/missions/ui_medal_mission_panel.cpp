@@ -6,7 +6,7 @@
 #include "game/data/balance/item_lookups.h"
 #include "game/data/balance/mission_lookups.h"
 #include "game/data/balance/mission_models.h"
-#include "game/data/helpers/utils.h"
+#include "game/data/helpers/sectioned_progress.h"
 #include "game/framework/ext/scene_object_ex.h"
 #include "game/framework/states/game_manager.h"
 #include "game/meta/missions/mission_center_logic.h"

@@ -4,7 +4,7 @@
 #include "game/data/app_ids.h"
 #include "game/data/balance/reward_lookups.h"
 #include "game/data/config/config.h"
-#include "game/data/helpers/utils.h"
+#include "game/data/helpers/countdown_text.h"
 #include "game/framework/localization/local_text.h"
 #include "game/framework/runtime/timer.h"
 #include "game/framework/states/game_manager.h"

@@ -5,7 +5,7 @@
 #include "engine/core/math.h"
 #include "game/data/balance/shop_lookups.h"
 #include "game/data/factory.h"
-#include "game/data/helpers/utils.h"
+#include "game/data/helpers/countdown_text.h"
 #include "game/data/items/item_config.h"
 #include "game/data/toast_message_config.h"
 #include "game/framework/localization/local_kit.h"

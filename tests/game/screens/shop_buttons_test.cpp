@@ -1,4 +1,3 @@
-#include "engine/render/display.h"
 #include "game/meta/billing/billing_logic.h"
 #include "game/profile/profile.h"
 #include "game/profile/records/growth_fund_profile_model.h"
@@ -6,8 +5,6 @@
 #include "game/screens/navigator/ui_button_open_panel.h"
 #include "game/screens/shop/ui_iap_pack_base.h"
 #include "game/services/bridge/nimbra_receiver.h"
-#include "game/ui/buttons/ui_toggle_button.h"
-#include "game/ui/ui_toast_message.h"
 #include "support/fake_plugin.h"
 #include "support/widget_test.h"
 
@@ -16,42 +13,9 @@ namespace {
 
 using testing::ElementsAre;
 
-using SmallWidgetsTest = WidgetTest;
+using ShopButtonsTest = WidgetTest;
 
-TEST_F(SmallWidgetsTest, EachToastGoesAfterItsOwnDelayOfGameTime) {
-  const auto brief = UiToastMessage::ShowByKey("claim", true, 1);
-  const auto usual = UiToastMessage::ShowByKey("No such key");
-  const auto lasting = UiToastMessage::Show("Stays", false);
-  const auto alive = [&] { return std::vector{bool(brief), bool(usual), bool(lasting)}; };
-  EXPECT_EQ(TextOf(brief->GetNode(), "uiText"), "Claim");
-  EXPECT_EQ(TextOf(usual->GetNode(), "uiText"), "No such key");
-
-  Time::SetScale(0);
-  RunSeconds(5);
-  EXPECT_THAT(alive(), ElementsAre(true, true, true));
-  Time::SetScale(1);
-  RunSeconds(2);
-  EXPECT_THAT(alive(), ElementsAre(false, true, true));
-  RunSeconds(2);
-  EXPECT_THAT(alive(), ElementsAre(false, false, true));
-  EXPECT_TRUE(UiToastMessage::IsShowing());
-  lasting->HideInstance();
-  EXPECT_FALSE(UiToastMessage::IsShowing());
-}
-
-TEST_F(SmallWidgetsTest, AToggleButtonTellsOfEverySet) {
-  const auto toggle =
-      Show(R"({"children": {"music": {"@extends": "Ui/toggle_button"}}})")->GetInChildren<UiToggleButton>();
-  std::vector<bool> told;
-  toggle->OnValueChanged.Subscribe([&](bool on) { told.push_back(on); });
-  Tap("music");
-  toggle->SetIsOn(true);
-  EXPECT_FALSE(Named("off")->ActiveSelf());
-  Tap("music");
-  EXPECT_THAT(told, ElementsAre(true, true, false));
-}
-
-TEST_F(SmallWidgetsTest, AShopShortcutComesBackOnceTheShopIsUnlocked) {
+TEST_F(ShopButtonsTest, AShopShortcutComesBackOnceTheShopIsUnlocked) {
   const Ref<Node> shortcut = Show(R"({"@extends": "Ui/icon_button", "UiOpenShopGemPacks": {}})");
   UiButtonOpenPanel::Refresh();
   EXPECT_FALSE(shortcut->ActiveSelf());
@@ -60,7 +24,7 @@ TEST_F(SmallWidgetsTest, AShopShortcutComesBackOnceTheShopIsUnlocked) {
   EXPECT_TRUE(shortcut->ActiveSelf());
 }
 
-TEST_F(SmallWidgetsTest, APackShowsItsDefaultPriceUntilTheStoreAnswers) {
+TEST_F(ShopButtonsTest, APackShowsItsDefaultPriceUntilTheStoreAnswers) {
   const auto plugin = FakePlugin::Install();
   Nimbra::NimbraReceiver::OnInitialize();
   Zyl::BillingLogic::OnInitialize();
@@ -82,7 +46,7 @@ TEST_F(SmallWidgetsTest, APackShowsItsDefaultPriceUntilTheStoreAnswers) {
 }
 
 // Set up again once the store's price is known, a growth fund pack keeps that price.
-TEST_F(SmallWidgetsTest, AGrowthFundPackKeepsTheStoresPriceAndSellsOnlyWhatIsNotOwned) {
+TEST_F(ShopButtonsTest, AGrowthFundPackKeepsTheStoresPriceAndSellsOnlyWhatIsNotOwned) {
   const auto plugin = FakePlugin::Install();
   Nimbra::NimbraReceiver::OnInitialize();
   Zyl::BillingLogic::OnInitialize();
@@ -104,13 +68,6 @@ TEST_F(SmallWidgetsTest, AGrowthFundPackKeepsTheStoresPriceAndSellsOnlyWhatIsNot
   Profile::GrowthFund().packs = {owned};
   pack->Setup(row);
   EXPECT_FALSE(canvas->FindDescendant("purchaseButton")->ActiveSelf());
-}
-
-TEST_F(SmallWidgetsTest, OnlyASafeAreaThatIsSwitchedOnAvoidsTheNotch) {
-  Display::SetSafeInsets(0, 80, 0, 40);
-  Show(R"({"children": {"on": {"UiSafeArea": {"platform": "All"}}, "off": {"UiSafeArea": {}}}})");
-  EXPECT_THAT(ScreenRectOf("on"), IsBox(0, 40, 720, 1200));
-  EXPECT_THAT(ScreenRectOf("off"), IsBox(0, 0, 720, 1280));
 }
 
 }  // namespace

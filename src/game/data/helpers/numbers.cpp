@@ -1,16 +1,13 @@
-#include "game/data/helpers/extension_methods.h"
+#include "game/data/helpers/numbers.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "engine/core/format.h"
-#include "engine/physics/shape.h"
-#include "engine/render/camera.h"
-#include "engine/scene/node.h"
 #include "game/framework/ext/common_ex_texts.h"
 
 namespace ExtensionMethods {
+
 namespace {
 
 std::string Compact(int64_t number) {
@@ -46,28 +43,6 @@ int64_t Lerp(int64_t from, int64_t to, float t) {
   const float span = static_cast<float>(static_cast<long double>(to) - static_cast<long double>(from));
   const float value = span * t + static_cast<float>(from);
   return std::abs(value) < 0x1p63f ? static_cast<int64_t>(value) : std::numeric_limits<int64_t>::min();
-}
-
-Vec3 RotateXY(Vec3 vector, float angle, bool clockwise) {
-  const float radians = angle * Math::kDegToRad;
-  const float turn = clockwise ? 2 * Math::kPi - radians : radians;
-  const float cos = std::cos(turn);
-  const float sin = std::sin(turn);
-  return {vector.x * cos - vector.y * sin, vector.x * sin + vector.y * cos, vector.z};
-}
-
-void LookAtDirection2D(Node& node, Vec3 direction) { node.SetUp(ToXY(direction)); }
-
-Vec3 CollisionBounce2D(const Node& node, Vec3 direction, const Shape& obstacle) {
-  const Vec2 position = ToXY(node.Position());
-  const Vec2 normal = Math::Normalized(position - obstacle.ClosestPoint(position));
-  if (std::abs(normal.y) > std::abs(normal.x)) return {direction.x, -direction.y, direction.z};
-  return {-direction.x, direction.y, direction.z};
-}
-
-bool IsOutOffScreen(const Node& node) {
-  const Vec3 point = Camera::Main()->WorldToViewport(node.Position());
-  return point.x <= 0 || point.x >= 1 || point.y <= 0 || point.y >= 1;
 }
 
 }  // namespace ExtensionMethods

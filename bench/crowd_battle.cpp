@@ -9,6 +9,7 @@
 #include "engine/render/graphics.h"
 #include "engine/runtime/application.h"
 #include "game/battle/arena/spawn_points.h"
+#include "game/battle/entities/enemy_presenter_base.h"
 #include "game/battle/modes/game_logic_campaign.h"
 #include "game/battle/pickups/diamond.h"
 #include "game/battle/player/player_logic.h"
@@ -16,9 +17,8 @@
 #include "game/battle/systems/enemy_system.h"
 #include "game/data/config/config.h"
 #include "game/data/factory.h"
-#include "game/enemies/enemy_presenter_base.h"
+#include "game/data/supplies/supply_upgrade_base.h"
 #include "game/profile/profile.h"
-#include "game/supplies/supply_upgrade_base.h"
 
 using namespace Varrow;
 

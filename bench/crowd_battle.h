@@ -7,7 +7,7 @@
 #include "engine/core/random.h"
 #include "game/battle/pickups/diamond.h"
 #include "game/data/balance/level_models.h"
-#include "game/supplies/supply_definition.h"
+#include "game/data/supplies/supply_definition.h"
 
 // A real battle in the first chapter, in the booted game. The player walks in circles, cannot be hurt and never levels
 // up; in place of the waves, the crowd and the gems are kept at their counts before every frame. The crowd is made of

@@ -23,11 +23,11 @@
 #include "engine/render/display.h"
 #include "engine/render/graphics.h"
 #include "engine/runtime/application.h"
+#include "game/battle/entities/enemy_presenter_base.h"
 #include "game/battle/modes/game_logic.h"
 #include "game/battle/player/player_logic.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/battle/systems/damage_notify_system.h"
-#include "game/enemies/enemy_presenter_base.h"
 #include "support/allocations.h"
 #include "weapon_damage.h"
 

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "crowd_battle.h"
-#include "game/battle/info/game_info.h"
 #include "game/battle/player/player_logic.h"
 #include "game/data/config/config.h"
+#include "game/data/info/game_info.h"
 #include "support/weapon_rows.h"
 
 using namespace Varrow;

@@ -23,9 +23,10 @@
 #include "game/framework/localization/types.h"
 #include "game/framework/runtime/loader.h"
 #include "game/framework/runtime/timer.h"
+#include "game/framework/spline/types.h"
 #include "game/framework/states/types.h"
 #include "game/framework/storage/types.h"
-#include "game/meta/app.h"
+#include "game/meta/billing/billing_logic.h"
 #include "game/meta/energy_manager.h"
 #include "game/meta/events/event_center_logic.h"
 #include "game/meta/growth_fund/growth_fund_logic.h"
@@ -35,6 +36,7 @@
 #include "game/meta/shop/shop_logic.h"
 #include "game/meta/types.h"
 #include "game/profile/profile_storage.h"
+#include "game/screens/boot/app.h"
 #include "game/screens/boot/loading.h"
 #include "game/screens/boot/types.h"
 #include "game/screens/chapters/types.h"
@@ -51,8 +53,8 @@
 #include "game/screens/main/types.h"
 #include "game/screens/missions/types.h"
 #include "game/screens/navigator/types.h"
+#include "game/screens/notifications/local_push_logic.h"
 #include "game/screens/patrol/types.h"
-#include "game/screens/purchase/types.h"
 #include "game/screens/rewards/types.h"
 #include "game/screens/settings/rate_us.h"
 #include "game/screens/settings/types.h"
@@ -63,13 +65,10 @@
 #include "game/services/bridge/nimbra_receiver.h"
 #include "game/services/logic/ad_logic.h"
 #include "game/services/logic/analytics.h"
-#include "game/services/logic/billing/billing_logic.h"
-#include "game/services/logic/local_push_logic.h"
-#include "game/services/types.h"
 #include "game/supplies/types.h"
-#include "game/ui/framework/misc/small_widgets.h"
-#include "game/ui/framework/spline/types.h"
+#include "game/ui/framework/effects/mesh_overdraw.h"
 #include "game/ui/framework/types.h"
+#include "game/ui/purchase/types.h"
 #include "game/ui/types.h"
 
 namespace Boot {
@@ -120,7 +119,6 @@ void RegisterTypes() {
   RegisterDataTypes();
   RegisterLoaderTypes();
   RegisterEnemyTypes();
-  RegisterServicesTypes();
   RegisterPurchaseTypes();
   RegisterSuppliesTypes();
   RegisterMetaTypes();

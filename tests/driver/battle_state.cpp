@@ -5,12 +5,12 @@
 #include "engine/core/enum_names.h"
 #include "game/battle/arena/box.h"
 #include "game/battle/arena/playground.h"
-#include "game/battle/info/game_info.h"
+#include "game/battle/entities/enemy_presenter_base.h"
 #include "game/battle/pickups/diamond.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/data/factory.h"
-#include "game/enemies/enemy_presenter_base.h"
-#include "game/supplies/supply_info.h"
+#include "game/data/info/game_info.h"
+#include "game/data/supplies/supply_info.h"
 
 namespace {
 

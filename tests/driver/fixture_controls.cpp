@@ -10,8 +10,8 @@
 #include "engine/scene/scene.h"
 #include "game/framework/runtime/console_commands.h"
 #include "game/framework/states/game_manager.h"
+#include "game/meta/billing/billing_logic.h"
 #include "game/profile/profile.h"
-#include "game/services/logic/billing/billing_logic.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/meta/game_feature.h"
+#include "game/data/game_feature.h"
 #include "support/game_test.h"
 
 // Base of tests on the running menus, on a screen of 720 x 1280.

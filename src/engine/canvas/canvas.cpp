@@ -21,7 +21,12 @@ std::vector<Canvas*>& EnabledCanvases() {
   return canvases;
 }
 
+// Not inside a row that the layout passed over as out of sight: it is rebuilt in the frame it comes into view.
 void RebuildGraphics(const Node& node) {
+  for (const auto& component : node.Components()) {
+    const LayoutRect* const rect = component->Cast<LayoutRect>();
+    if (rect && rect->PassedOver()) return;
+  }
   for (size_t i = 0; i < node.Components().size(); ++i) {
     Graphic* const graphic = node.Components()[i]->Cast<Graphic>();
     if (graphic && graphic->Enabled()) graphic->RebuildIfDirty();
@@ -137,7 +142,7 @@ void Canvas::DrawAll(Painter& painter) {
 
 void Canvas::OnEnable() {
   [[maybe_unused]] static const Subscription drawing = [] {
-    Graphics::SetCoverTest(HidesTheScreen);
+    Graphics::SetCoverTest(HidesTheScreen, [] { ShownNow().reset(); });
     return Graphics::OnPass(DrawPass::Interface).Subscribe(DrawAll);
   }();
   EnabledCanvases().push_back(this);

@@ -42,7 +42,8 @@ class Graphic : public UiComponent {
   virtual void Draw(const Brush& brush) = 0;
 
  protected:
-  // At most once a frame, after layout, whether or not anything is drawn.
+  // At most once a frame, after layout, whether or not anything is drawn; not while the layout passes over it, out of
+  // sight in a scroll view.
   virtual void Rebuild() {}
 
  private:

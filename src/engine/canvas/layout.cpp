@@ -4,16 +4,49 @@
 #include <cmath>
 
 #include "engine/assets/fields.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/clip.h"
 
 namespace {
 
 bool IsPinned(const LayoutRect& rect, int axis) { return rect.AnchorMin()[axis] == rect.AnchorMax()[axis]; }
 
+bool HasOwnContent(const LayoutRect& rect) {
+  for (const auto& component : rect.GetNode()->Components()) {
+    if (component->Cast<IPreferredSize>() && component->Enabled()) return true;
+  }
+  return false;
+}
+
+// The box on the screen within which a scroll view's rows are laid out: the viewport's, and half a view more on each
+// side, for what a row draws beyond its own rectangle. None when the viewport does not clip.
+std::optional<Rect> ShownBox(const LayoutRect& content) {
+  const Ref<LayoutRect> viewport = content.Parent();
+  if (!viewport) return std::nullopt;
+  const Ref<Clip> clip = viewport->GetNode()->Get<Clip>();
+  if (!clip || !clip->Enabled()) return std::nullopt;
+  const Rect view = viewport->ScreenRect();
+  const Vec2 more = view.Size() * 0.5f;
+  return Rect{view.min - more, view.max + more};
+}
+
+// The upright box on the screen around a child, from its parent's placement on the screen.
+Rect ScreenBox(const LayoutRect& child, const Affine& parentToScreen) {
+  const Node& node = *child.GetNode();
+  if (node.LocalRotation() != Math::kNoRotation) return child.ScreenRect();
+  const Affine local = Affine::Scaling(Vec2(node.LocalScale()), Vec2(node.LocalPosition()));
+  return (parentToScreen * local).Bounds(child.LocalRect());
+}
+
+bool Touches(const Rect& box, const Rect& shown) {
+  return box.min.x <= shown.max.x && box.max.x >= shown.min.x && box.min.y <= shown.max.y && box.max.y >= shown.min.y;
+}
+
 }  // namespace
 
 void Layout::Settle(LayoutRect& root) {
-  SettleAxis(root, 0);
-  SettleAxis(root, 1);
+  SettleAxis(root, 0, nullptr);
+  SettleAxis(root, 1, nullptr);
 }
 
 void Layout::Describe(Fields& fields) {
@@ -58,15 +91,57 @@ void Layout::Put(LayoutRect& child, int axis, float low, float length, bool pinn
   child.Place();
 }
 
-void Layout::SettleAxis(LayoutRect& rect, int axis) {
+// `shown`, inside a scroll view's content, is the box on the screen outside which nothing is laid out.
+void Layout::SettleAxis(LayoutRect& rect, int axis, const Rect* shown) {
   const Node& node = *rect.GetNode();
+  if (axis == 1) rect.passedOver = false;
   if (rect.Fits(axis)) rect.SetSize(static_cast<Axis>(axis), FittedSize(rect, axis));
   if (node.ChildCount() == 0) return;
-  if (const Ref<Layout> layout = node.Get<Layout>(); layout && layout->Enabled()) layout->Arrange(axis);
+  Ref<Layout> layout = node.Get<Layout>();
+  if (layout && !layout->Enabled()) layout = nullptr;
+  if (layout) layout->Arrange(axis);
+  std::optional<Rect> view;
+  if (rect.shownChildrenOnly && (view = ShownBox(rect))) {
+    if (shown) view = view->Intersection(*shown);
+    shown = &*view;
+  }
+  if (shown) return SettleShown(rect, layout.Get(), axis, *shown);
   for (int i = 0; i < node.ChildCount(); ++i) {
     const Node& child = *node.Children()[i];
     if (!child.ActiveSelf()) continue;
-    if (const Ref<LayoutRect> below = child.Get<LayoutRect>()) SettleAxis(*below, axis);
+    if (const Ref<LayoutRect> below = child.Get<LayoutRect>()) SettleAxis(*below, axis, nullptr);
+  }
+}
+
+// All widths are settled before any height, since a height may depend on widths below. A child whose size is its own,
+// whatever lies inside it, may wait: its inside is settled, widths and then heights, once its parent's children are all
+// placed, and only if it shows. Any other child has its widths settled in their turn, and only its heights wait.
+void Layout::SettleShown(LayoutRect& rect, const Layout* layout, int axis, const Rect& shown) {
+  const Node& node = *rect.GetNode();
+  std::optional<Affine> toScreen;
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    const Node& child = *node.Children()[i];
+    if (!child.ActiveSelf()) continue;
+    const Ref<LayoutRect> below = child.Get<LayoutRect>();
+    if (!below) continue;
+    if (axis == 0) {
+      const bool measured =
+          below->fit != LayoutRect::Fit::None ||
+          (layout ? !below->free && layout->Measures(*below) : !IsPinned(*below, 0) || !IsPinned(*below, 1));
+      if (measured) {
+        SettleAxis(*below, 0, &shown);
+      } else {
+        below->passedOver = true;
+      }
+      continue;
+    }
+    if (!toScreen) toScreen = Canvas::WorldToScreen(node) * Affine::Of(node.WorldMatrix());
+    if (Touches(ScreenBox(*below, *toScreen), shown)) {
+      if (below->passedOver) SettleAxis(*below, 0, &shown);
+      SettleAxis(*below, 1, &shown);
+    } else {
+      below->passedOver = true;
+    }
   }
 }
 
@@ -111,6 +186,11 @@ float Stack::PreferredSize(Axis asked) {
     size = axis == direction ? size + outer : std::max(size, outer);
   }
   return size + padding.Total()[axis];
+}
+
+// Along either axis, a child that is not pinned takes what its content asks for.
+bool Stack::Measures(const LayoutRect& child) const {
+  return (!IsPinned(child, 0) || !IsPinned(child, 1)) && HasOwnContent(child);
 }
 
 void Stack::Arrange(int axis) {

@@ -30,6 +30,8 @@ class Layout : public UiComponent, public IPreferredSize {
   explicit Layout(Anchor align) : align(align) {}
 
   virtual void Arrange(int axis) = 0;
+  // Whether what this layout gives the child, or asks for it, depends on what lies inside the child.
+  virtual bool Measures(const LayoutRect& child) const = 0;
 
   std::vector<LayoutRect*> Children() const;
   std::vector<Item> Items(int axis) const;
@@ -38,7 +40,8 @@ class Layout : public UiComponent, public IPreferredSize {
   static void Put(LayoutRect& child, int axis, float low, float length, bool pinned);
 
  private:
-  static void SettleAxis(LayoutRect& rect, int axis);
+  static void SettleAxis(LayoutRect& rect, int axis, const Rect* shown);
+  static void SettleShown(LayoutRect& rect, const Layout* layout, int axis, const Rect& shown);
   static std::optional<float> OwnContent(const LayoutRect& rect, int axis);
   static float Content(const LayoutRect& rect, int axis);
   static float FittedSize(const LayoutRect& rect, int axis);
@@ -58,6 +61,7 @@ class Stack : public Layout {
 
  private:
   void Arrange(int axis) override;
+  bool Measures(const LayoutRect& child) const override;
   void ArrangeAlong();
   void ArrangeAcross(int axis);
   float Gaps(size_t count) const { return count > 1 ? spacing * static_cast<float>(count - 1) : 0; }
@@ -86,6 +90,7 @@ class Grid final : public Layout {
 
  private:
   void Arrange(int axis) override;
+  bool Measures(const LayoutRect&) const override { return false; }  // every cell has one size
   int ColumnCount() const;
   float Span(int cells, int axis) const;
 

@@ -141,6 +141,16 @@ void LayoutRect::LayOutNow() {
   Ref<LayoutRect> root = this;
   while (const Ref<LayoutRect> parent = root->Parent()) root = parent;
   Layout::Settle(*root);
+  // The caller is to find this object where the layout puts it, also inside a row out of sight: the highest row passed
+  // over above it is settled, and then any passed over inside that one.
+  while (true) {
+    LayoutRect* highest = nullptr;
+    for (LayoutRect* at = this; at; at = at->Parent().Get()) {
+      if (at->passedOver) highest = at;
+    }
+    if (!highest) return;
+    Layout::Settle(*highest);
+  }
 }
 
 void LayoutRect::OnAttached() {

@@ -92,8 +92,15 @@ class LayoutRect final : public Component {
   bool ContainsScreenPoint(Vec2 screenPoint) const;
 
   // Rows, columns, grids and fitted sizes settle once a frame, after the late updates. This settles them at once, for
-  // the whole tree that the object is in.
+  // the whole tree that the object is in, and for this object and what lies below it even when it is out of sight.
   void LayOutNow();
+
+  // On a scroll view's content, while the scroll view is enabled: of its children, the layout settles the inside only
+  // of those that show through the viewport, when the viewport clips (docs/canvas.md). Their own places and sizes, and
+  // the content's size, are worked out as ever.
+  void SetShownChildrenOnly(bool value) { shownChildrenOnly = value; }
+  // Whether the last layout passed over what lies inside this object, as out of sight.
+  bool PassedOver() const { return passedOver; }
 
   Event<> onResized;  // inside the call that changed the size
 
@@ -141,6 +148,8 @@ class LayoutRect final : public Component {
   Ref<LayoutRect> placedUnder;
   bool attached = false;
   bool positionIgnored = false;
+  bool shownChildrenOnly = false;
+  bool passedOver = false;
 };
 
 // Base of the components that live on a UI object. They bring a LayoutRect with them.

@@ -5,6 +5,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/input.h"
+#include "engine/canvas/layout.h"
 
 namespace {
 
@@ -46,11 +47,11 @@ void ScrollView::SetNormalizedPosition(float position) {
   content->LayOutNow();
   const Range travel = Travel();
   velocity = Vec2(0);
-  SetOffset(Math::Lerp(travel.high, travel.low, position));
+  MoveNow(Math::Lerp(travel.high, travel.low, position));
 }
 
-void ScrollView::Reveal(const LayoutRect& item) {
-  content->LayOutNow();
+void ScrollView::Reveal(LayoutRect& item) {
+  item.LayOutNow();
   dragging = false;
   velocity = Vec2(0);
   const int axis = Along();
@@ -71,7 +72,7 @@ void ScrollView::Reveal(const LayoutRect& item) {
     shift = axis == 1 ? view.max[axis] - high : view.min[axis] - low;
   }
   const Range travel = Travel();
-  SetOffset(Math::Clamp(Offset() + shift, travel.low, travel.high));
+  MoveNow(Math::Clamp(Offset() + shift, travel.low, travel.high));
 }
 
 bool ScrollView::WantsDrag(Vec2 way) const { return std::abs(way[Along()]) >= std::abs(way[1 - Along()]); }
@@ -115,7 +116,12 @@ void ScrollView::OnCreate() {
   });
 }
 
+void ScrollView::OnEnable() {
+  if (content) content->SetShownChildrenOnly(true);
+}
+
 void ScrollView::OnDisable() {
+  if (content) content->SetShownChildrenOnly(false);
   dragging = false;
   velocity = Vec2(0);
 }
@@ -152,6 +158,12 @@ void ScrollView::SetOffset(float offset) {
   Vec2 position = content->AnchoredPosition();
   position[Along()] = offset;
   content->SetAnchoredPosition(position);
+}
+
+// For a call after the frame's layout: the rows that come into view are laid out at once.
+void ScrollView::MoveNow(float offset) {
+  SetOffset(offset);
+  Layout::Settle(*content);
 }
 
 void ScrollView::Coast(float seconds) {

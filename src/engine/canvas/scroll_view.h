@@ -26,7 +26,7 @@ class ScrollView final : public UiComponent, public IDragHandler, public IWheelH
   void SetNormalizedPosition(float position);
   // Moves the content the least that brings the item, somewhere inside it, wholly into view, or as far as the content
   // goes; a drag or the inertia under way stops.
-  void Reveal(const LayoutRect& item);
+  void Reveal(LayoutRect& item);
 
   bool WantsDrag(Vec2 way) const override;
   void OnBeginDrag(const PointerEvent& event) override;
@@ -44,6 +44,7 @@ class ScrollView final : public UiComponent, public IDragHandler, public IWheelH
   };
 
   void OnCreate() override;
+  void OnEnable() override;
   void OnDisable() override;
   void OnLateUpdate() override;
 
@@ -51,6 +52,7 @@ class ScrollView final : public UiComponent, public IDragHandler, public IWheelH
   Range Travel() const;
   float Offset() const { return content->AnchoredPosition()[Along()]; }
   void SetOffset(float offset);
+  void MoveNow(float offset);
   void Coast(float seconds);
   void PlaceHandle();
 

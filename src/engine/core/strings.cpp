@@ -12,7 +12,6 @@ namespace {
 constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 std::string_view Trimmed(std::string_view text) {
   const size_t first = text.find_first_not_of(kWhiteSpace);
@@ -61,12 +60,6 @@ std::string Trim(std::string_view text) { return std::string(Trimmed(text)); }
 std::string ToLower(std::string_view text) {
   std::string result(text);
   std::ranges::transform(result, result.begin(), Lower);
-  return result;
-}
-
-std::string ToUpper(std::string_view text) {
-  std::string result(text);
-  std::ranges::transform(result, result.begin(), Upper);
   return result;
 }
 

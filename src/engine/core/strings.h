@@ -18,7 +18,6 @@ std::string Join(std::span<const std::string> pieces, std::string_view separator
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 std::string Trim(std::string_view text);
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
 
 inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);

@@ -67,8 +67,6 @@ void SetTargetFrameRate(int framesPerSecond) {
   clocks.targetFrameRate = framesPerSecond > 0 ? std::min(framesPerSecond, kHighestFrameRate) : kHighestFrameRate;
 }
 
-bool InPhysicsStep() { return clocks.inPhysicsStep; }
-
 float PhysicsBlend() {
   return static_cast<float>(std::clamp((clocks.scaled - clocks.physics) / kExactPhysicsStep, 0.0, 1.0));
 }

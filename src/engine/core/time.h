@@ -24,7 +24,6 @@ void SetScale(float scale);
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);  // never more than 60
 
-bool InPhysicsStep();
 float PhysicsBlend();  // how far this frame lies between the last physics step (0) and the next (1)
 
 // For whoever runs the frames.

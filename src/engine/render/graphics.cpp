@@ -1,8 +1,11 @@
 #include "engine/render/graphics.h"
 
 #include <array>
+#include <chrono>
 #include <memory>
+#include <optional>
 
+#include "engine/core/time.h"
 #include "engine/render/backend/atlas.h"
 #include "engine/render/backend/memory_surface.h"
 #include "engine/render/backend/window_surface.h"
@@ -14,6 +17,11 @@
 #include "engine/render/sprite.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// However long what a cover hid takes to rasterise, the frames go on after this.
+constexpr Clock::duration kLongestCoverHold = std::chrono::milliseconds(200);
 
 class DrySurface final : public MemorySurface {
  public:
@@ -35,6 +43,10 @@ struct State {
   std::unique_ptr<Device> device;
   std::array<Event<Painter&>, 2> passes;
   std::function<bool()> coverTest;
+  std::function<void()> undrawn;
+  bool covered = false;  // the last frame drawn
+  int drawnFrame = -1;   // Time::FrameCount of the last frame drawn
+  std::optional<Clock::time_point> holdingSince;
   Graphics::Stats stats;
 };
 
@@ -49,11 +61,34 @@ Device& TheDevice() {
   return *state.device;
 }
 
-void PaintScene(Painter& painter) {
+bool Covered() {
+  const State& state = TheState();
+  return state.coverTest && state.coverTest();
+}
+
+// In a new frame, after one with a cover: whether the cover should stay on screen, since it has gone while what it hid
+// is still being rasterised ahead. Asks the cover test when it answers no.
+bool HoldCover(std::optional<bool>& covered) {
   State& state = TheState();
-  const int rastersBefore = Sprite::Rasters().made;
+  if (!state.covered || state.drawnFrame == Time::FrameCount() || !Sprite::RasterisingHidden()) return false;
+  if (*(covered = Covered())) return false;
+  const Clock::time_point now = Clock::now();
+  if (!state.holdingSince) state.holdingSince = now;
+  if (now - *state.holdingSince >= kLongestCoverHold) return false;
+  if (state.undrawn) state.undrawn();
+  Sprite::TakeRastersMadeAhead();
+  state.stats = {.pictureBytes = TheDevice().atlas.Bytes() + Sprite::Rasters().bytes};
+  return true;
+}
+
+void PaintScene(Painter& painter, std::optional<bool> covered = std::nullopt) {
+  State& state = TheState();
+  const int rastersBefore = Sprite::Rasters().madeWhenDrawn;
   painter.Begin(Display::Bounds(), Display::ToWindow({0, Display::Size().y}));
-  painter.SetPreparing(state.coverTest && state.coverTest());
+  state.covered = covered ? *covered : Covered();
+  state.drawnFrame = Time::FrameCount();
+  state.holdingSince.reset();
+  painter.SetPreparing(state.covered);
   for (const Ref<Camera>& camera : Camera::OnScreen()) {
     if (camera) camera->Draw(painter, Display::Bounds());
   }
@@ -69,14 +104,14 @@ void PaintScene(Painter& painter) {
   state.stats = {.drawCalls = painter.DrawCalls(),
                  .triangles = painter.Triangles(),
                  .renderers = RenderList::TakeDrawnCount(),
-                 .rasterised = Sprite::Rasters().made - rastersBefore,
+                 .rasterised = Sprite::Rasters().madeWhenDrawn - rastersBefore,
                  .pictureBytes = atlas.Bytes() + Sprite::Rasters().bytes};
 }
 
-Surface& PaintSurface() {
+Surface& PaintSurface(std::optional<bool> covered = std::nullopt) {
   Device& device = TheDevice();
   device.surface->Begin(static_cast<int>(Display::WindowSize().x), static_cast<int>(Display::WindowSize().y));
-  PaintScene(device.painter);
+  PaintScene(device.painter, covered);
   return *device.surface;
 }
 
@@ -102,10 +137,16 @@ void Graphics::SyncWindowSize() {
 
 void Graphics::ResetDevice() { TheDevice().atlas.Clear(); }
 
-void Graphics::DrawFrame() { PaintSurface().Present(); }
+void Graphics::DrawFrame() {
+  std::optional<bool> covered;
+  if (!HoldCover(covered)) PaintSurface(covered).Present();
+}
 Bitmap Graphics::Capture() { return PaintSurface().Read(); }
 void Graphics::Screenshot(const std::string& file) { Capture().SavePng(file); }
-void Graphics::DrawFrameDry() { PaintScene(TheDevice().dryPainter); }
+void Graphics::DrawFrameDry() {
+  std::optional<bool> covered;
+  if (!HoldCover(covered)) PaintScene(TheDevice().dryPainter, covered);
+}
 
 void Graphics::Prepare(const std::function<void(Painter&)>& draw) {
   Painter& painter = TheDevice().dryPainter;
@@ -116,7 +157,10 @@ void Graphics::Prepare(const std::function<void(Painter&)>& draw) {
   painter.End();
 }
 
-void Graphics::SetCoverTest(std::function<bool()> test) { TheState().coverTest = std::move(test); }
+void Graphics::SetCoverTest(std::function<bool()> test, std::function<void()> undrawn) {
+  TheState().coverTest = std::move(test);
+  TheState().undrawn = std::move(undrawn);
+}
 
 Event<Painter&>& Graphics::OnPass(DrawPass pass) { return TheState().passes.at(static_cast<size_t>(pass)); }
 const Graphics::Stats& Graphics::LastFrame() { return TheState().stats; }

@@ -28,18 +28,23 @@ void SyncWindowSize();
 // Call it when the graphics device has lost its textures.
 void ResetDevice();
 
-// Draws the scene as it stands and shows it. It does not wait for the display.
+// Draws the scene as it stands and shows it. It does not wait for the display. When a cover that hid the cameras has
+// just gone while what it hid is still being rasterised ahead, the frame shows nothing new, so that the last picture,
+// with the cover, stays on screen a little longer (a fifth of a second at most) in the place of a frame that would make
+// those rasters itself.
 void DrawFrame();
 // These draw a frame of the whole window. The second writes a PNG, and throws when it cannot.
 Bitmap Capture();
 void Screenshot(const std::string& file);
-// Does all the work of a frame but filling the pixels (drawings are still rasterised), for benchmarks.
+// Does all the work of a frame but filling the pixels (drawings are still rasterised), for benchmarks. It keeps the
+// cover as DrawFrame does.
 void DrawFrameDry();
 
 Event<Painter&>& OnPass(DrawPass pass);
 // For a pass that may hide the whole screen: asked before the cameras draw, and when it answers so, what they would
-// show is only made ready (Painter::SetPreparing).
-void SetCoverTest(std::function<bool()> test);
+// show is only made ready (Painter::SetPreparing). `undrawn` is called when the frame that asked is not drawn after
+// all.
+void SetCoverTest(std::function<bool()> test, std::function<void()> undrawn);
 
 // Runs a drawing that shows nothing: the drawings it would draw are rasterised ahead, on a thread of their own, at the
 // sizes it would draw them, so that they show at once when they are drawn. They wait for what is hidden on screen.
@@ -58,7 +63,7 @@ struct Stats {
   int drawCalls = 0;
   int triangles = 0;
   int renderers = 0;        // that were in view
-  int rasterised = 0;       // drawings
+  int rasterised = 0;       // drawings, by the frame itself (not those made ahead)
   size_t pictureBytes = 0;  // textures and rasters together
 };
 const Stats& LastFrame();

@@ -118,11 +118,6 @@ void LineRenderer::SetPositionAt(int index, Vec3 position) {
   BoundsChanged();
 }
 
-void LineRenderer::SetPositions(std::span<const Vec3> values) {
-  positions.assign(values.begin(), values.end());
-  BoundsChanged();
-}
-
 void LineRenderer::WorldPoints(std::vector<Vec2>& points) const {
   for (const Vec3& position : positions) points.emplace_back(worldSpace ? position : GetNode()->ToWorld(position));
   if (loop && positions.size() > 2) points.push_back(points.front());

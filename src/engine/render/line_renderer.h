@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "engine/core/curve.h"
@@ -39,7 +38,6 @@ class LineRenderer final : public RibbonRenderer {
   void SetPositionCount(int count);  // new ones are at the origin
   Vec3 PositionAt(int index) const { return positions.at(index); }
   void SetPositionAt(int index, Vec3 position);
-  void SetPositions(std::span<const Vec3> values);
 
  private:
   void WorldPoints(std::vector<Vec2>& points) const override;

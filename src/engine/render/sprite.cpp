@@ -9,8 +9,10 @@
 #include <list>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/backend/svg_document.h"
 
@@ -46,6 +48,21 @@ Cache& TheCache() {
   return cache;
 }
 
+// A raster, or the clear bitmap of one that could not be made and why. Alike on every thread, so that a drawing looks
+// the same whether it was made ahead or when drawn; the reason is logged on the thread that draws.
+struct Made {
+  Bitmap bitmap;
+  std::string failure;
+};
+
+Made Rasterise(const SvgDocument& document, int width, int height) {
+  try {
+    return {document.Rasterise(width, height), {}};
+  } catch (const std::exception& failure) {
+    return {Bitmap(width, height), failure.what()};
+  }
+}
+
 // Makes rasters ahead on threads of its own, exactly as they would be made when drawn.
 class Rasteriser {
  public:
@@ -55,10 +72,9 @@ class Rasteriser {
     const SvgDocument* document;
     int width;
     int height;
-    Bitmap bitmap;
+    Made made;
     bool started = false;
     bool done = false;
-    bool abandoned = false;  // made by the frame that wanted it first
   };
 
   std::shared_ptr<Job> Add(const SvgDocument& document, Vec2 pixels, bool later) {
@@ -78,32 +94,46 @@ class Rasteriser {
     return job.done;
   }
 
-  // The job's bitmap if it is ready, or else one made here and now: a frame never waits for the thread. Keep a job that
-  // the thread is still at, whose drawing it reads, until `Drop`.
-  Bitmap Take(Job& job, bool& running) {
+  // The job's raster. One that a thread has begun is waited for, since that is sooner done than making it again; one
+  // that waits for the threads is made here and now.
+  Made Take(Job& job) {
     std::unique_lock lock(mutex);
-    running = job.started && !job.done;
-    if (job.done) return std::move(job.bitmap);
-    if (running) {
-      job.abandoned = true;
-    } else {
-      Unqueue(job);
+    if (job.started) {
+      Wait(lock, job);
+      return std::move(job.made);
     }
+    Unqueue(job);
     lock.unlock();
-    return job.document->Rasterise(job.width, job.height);
+    ++TheCache().stats.madeWhenDrawn;
+    return Rasterise(*job.document, job.width, job.height);
+  }
+
+  // One waiting for the others is made before them.
+  void Hasten(const Job& job) {
+    const std::lock_guard lock(mutex);
+    const auto same = [&](const std::shared_ptr<Job>& queued) { return queued.get() == &job; };
+    if (const auto waiting = std::ranges::find_if(queueLater, same); waiting != queueLater.end()) {
+      queue.push_back(*waiting);
+      queueLater.erase(waiting);
+    }
   }
 
   // Waits if the thread has begun it.
   void Drop(Job& job) {
     std::unique_lock lock(mutex);
     if (!job.started) return Unqueue(job);
+    Wait(lock, job);
+  }
+
+ private:
+  void Wait(std::unique_lock<std::mutex>& lock, const Job& job) {
+    if (job.done) return;
     const auto start = std::chrono::steady_clock::now();
     finished.wait(lock, [&] { return job.done; });
     TheCache().stats.msWaited +=
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
 
- private:
   void Unqueue(const Job& job) {
     const auto same = [&](const std::shared_ptr<Job>& queued) { return queued.get() == &job; };
     std::erase_if(queue, same);
@@ -119,14 +149,9 @@ class Rasteriser {
       from.pop_front();
       job->started = true;
       lock.unlock();
-      Bitmap bitmap;
-      try {
-        bitmap = job->document->Rasterise(job->width, job->height);
-      } catch (const std::exception&) {
-        bitmap = Bitmap(job->width, job->height);  // as clear as a drawing that cannot be drawn
-      }
+      Made made = Rasterise(*job->document, job->width, job->height);
       lock.lock();
-      if (!job->abandoned) job->bitmap = std::move(bitmap);
+      job->made = std::move(made);
       job->done = true;
       finished.notify_all();
     }
@@ -149,6 +174,8 @@ Rasteriser& TheRasteriser() {
 struct Pending {
   Vec2 pixels;
   int step;
+  bool later;
+  uint64_t wanted;  // the last frame that prepared it
   std::shared_ptr<Rasteriser::Job> job;
 };
 
@@ -174,9 +201,13 @@ class ScaleHistory {
   std::vector<float> before;
 };
 
-Raster& Adopt(std::list<Raster>& rasters, Bitmap bitmap, int step) {
+Raster& Adopt(const Sprite& sprite, std::list<Raster>& rasters, Made made, int step) {
+  if (!made.failure.empty()) {
+    Log::Error("{} cannot be drawn at {} x {}, and shows nothing: {}", sprite.Path(), made.bitmap.width,
+               made.bitmap.height, made.failure);
+  }
   Cache& cache = TheCache();
-  Raster& raster = rasters.emplace_back(Raster{Picture(std::move(bitmap)), step, cache.drawnFrame});
+  Raster& raster = rasters.emplace_back(Raster{Picture(std::move(made.bitmap)), step, cache.drawnFrame});
   ++cache.stats.made;
   cache.stats.bytes += BytesOf(raster);
   return raster;
@@ -200,7 +231,6 @@ struct Sprite::Source {
   ~Source() {
     if (!pending.empty()) std::erase(TheCache().ahead, owner);
     for (Pending& raster : pending) TheRasteriser().Drop(*raster.job);
-    for (const auto& job : abandoned) TheRasteriser().Drop(*job);
     for (const Raster& raster : rasters) TheCache().stats.bytes -= BytesOf(raster);
     std::erase(TheCache().sprites, &rasters);
   }
@@ -210,7 +240,6 @@ struct Sprite::Source {
   std::list<Raster> rasters;
   ScaleHistory history;
   std::list<Pending> pending;
-  std::vector<std::shared_ptr<Rasteriser::Job>> abandoned;  // still being made on the thread, from this document
 };
 
 // Until it is decoded it is one transparent pixel.
@@ -277,9 +306,16 @@ const Picture* Sprite::Prepare(float scale, bool exact, bool later) const {
     return &raster.picture;
   }
   std::list<Pending>& pending = source->pending;
-  if (std::ranges::any_of(pending, [&](const Pending& raster) { return raster.pixels == pixels; })) return nullptr;
+  if (const auto queued = std::ranges::find(pending, pixels, &Pending::pixels); queued != pending.end()) {
+    if (queued->later && !later) {
+      queued->later = false;
+      TheRasteriser().Hasten(*queued->job);
+    }
+    queued->wanted = cache.drawnFrame;
+    return nullptr;
+  }
   if (pending.empty()) cache.ahead.push_back(this);
-  pending.push_back({pixels, step, TheRasteriser().Add(source->document, pixels, later)});
+  pending.push_back({pixels, step, later, cache.drawnFrame, TheRasteriser().Add(source->document, pixels, later)});
   return nullptr;
 }
 
@@ -289,8 +325,7 @@ void Sprite::TakeRastersMadeAhead() {
     std::list<Pending>& pending = sprite->source->pending;
     std::erase_if(pending, [&](Pending& raster) {
       if (!TheRasteriser().Done(*raster.job)) return false;
-      bool running = false;
-      Adopt(sprite->source->rasters, TheRasteriser().Take(*raster.job, running), raster.step);
+      Adopt(*sprite, sprite->source->rasters, TheRasteriser().Take(*raster.job), raster.step);
       return true;
     });
     return pending.empty();
@@ -298,6 +333,14 @@ void Sprite::TakeRastersMadeAhead() {
 }
 
 bool Sprite::RasterisingAhead() { return !TheCache().ahead.empty(); }
+bool Sprite::RasterisingHidden() {
+  const Cache& cache = TheCache();
+  return std::ranges::any_of(cache.ahead, [&](const Sprite* sprite) {
+    return std::ranges::any_of(sprite->source->pending, [&](const Pending& raster) {
+      return !raster.later && raster.wanted + 1 == cache.drawnFrame;
+    });
+  });
+}
 
 const Picture& Sprite::RasterAt(float scale, int step) const {
   Cache& cache = TheCache();
@@ -309,13 +352,12 @@ const Picture& Sprite::RasterAt(float scale, int step) const {
     std::list<Pending>& pending = source->pending;
     const auto ahead = std::ranges::find(pending, pixels, &Pending::pixels);
     if (ahead == pending.end()) {
-      raster = &Adopt(rasters, Pixels(static_cast<int>(pixels.x), static_cast<int>(pixels.y)), step);
+      ++cache.stats.madeWhenDrawn;
+      raster = &Adopt(*this, rasters,
+                      Rasterise(source->document, static_cast<int>(pixels.x), static_cast<int>(pixels.y)), step);
     } else {
-      // Wanted before it is ready: made here, so that the frame does not wait.
-      bool running = false;
-      raster = &Adopt(rasters, TheRasteriser().Take(*ahead->job, running), step);
-      if (running) source->abandoned.push_back(ahead->job);
-      std::erase_if(source->abandoned, [](const auto& job) { return TheRasteriser().Done(*job); });
+      // Wanted before it is ready.
+      raster = &Adopt(*this, rasters, TheRasteriser().Take(*ahead->job), step);
       pending.erase(ahead);
       if (pending.empty()) std::erase(cache.ahead, this);
     }

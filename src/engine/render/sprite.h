@@ -43,17 +43,21 @@ class Sprite final : public FileAsset {
   const Picture* ExactPictureFor(float scale) const;
 
   // Makes ahead, on a thread of its own, the raster that the call above (`exact` false) or below would answer for that
-  // scale; one that is wanted before it is ready is made then. Those for `later` wait for the others. Answers the
-  // raster when it is there already.
+  // scale; one that is wanted before it is ready is waited for when a thread has begun it, and else made then. Those
+  // for `later` wait for the others. Answers the raster when it is there already.
   const Picture* Prepare(float scale, bool exact, bool later = false) const;
   // After each drawn frame: the rasters made ahead since join the others.
   static void TakeRastersMadeAhead();
   static bool RasterisingAhead();
+  // Whether rasters of what the last frame drawn hid on screen (not `later`) are still being made ahead.
+  static bool RasterisingHidden();
 
+  // A raster that cannot be made is logged, and drawn clear.
   struct RasterStats {
-    int made = 0;  // since start-up
+    int made = 0;           // since start-up
+    int madeWhenDrawn = 0;  // of those, by the frames that drew them and not ahead
     size_t bytes = 0;
-    double msWaited = 0;  // for the thread that makes them ahead, by a drawing that goes away
+    double msWaited = 0;  // for the threads that make them ahead, by a frame or a drawing that goes away
   };
   static RasterStats Rasters();
   // After each drawn frame: lets go of the rasters drawn longest ago while they all take too much memory.

@@ -42,11 +42,6 @@ void SpriteRenderer::SetFlipX(bool value) {
   BoundsChanged();
 }
 
-void SpriteRenderer::SetFlipY(bool value) {
-  flipY = value;
-  BoundsChanged();
-}
-
 float SpriteRenderer::UnitsPerPixel() const {
   return height > 0 ? height / sprite->Size().y : 1 / Sprite::kPixelsPerUnit;
 }

@@ -28,7 +28,6 @@ class SpriteRenderer final : public Renderer {
   bool FlipX() const { return flipX; }
   bool FlipY() const { return flipY; }
   void SetFlipX(bool value);
-  void SetFlipY(bool value);
 
  private:
   void Draw(Painter& painter, const View& view) const override;

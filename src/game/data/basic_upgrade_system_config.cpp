@@ -1,7 +1,7 @@
 #include "game/data/basic_upgrade_system_config.h"
 
 #include "engine/assets/fields.h"
-#include "game/supplies/ability.h"
+#include "game/data/supplies/ability.h"
 
 namespace Varrow::Systems {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/battle/info/game_info.h"
+#include "game/data/info/game_info.h"
 #include "game/meta/rewards/reward_info.h"
 
 namespace Varrow::BattleRewards {

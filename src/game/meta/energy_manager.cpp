@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/scene/scene.h"
+#include "game/data/app_ids.h"
 #include "game/data/balance/reward_lookups.h"
 #include "game/framework/runtime/loader.h"
 #include "game/framework/runtime/timer.h"
-#include "game/meta/app_ids.h"
 #include "game/profile/profile.h"
 #include "game/ui/counters/resource_counters.h"
 

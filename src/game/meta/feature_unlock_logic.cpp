@@ -1,19 +1,14 @@
 #include "game/meta/feature_unlock_logic.h"
 
-#include <algorithm>
-
+#include "game/data/app_events.h"
 #include "game/data/config/config.h"
-#include "game/framework/states/game_manager.h"
-#include "game/meta/app_events.h"
 #include "game/meta/inventory/inventory_markers.h"
+#include "game/meta/rule_popups.h"
 #include "game/meta/shop/shop_checks.h"
 #include "game/profile/profile.h"
-#include "game/screens/unlocks/popup_unlock_feature.h"
 
 namespace Varrow::FeatureUnlockLogic {
 namespace {
-
-using Quorvel::GameManager;
 
 constexpr int kShopRecordSeconds = 300;
 
@@ -67,7 +62,7 @@ void WalkToNextPopup(GameFeature feature) {
     Profile::Feature::AddUnique(feature);
     App::Events::Feature::OnFeatureUnlocked.Raise(feature);
     if (!MustShowPopup(feature)) continue;
-    GameManager::OpenPopup<Popup_UnlockFeature>()->Setup(feature, [feature] {
+    RulePopups::OpenUnlock(feature, [feature] {
       if (const std::function<void()> callback = UiCallback()) Guarded(callback);
       CheckFeature(Next(feature));
     });
@@ -76,10 +71,7 @@ void WalkToNextPopup(GameFeature feature) {
 }
 
 // Each popup opens the next before it closes. Asking the screen, and keeping no flag, no walk can be left half ended.
-bool Checking() {
-  return std::ranges::any_of(GameManager::Popups(),
-                             [](const Ref<Quorvel::GameState>& popup) { return popup->Cast<Popup_UnlockFeature>(); });
-}
+bool Checking() { return RulePopups::UnlockShowing(); }
 
 }  // namespace
 

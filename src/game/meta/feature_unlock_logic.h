@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/scene/routine.h"
-#include "game/meta/game_feature.h"
+#include "game/data/game_feature.h"
 
 // Opens the meta features as the player advances. An unlock is never taken back.
 namespace Varrow::FeatureUnlockLogic {

@@ -1,8 +1,8 @@
 #include "game/meta/setting_logic.h"
 
-#include "game/battle/input/screen_joystick.h"
 #include "game/framework/audio/audio_player.h"
 #include "game/framework/device/vibration.h"
+#include "game/ui/framework/input/screen_joystick.h"
 
 namespace Varrow::SettingLogic {
 

@@ -1,6 +1,7 @@
 #include "game/meta/types.h"
 
 #include "engine/assets/types.h"
-#include "game/meta/tutorial_logic.h"
+#include "game/meta/billing/billing_config.h"
+#include "game/meta/rewards/ui_reward_panel.h"
 
-void RegisterMetaTypes() { Types::Register<Varrow::TutorialLogic>(); }
+void RegisterMetaTypes() { Types::Register<Zyl::BillingConfig, UiRewardPanel>(); }

@@ -1,10 +1,10 @@
 #include "game/profile/database.h"
 
+#include "game/data/app_ids.h"
 #include "game/data/config/config.h"
 #include "game/framework/runtime/timer.h"
 #include "game/framework/storage/buffer_reader.h"
 #include "game/framework/storage/buffer_writer.h"
-#include "game/meta/app_ids.h"
 #include "game/profile/inventory/stored_inventory.h"
 #include "game/profile/profile.h"
 #include "game/profile/records/record_layout.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/meta/game_feature.h"
+#include "game/data/game_feature.h"
 
 // Unlocked features and their tutorials. For a feature that is not unlocked the questions answer false, and the
 // changes do nothing.

@@ -1,8 +1,8 @@
 #include "game/profile/profile_resources.h"
 
+#include "game/data/app_events.h"
 #include "game/data/balance/player_lookups.h"
 #include "game/data/config/config.h"
-#include "game/meta/app_events.h"
 #include "game/profile/profile.h"
 #include "game/services/logic/analytics.h"
 

@@ -56,10 +56,6 @@ void UiToastMessage::ShowInstance(std::string_view text, bool hidesItself) {
   onShowEvent.Raise();
 }
 
-void UiToastMessage::ShowInstanceByKey(const std::string& key, bool hidesItself) {
-  ShowInstance(Localization::LocalKit::Get(key), hidesItself);
-}
-
 void UiToastMessage::HideInstance() {
   isShowing = false;
   showingTimer = 0;

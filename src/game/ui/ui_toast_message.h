@@ -26,7 +26,6 @@ class UiToastMessage : public Component {
   void Describe(Fields& fields) override;
 
   virtual void ShowInstance(std::string_view text, bool hidesItself);
-  virtual void ShowInstanceByKey(const std::string& key, bool hidesItself);
   virtual void HideInstance();
 
   float HideDelay() const { return hideDelay; }

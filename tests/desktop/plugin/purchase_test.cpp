@@ -5,16 +5,16 @@
 #include "engine/canvas/input.h"
 #include "engine/canvas/text.h"
 #include "engine/platform/bridge.h"
+#include "game/data/app_events.h"
 #include "game/framework/runtime/console_commands.h"
 #include "game/framework/runtime/loader.h"
-#include "game/meta/app_events.h"
+#include "game/meta/billing/billing_config.h"
+#include "game/meta/billing/billing_logic.h"
+#include "game/meta/billing/billing_strategy.h"
 #include "game/meta/rewards/pending_grant.h"
 #include "game/profile/profile.h"
 #include "game/profile/profile_storage.h"
-#include "game/screens/purchase/popup_purchase.h"
-#include "game/services/logic/billing/billing_config.h"
-#include "game/services/logic/billing/billing_logic.h"
-#include "game/services/logic/billing/billing_strategy.h"
+#include "game/ui/purchase/popup_purchase.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include "engine/physics/physics.h"
 #include "game/battle/arena/box.h"
 #include "game/battle/camera/game_camera.h"
-#include "game/battle/info/game_info.h"
+#include "game/battle/entities/boss_presenter_base.h"
 #include "game/battle/pickups/diamond.h"
 #include "game/battle/pickups/pickups.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/battle/screen/ui_chest_indicator.h"
-#include "game/enemies/bosses/boss_presenter_base.h"
+#include "game/data/info/game_info.h"
 
 using namespace Varrow;
 

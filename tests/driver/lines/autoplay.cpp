@@ -9,8 +9,8 @@
 #include "engine/canvas/reach.h"
 #include "engine/core/random.h"
 #include "engine/render/display.h"
-#include "game/battle/info/game_info.h"
 #include "game/battle/popups/ui_supply_choice_item.h"
+#include "game/data/info/game_info.h"
 #include "game/framework/states/game_manager.h"
 
 using Quorvel::GameManager;

@@ -9,7 +9,7 @@
 #include "engine/canvas/input.h"
 #include "engine/canvas/reach.h"
 #include "engine/render/display.h"
-#include "game/battle/info/game_info.h"
+#include "game/data/info/game_info.h"
 #include "game/framework/states/game_manager.h"
 #include "game/screens/navigator/navigate_button.h"
 #include "game/screens/navigator/navigator.h"

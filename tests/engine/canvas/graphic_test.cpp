@@ -3,6 +3,7 @@
 
 #include "engine/assets/types.h"
 #include "engine/canvas/image.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
 #include "support/ui_test.h"
@@ -93,6 +94,35 @@ TEST_F(GraphicTest, WhatAnOpaqueCoverHidesIsMadeReadyAndShowsAtOnceWhenUncovered
   Named("glass")->SetActive(false);
   ExpectColors({{{50, 50}, "#f00"}, {{150, 50}, "#00f"}});
   EXPECT_EQ(Sprite::Rasters().made, made + 1);
+}
+
+// The cameras' picture is made ahead while a cover hides it. When the cover goes before that is done, the frames keep
+// the cover on screen until it is ready, and the first that shows it makes nothing itself.
+TEST_F(GraphicTest, ACoverThatGoesStaysOnScreenUntilWhatItHidIsReady) {
+  std::string rings;
+  for (int ring = 1; ring < 8; ++ring) {
+    rings += fmt::format(R"(<circle cx="32" cy="32" r="{}" fill="none" stroke="#{:03x}" stroke-width="0.2"/>)",
+                         ring * 4, ring * 500);
+  }
+  WriteAsset("field.svg",
+             fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">{}</svg>)", rings));
+  Node::Create("camera")->Add<Camera>()->SetSize(10);
+  Spawn(R"({"SpriteRenderer": {"sprite": "field", "height": 20}})");  // 1,280 pixels high
+  const Ref<Node> cover = Show(R"({"Image": {"color": "#0f0", "opaque": true}})");
+  Graphics::DrawFrameDry();
+  ASSERT_TRUE(Sprite::RasterisingHidden());
+
+  cover->SetActive(false);
+  int held = 0;
+  for (;; ++held) {
+    RunFrames();
+    Graphics::DrawFrameDry();
+    if (Graphics::LastFrame().renderers > 0 || held == 1000) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_GT(held, 0);
+  EXPECT_EQ(Graphics::LastFrame().rasterised, 0);
+  EXPECT_FALSE(Sprite::RasterisingHidden());
 }
 
 }  // namespace

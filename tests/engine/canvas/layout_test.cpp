@@ -1,6 +1,10 @@
 #include "engine/canvas/layout.h"
 
+#include <string>
+
 #include "engine/assets/types.h"
+#include "engine/canvas/clip.h"
+#include "engine/canvas/scroll_view.h"
 #include "support/ui_test.h"
 
 namespace {
@@ -81,6 +85,125 @@ TEST_F(LayoutTest, AGridFillsRowsFromTheTopAndGrowsWithItsClones) {
   EXPECT_THAT(added->ScreenRect(), IsBox(125, 1170, 225, 1220));
   EXPECT_EQ(added->AnchoredPosition(), Vec2(175, -85)) << "from the top left";
   EXPECT_EQ(grid->Get<LayoutRect>()->Height(), 110);
+}
+
+// A list of rows, a wrapped note, a grid of cells and a fitted row whose height comes from its words. Beside the view
+// that clips, one that does not lays everything out, to hold the other against.
+class ShownOnlyTest : public LayoutTest {
+ protected:
+  ShownOnlyTest() {
+    const std::string list = R"({"LayoutRect": {"anchor": "BottomLeft", "size": [300, 400], "offset": [X, 100]}, CLIP
+      "ScrollView": {}, "children": {"content": {"LayoutRect": {"anchor": "Top", "fit": "Height"},
+        "Column": {"spacing": 10, "padding": 5}, "children": {
+          "row#": {"@repeat": 12, "LayoutRect": {"size": [280, 80]}, "Row": {"padding": 5, "spacing": 5}, "children": {
+            "icon": {"LayoutRect": {"size": 40}}, "label": {"Wrapping": {"length": 100}}}},
+          "note": {"Wrapping": {"length": 900}},
+          "section": {"LayoutRect": {"fit": "Height"}, "Column": {}, "children": {
+            "cells": {"LayoutRect": {"fit": "Height"}, "Grid": {"cell": [90, 60], "spacing": 5}, "children": {
+              "cell#": {"@repeat": 60, "Row": {}, "children": {"dot": {"LayoutRect": {"size": 20}}, "bar": {}}}}}}},
+          "tall": {"LayoutRect": {"width": 280, "fit": "Height"}, "Row": {"padding": 8}, "children": {
+            "mark": {"LayoutRect": {"size": [40, 20]}}, "words": {"Wrapping": {"length": 1400}}}}}}}})";
+    const auto make = [&](const char* x, const char* clip) {
+      std::string json = list;
+      json.replace(json.find('X'), 1, x);
+      json.replace(json.find("CLIP"), 4, clip);
+      return Spawn(json, canvas)->Get<ScrollView>();
+    };
+    clipped = make("0", R"("Clip": {},)");
+    whole = make("400", "");
+    RunFrames();
+  }
+
+  static Ref<LayoutRect> At(const Ref<ScrollView>& view, std::string_view name) {
+    return view->Content()->GetNode()->FindDescendant(name)->Get<LayoutRect>();
+  }
+
+  // Where an object lies within its view's content, as the layout left it.
+  static Rect InContent(const LayoutRect& rect, const ScrollView& view) {
+    Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vec3& corner : rect.WorldCorners()) box.Include(Vec2(view.Content()->GetNode()->ToLocal(corner)));
+    return box;
+  }
+
+  // Every object that the clipped view laid out stands where the whole one has it; those it passed over lie out of
+  // sight, and so do all the rows and cells that it did not lay out.
+  void ExpectShownLaidOutAsTheWhole() {
+    EXPECT_EQ(clipped->Content()->Size(), whole->Content()->Size());
+    const Rect view = clipped->Viewport()->ScreenRect();
+    int laidOut = 0;
+    int passedOver = 0;
+    const auto compare = [&](auto& self, const Node& mine, const Node& theirs) -> void {
+      const Ref<LayoutRect> rect = mine.Get<LayoutRect>();
+      if (rect->PassedOver()) {
+        ++passedOver;
+        EXPECT_FALSE(rect->ScreenRect().Overlaps(view)) << mine.Name() << " shows but was passed over";
+        return;
+      }
+      ++laidOut;
+      const Rect want = InContent(*theirs.Get<LayoutRect>(), *whole);
+      EXPECT_THAT(InContent(*rect, *clipped), IsBox(want.min.x, want.min.y, want.max.x, want.max.y)) << mine.Name();
+      for (int i = 0; i < mine.ChildCount(); ++i) self(self, *mine.Children()[i], *theirs.Children()[i]);
+    };
+    compare(compare, *clipped->Content()->GetNode(), *whole->Content()->GetNode());
+    EXPECT_GT(passedOver, 0);
+    EXPECT_LT(laidOut, 111) << "of 222 objects";
+  }
+
+  Ref<ScrollView> clipped;
+  Ref<ScrollView> whole;
+};
+
+TEST_F(ShownOnlyTest, RowsOutOfSightWaitAndAreLaidOutInTheFrameTheyShow) {
+  ExpectShownLaidOutAsTheWhole();
+  EXPECT_TRUE(At(clipped, "row11")->PassedOver());
+  EXPECT_FALSE(At(whole, "row11")->PassedOver());
+
+  for (const float to : {0.5f, 0.0f, 0.8f}) {
+    for (const Ref<ScrollView>& view : {clipped, whole}) {
+      const float low = view->Viewport()->Height() - view->Content()->Height();
+      view->Content()->SetAnchoredPosition({0, -low * (1 - to)});
+    }
+    RunFrames();
+    SCOPED_TRACE(to);
+    ExpectShownLaidOutAsTheWhole();
+  }
+
+  // Out of sight, the words grow, and then the mark beside them widens.
+  ASSERT_TRUE(At(clipped, "tall")->PassedOver());
+  At(clipped, "words")->GetNode()->Get<Wrapping>()->length = 3000;
+  At(whole, "words")->GetNode()->Get<Wrapping>()->length = 3000;
+  RunFrames();
+  ExpectShownLaidOutAsTheWhole();
+  At(clipped, "mark")->SetWidth(100);
+  At(whole, "mark")->SetWidth(100);
+  RunFrames();
+  ExpectShownLaidOutAsTheWhole();
+}
+
+TEST_F(ShownOnlyTest, AnObjectOutOfSightIsLaidOutForWhoAsksAndTheViewRevealsIt) {
+  const Ref<LayoutRect> dot = At(clipped, "cell50")->GetNode()->FindDescendant("dot")->Get<LayoutRect>();
+  EXPECT_TRUE(At(clipped, "cell50")->PassedOver());
+  dot->LayOutNow();
+  const Rect want = InContent(*At(whole, "cell50")->GetNode()->FindDescendant("dot")->Get<LayoutRect>(), *whole);
+  EXPECT_THAT(InContent(*dot, *clipped), IsBox(want.min.x, want.min.y, want.max.x, want.max.y));
+
+  clipped->Reveal(*At(clipped, "row9"));
+  EXPECT_FALSE(At(clipped, "row9")->PassedOver()) << "laid out before the frame's layout";
+  whole->Content()->SetAnchoredPosition(clipped->Content()->AnchoredPosition());
+  RunFrames();
+  ExpectShownLaidOutAsTheWhole();
+}
+
+TEST_F(ShownOnlyTest, WithoutAClipOrAnEnabledViewEverythingIsLaidOut) {
+  clipped->GetNode()->Get<Clip>()->SetEnabled(false);
+  RunFrames();
+  EXPECT_FALSE(At(clipped, "row11")->PassedOver());
+  EXPECT_FALSE(At(clipped, "cell59")->PassedOver());
+
+  clipped->GetNode()->Get<Clip>()->SetEnabled(true);
+  clipped->SetEnabled(false);
+  RunFrames();
+  EXPECT_FALSE(At(clipped, "cell59")->PassedOver());
 }
 
 }  // namespace

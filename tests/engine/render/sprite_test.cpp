@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/render/graphics.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -81,6 +82,19 @@ TEST_F(SpriteTest, ARasterMadeAheadIsTheOneThatDrawingWouldMake) {
   EXPECT_EQ(sprite->ExactPictureFor(0.2f)->Pixels().pixels, sprite->Pixels(192, 336).pixels);
   EXPECT_FALSE(Sprite::RasterisingAhead());
   EXPECT_EQ(Sprite::Rasters().made, made + 3);
+}
+
+TEST_F(SpriteTest, AFrameCountsTheRastersItMadeItselfAndNotThoseMadeAhead) {
+  UseAssets("assets");
+  const Shared<Sprite> sprite = Assets::Load<Sprite>("Art/Ui/backdrop_trials");
+  ASSERT_TRUE(sprite);
+  sprite->Prepare(0.25f, false);
+  for (int wait = 0; Sprite::RasterisingAhead() && wait < 10000; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Graphics::DrawFrameDry();
+    ASSERT_EQ(Graphics::LastFrame().rasterised, 0);
+  }
+  EXPECT_FALSE(Sprite::RasterisingAhead());
 }
 
 }  // namespace

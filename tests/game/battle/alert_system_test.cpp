@@ -1,6 +1,6 @@
 #include "game/battle/systems/alert_system.h"
 
-#include "game/battle/info/game_info.h"
+#include "game/data/info/game_info.h"
 #include "support/game_test.h"
 
 using namespace Varrow;

@@ -6,12 +6,12 @@
 #include "game/battle/arena/playground.h"
 #include "game/battle/arena/screen_zone_base.h"
 #include "game/battle/camera/game_camera.h"
+#include "game/battle/entities/enemy_presenter_base.h"
 #include "game/battle/pickups/collectable_base.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/battle/systems/enemy_system.h"
 #include "game/data/config/config.h"
 #include "game/data/factory.h"
-#include "game/enemies/enemy_presenter_base.h"
 #include "support/battle_test.h"
 
 using namespace Varrow;

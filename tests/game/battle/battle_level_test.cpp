@@ -1,6 +1,6 @@
+#include "game/battle/entities/enemy_presenter_base.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/data/config/config.h"
-#include "game/enemies/enemy_presenter_base.h"
 #include "support/battle_test.h"
 
 using namespace Varrow;

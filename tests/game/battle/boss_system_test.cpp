@@ -5,13 +5,13 @@
 #include "engine/physics/shape.h"
 #include "game/battle/arena/fence.h"
 #include "game/battle/arena/playground.h"
+#include "game/battle/entities/boss_presenter_base.h"
+#include "game/battle/entities/boss_visual.h"
+#include "game/battle/entities/enemy_presenter_base.h"
 #include "game/battle/pickups/pickups.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/battle/screen/ui_chest_indicator.h"
 #include "game/data/config/config.h"
-#include "game/enemies/bosses/boss_presenter_base.h"
-#include "game/enemies/bosses/boss_visual.h"
-#include "game/enemies/enemy_presenter_base.h"
 #include "support/battle_test.h"
 
 using namespace Varrow;

@@ -1,9 +1,9 @@
 #include "game/battle/camera/camera_system.h"
 
 #include "game/battle/camera/game_camera.h"
-#include "game/battle/info/game_info.h"
 #include "game/battle/screen/ui_chest_indicator.h"
 #include "game/data/config/config.h"
+#include "game/data/info/game_info.h"
 #include "support/game_test.h"
 #include "support/vector_matchers.h"
 

@@ -1,8 +1,8 @@
 #include "engine/text/world_text.h"
+#include "game/battle/entities/enemy_presenter_base.h"
 #include "game/battle/numbers/heal_text_effect_presenter.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/battle/systems/damage_notify_system.h"
-#include "game/enemies/enemy_presenter_base.h"
 #include "support/allocations.h"
 #include "support/battle_test.h"
 

@@ -1,11 +1,11 @@
 #include "game/battle/pickups/pickups.h"
 
 #include "game/battle/arena/playground.h"
+#include "game/battle/entities/enemy_presenter_base.h"
 #include "game/battle/pickups/diamond.h"
 #include "game/battle/systems/diamond_system.h"
 #include "game/data/config/config.h"
 #include "game/data/factory.h"
-#include "game/enemies/enemy_presenter_base.h"
 #include "support/allocations.h"
 #include "support/battle_test.h"
 

@@ -1,10 +1,10 @@
 #include "game/battle/waves/wave_system.h"
 
+#include "game/battle/entities/enemy_movement.h"
+#include "game/battle/entities/enemy_presenter_base.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/battle/systems/enemy_system.h"
 #include "game/data/config/config.h"
-#include "game/enemies/enemy_movement.h"
-#include "game/enemies/enemy_presenter_base.h"
 #include "support/battle_test.h"
 
 using namespace Varrow;

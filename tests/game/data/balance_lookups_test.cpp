@@ -3,10 +3,10 @@
 #include "engine/assets/fields.h"
 #include "engine/assets/json.h"
 #include "engine/core/enum_names.h"
-#include "game/battle/info/player_info.h"
-#include "game/battle/info/reward.h"
 #include "game/data/balance/balance_setting.h"
 #include "game/data/balance/balance_utils.h"
+#include "game/data/info/player_info.h"
+#include "game/data/info/reward.h"
 #include "support/engine_test.h"
 
 namespace {

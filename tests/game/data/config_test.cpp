@@ -3,10 +3,10 @@
 #include "engine/platform/device.h"
 #include "engine/platform/settings.h"
 #include "game/data/basic_upgrade_system_config.h"
+#include "game/data/config/ad_place.h"
 #include "game/data/physics_layer.h"
 #include "game/data/toast_message_config.h"
 #include "game/debug/console/console.h"
-#include "game/services/logic/ad_place.h"
 #include "support/game_test.h"
 
 namespace {

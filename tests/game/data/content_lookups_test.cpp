@@ -3,7 +3,7 @@
 #include "game/data/balance/item_lookups.h"
 #include "game/data/balance/player_lookups.h"
 #include "game/data/factory.h"
-#include "game/supplies/ability.h"
+#include "game/data/supplies/ability.h"
 #include "support/engine_test.h"
 
 namespace {

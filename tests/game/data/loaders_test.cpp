@@ -2,8 +2,8 @@
 #include "game/boot.h"
 #include "game/data/factory.h"
 #include "game/data/loaders/resource_container.h"
-#include "game/supplies/ability.h"
-#include "game/supplies/supply_upgrade_base.h"
+#include "game/data/supplies/ability.h"
+#include "game/data/supplies/supply_upgrade_base.h"
 #include "support/game_test.h"
 
 namespace Varrow {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/shape.h"
 #include "game/battle/arena/playground.h"
+#include "game/battle/entities/enemy_presenter_base.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/battle/systems/boss_system.h"
 #include "game/data/config/config.h"
@@ -9,7 +10,6 @@
 #include "game/enemies/bosses/behaviors/boss_behavior_base.h"
 #include "game/enemies/bosses/behaviors/chaser_head.h"
 #include "game/enemies/bosses/boss_state_machine.h"
-#include "game/enemies/enemy_presenter_base.h"
 #include "game/enemies/projectiles/projectile_base.h"
 #include "support/battle_test.h"
 

@@ -1,6 +1,6 @@
+#include "game/data/app_events.h"
 #include "game/data/config/config.h"
 #include "game/framework/states/game_manager.h"
-#include "game/meta/app_events.h"
 #include "game/meta/feature_unlock_logic.h"
 #include "game/profile/profile.h"
 #include "game/screens/main/state_main.h"

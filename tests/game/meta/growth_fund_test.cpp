@@ -1,6 +1,6 @@
+#include "game/data/app_events.h"
 #include "game/data/balance/balance_setting.h"
 #include "game/data/balance/default_settings.h"
-#include "game/meta/app_events.h"
 #include "game/meta/billing_restore_handler.h"
 #include "game/meta/growth_fund/growth_fund_logic.h"
 #include "game/profile/profile.h"

@@ -4,15 +4,15 @@
 #include <climits>
 #include <random>
 
+#include "game/data/app_events.h"
 #include "game/data/balance/item_lookups.h"
 #include "game/data/factory.h"
 #include "game/data/toast_message_config.h"
 #include "game/framework/states/game_manager.h"
-#include "game/meta/app_events.h"
-#include "game/meta/inventory/inventory_checks.h"
 #include "game/meta/inventory/inventory_markers.h"
 #include "game/meta/inventory/inventory_sorts.h"
 #include "game/meta/rewards/pending_grant.h"
+#include "game/profile/inventory/inventory_checks.h"
 #include "game/profile/profile.h"
 #include "support/menu_test.h"
 
@@ -200,6 +200,23 @@ TEST_F(InventoryLogicTest, MergingAllOfABigBackpackMergesWhatOneCheckAtATimeWoul
   EXPECT_EQ(describe(inputs), describe(expectedInputs));
   EXPECT_EQ(describe(all.Items()), expectedLeft);
   EXPECT_EQ(describe(all.GetEquippedItems()), expectedWorn);
+
+  // A few at a time, as the popup merges them over frames: between steps the backpack holds whole merges only.
+  InventoryProfileModel sliced;
+  fill(sliced);
+  InventoryLogic::MergeAllRun run(sliced);
+  int steps = 0;
+  while (!run.Step(7)) {
+    ++steps;
+    ASSERT_EQ(run.Made().size(), 7u * static_cast<size_t>(steps));
+    ASSERT_EQ(sliced.Items().back(), run.Made().back());
+    ASSERT_EQ(std::ranges::count(sliced.Items(), run.Inputs().back()), 0);
+  }
+  EXPECT_TRUE(run.Step(7)) << "and it stays done";
+  EXPECT_EQ(describe(run.Made()), describe(expectedMade));
+  EXPECT_EQ(describe(run.Inputs()), describe(expectedInputs));
+  EXPECT_EQ(describe(sliced.Items()), expectedLeft);
+  EXPECT_EQ(describe(sliced.GetEquippedItems()), expectedWorn);
 }
 
 // A plus class needs pieces of its base class: the merge takes exactly those that the check counted.

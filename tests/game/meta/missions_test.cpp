@@ -1,12 +1,12 @@
 #include <functional>
 
 #include "engine/core/date_time.h"
+#include "game/data/app_events.h"
+#include "game/data/app_ids.h"
 #include "game/data/balance/mission_lookups.h"
 #include "game/data/balance/mission_models.h"
 #include "game/framework/runtime/timer.h"
 #include "game/framework/states/game_manager.h"
-#include "game/meta/app_events.h"
-#include "game/meta/app_ids.h"
 #include "game/meta/events/event_center_logic.h"
 #include "game/meta/events/rookie_login_logic.h"
 #include "game/meta/events/server_launch_logic.h"

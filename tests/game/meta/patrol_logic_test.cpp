@@ -1,8 +1,8 @@
 #include "game/meta/patrol/patrol_logic.h"
 
+#include "game/data/app_events.h"
+#include "game/data/app_ids.h"
 #include "game/framework/runtime/timer.h"
-#include "game/meta/app_events.h"
-#include "game/meta/app_ids.h"
 #include "game/profile/profile.h"
 #include "game/screens/patrol/popup_patrol.h"
 #include "support/fake_phone.h"

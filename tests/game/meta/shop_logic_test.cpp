@@ -1,12 +1,12 @@
 #include "game/meta/shop/shop_logic.h"
 
 #include "engine/core/date_time.h"
+#include "game/data/app_events.h"
 #include "game/data/balance/balance_setting.h"
 #include "game/data/balance/default_settings.h"
 #include "game/data/items/item_class.h"
 #include "game/data/items/item_config.h"
 #include "game/framework/states/game_manager.h"
-#include "game/meta/app_events.h"
 #include "game/profile/inventory/item.h"
 #include "game/profile/profile.h"
 #include "support/game_test.h"

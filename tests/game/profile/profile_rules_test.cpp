@@ -1,12 +1,12 @@
 #include <climits>
 
+#include "game/data/app_events.h"
 #include "game/data/balance/item_lookups.h"
 #include "game/data/balance/player_lookups.h"
 #include "game/data/config/config.h"
 #include "game/data/factory.h"
 #include "game/data/toast_message_config.h"
-#include "game/meta/app_events.h"
-#include "game/meta/inventory/inventory_checks.h"
+#include "game/profile/inventory/inventory_checks.h"
 #include "game/profile/profile.h"
 #include "support/game_test.h"
 

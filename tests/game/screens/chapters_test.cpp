@@ -1,7 +1,7 @@
 #include "engine/canvas/input.h"
 #include "engine/canvas/reach.h"
+#include "game/data/app_events.h"
 #include "game/data/items/item_enums.h"
-#include "game/meta/app_events.h"
 #include "game/profile/profile.h"
 #include "game/screens/chapters/swipe_controller.h"
 #include "game/screens/chests/popup_chapter_chest.h"

@@ -1,9 +1,9 @@
 #include "engine/canvas/button.h"
+#include "game/data/app_events.h"
 #include "game/framework/states/game_manager.h"
-#include "game/meta/app_events.h"
-#include "game/meta/tutorial_logic.h"
 #include "game/profile/profile.h"
 #include "game/screens/navigator/navigator.h"
+#include "game/screens/tutorial/tutorial_logic.h"
 #include "game/screens/tutorial/ui_tutorial_panel.h"
 #include "support/menu_test.h"
 

@@ -1,5 +1,5 @@
+#include "game/battle/pickups/collector_presenter.h"
 #include "game/data/factory.h"
-#include "game/supplies/abilities/collector_presenter.h"
 #include "support/supply_test.h"
 
 using namespace Varrow;

@@ -6,8 +6,8 @@
 #include "engine/render/backend/surface.h"
 #include "engine/render/picture.h"
 
-// Packs pictures into textures as they are drawn. When it has spilled onto more pages than a frame needs, it starts
-// afresh; so what is on screen together soon shares one page again, whatever was drawn before.
+// Packs pictures into textures as they are drawn. When what a frame drew would fit on fewer pages than it spilled onto,
+// it starts afresh; so what is on screen together soon shares one page again, whatever was drawn before.
 class Atlas {
  public:
   // Where a picture lies: its uv (0, 0) is at `origin`, and (1, 1) at `origin + extent`.
@@ -24,7 +24,10 @@ class Atlas {
   Place FindSilhouette(const Picture& picture) { return Find(picture, picture.silhouette, true); }
 
   void EndFrame();
-  void Clear() { pages.clear(); }
+  void Clear() {
+    pages.clear();
+    spares.clear();
+  }
   size_t Bytes() const;
 
  private:
@@ -34,23 +37,38 @@ class Atlas {
     int used;
   };
 
-  struct Page {
+  // Rows of pictures on a shared page, each as high as the first picture put on it or a little higher.
+  struct Shelves {
     bool Reserve(int width, int height, int& x, int& y);
 
+    std::vector<Shelf> rows;
+  };
+
+  struct Page {
     uint64_t serial;
     std::unique_ptr<Texture> texture;
     Vec2 size;
     bool shared;  // else it holds one large picture
     uint64_t lastDrawn = 0;
-    std::vector<Shelf> shelves;
+    Shelves shelves;
+  };
+
+  struct Extent {
+    int width;
+    int height;
   };
 
   Place Find(const Picture& picture, Picture::Slot& slot, bool silhouette);
   Page& Insert(const Bitmap& bitmap, Picture::Slot& slot, bool silhouette);
   Page& AddPage(int width, int height, bool shared);
+  // How many shared pages the pictures this frame drew would take, put in afresh in the order they were drawn.
+  int SharedPagesForDrawn() const;
 
   Surface& surface;
   std::vector<Page> pages;
+  // The textures of shared pages let go of when it started afresh, for the pages it adds later: making a page anew
+  // takes longer than filling it. They go while all takes too much memory.
+  std::vector<std::unique_ptr<Texture>> spares;
   uint64_t frame = 1;
-  float drawnArea = 0;  // of the pictures on shared pages that this frame has used
+  std::vector<Extent> drawnShared;  // the texels of the pictures on shared pages that this frame has used
 };

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -13,31 +17,47 @@ Vec4 Channels(Pixel pixel) { return {pixel.r, pixel.g, pixel.b, pixel.a}; }
 
 class MemoryTexture final : public Texture {
  public:
-  MemoryTexture(int width, int height) : texels(width, height) {}
+  // Zeroed as the system hands out memory, so that a large page costs only what is written into it.
+  MemoryTexture(int width, int height)
+      : width(width), height(height), texels(static_cast<Pixel*>(std::calloc(static_cast<size_t>(width) * height, 4))) {
+    static_assert(sizeof(Pixel) == 4);
+    if (!texels) throw std::bad_alloc();
+  }
 
   void Write(int x, int y, const Bitmap& pixels) override {
+    if (x < 0 || y < 0 || x + pixels.width > width || y + pixels.height > height) {
+      throw std::out_of_range("Texels written outside the texture");
+    }
     for (int row = 0; row < pixels.height; ++row) {
-      std::copy_n(&pixels.pixels[static_cast<size_t>(row) * pixels.width], pixels.width, &texels.At(x, y + row));
+      std::copy_n(&pixels.pixels[static_cast<size_t>(row) * pixels.width], pixels.width, Row(y + row) + x);
     }
   }
 
-  Vec2 Size() const { return {texels.width, texels.height}; }
+  Vec2 Size() const { return {width, height}; }
 
   // Bilinear, with the centre of the first texel at (0, 0).
   Vec4 Sample(Vec2 at) const {
     at = glm::clamp(at, Vec2(0), Size() - 1.0f);
     const int x = static_cast<int>(at.x);
     const int y = static_cast<int>(at.y);
-    const Pixel* upper = &texels.pixels[static_cast<size_t>(y) * texels.width + x];
-    const Pixel* lower = y + 1 < texels.height ? upper + texels.width : upper;
-    const int right = x + 1 < texels.width;
+    const Pixel* upper = Row(y) + x;
+    const Pixel* lower = y + 1 < height ? upper + width : upper;
+    const int right = x + 1 < width;
     if (upper[0] == upper[right] && upper[0] == lower[0] && upper[0] == lower[right]) return Channels(*upper);
     return glm::mix(glm::mix(Channels(upper[0]), Channels(upper[right]), at.x - x),
                     glm::mix(Channels(lower[0]), Channels(lower[right]), at.x - x), at.y - y);
   }
 
  private:
-  Bitmap texels;
+  struct Free {
+    void operator()(Pixel* texels) const { std::free(texels); }
+  };
+
+  Pixel* Row(int y) const { return texels.get() + static_cast<size_t>(y) * width; }
+
+  int width;
+  int height;
+  std::unique_ptr<Pixel[], Free> texels;
 };
 
 struct Point {

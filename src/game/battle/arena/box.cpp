@@ -6,7 +6,7 @@
 #include "game/battle/arena/playground.h"
 #include "game/battle/pickups/pickup_config.h"
 #include "game/data/factory.h"
-#include "game/data/helpers/utils.h"
+#include "game/data/helpers/weighted_draw.h"
 
 namespace Varrow {
 namespace {

@@ -8,9 +8,9 @@
 #include "game/battle/arena/box.h"
 #include "game/battle/arena/playground.h"
 #include "game/battle/arena/spawn_points.h"
-#include "game/battle/info/game_info.h"
 #include "game/data/config/config.h"
 #include "game/data/factory.h"
+#include "game/data/info/game_info.h"
 
 namespace Varrow {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/battle/arena/screen_zone_base.h"
 
 #include "game/battle/camera/game_camera.h"
+#include "game/battle/entities/enemy_presenter_base.h"
 #include "game/battle/modes/game_logic.h"
+#include "game/data/app_events.h"
 #include "game/data/physics_layer.h"
-#include "game/enemies/enemy_presenter_base.h"
-#include "game/meta/app_events.h"
 
 namespace Varrow {
 

@@ -1,9 +1,9 @@
 #include "game/battle/arena/spawn_points.h"
 
-#include "game/battle/info/game_info.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/data/config/spawn_config.h"
-#include "game/data/helpers/utils.h"
+#include "game/data/helpers/spawn_edges.h"
+#include "game/data/info/game_info.h"
 
 namespace Varrow {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/battle/camera/zoom_schedule.h"
 
-#include "game/battle/info/game_info.h"
+#include "game/data/info/game_info.h"
 
 namespace Varrow {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/battle/input/screen_joystick.h"
+#include "game/ui/framework/input/screen_joystick.h"
 
 namespace Varrow {
 

@@ -9,7 +9,7 @@
 #include "game/battle/player/player_presenter.h"
 #include "game/battle/screen/ui_chest_indicator.h"
 #include "game/battle/systems/damage_notify_system.h"
-#include "game/meta/app_events.h"
+#include "game/data/app_events.h"
 
 namespace Varrow {
 

@@ -7,8 +7,8 @@
 #include "engine/core/event.h"
 #include "engine/core/random.h"
 #include "game/battle/entities/entity.h"
-#include "game/battle/info/game_info.h"
 #include "game/data/coin_item_type.h"
+#include "game/data/info/game_info.h"
 #include "game/data/pickup_type.h"
 
 namespace Varrow {

@@ -1,5 +1,6 @@
 #include "game/battle/modes/game_logic_campaign.h"
 
+#include "game/battle/modes/menu_calls.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/data/balance/battle_lookups.h"
 #include "game/data/balance/gameplay_lookups.h"
@@ -10,7 +11,6 @@
 #include "game/framework/ext/common_ex_lists.h"
 #include "game/meta/rewards/reward_info.h"
 #include "game/profile/profile.h"
-#include "game/screens/navigator/navigator.h"
 
 namespace Varrow {
 namespace {
@@ -102,6 +102,6 @@ void GameLogic_Campaign::ComputeResults() {
   PrepareRewards();
 }
 
-void GameLogic_Campaign::OpenMenus() { Navigator::OpenMain(); }
+void GameLogic_Campaign::OpenMenus() { MenuCalls::OpenMain(); }
 
 }  // namespace Varrow

@@ -1,14 +1,14 @@
 #include "game/battle/input/joystick_controller.h"
 #include "game/battle/modes/battle_popups.h"
 #include "game/battle/modes/game_logic.h"
+#include "game/battle/modes/menu_calls.h"
 #include "game/battle/player/player_logic.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/battle/popups/popup_lose.h"
 #include "game/battle/popups/popup_win.h"
+#include "game/data/app_events.h"
 #include "game/framework/audio/audio_player.h"
 #include "game/framework/states/game_manager.h"
-#include "game/meta/app_events.h"
-#include "game/screens/navigator/navigator.h"
 
 namespace Varrow {
 namespace {
@@ -78,7 +78,7 @@ void GameLogic::DisplayResult(std::function<void()> nextTask) {
 void GameLogic::LeaveBattle() {
   for (const Shared<Info::PlayerInfo>& player : GameInfo::players) player->logic->GameFinished();
   Time::SetScale(1);
-  Navigator::Refresh();
+  MenuCalls::Refresh();
   Destroy();
   AudioPlayer::SetMute(AudioPlayer::Channel::Master, false);  // the menus have no switch for it
   OpenMenus();

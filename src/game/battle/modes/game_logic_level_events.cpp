@@ -1,6 +1,8 @@
 // How a level answers its systems. They belong to the controller, so their handlers may hold it.
 
 #include "game/battle/arena/playground.h"
+#include "game/battle/entities/boss_presenter_base.h"
+#include "game/battle/entities/enemy_presenter_base.h"
 #include "game/battle/modes/game_logic_level.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/battle/screen/state_game.h"
@@ -11,9 +13,7 @@
 #include "game/battle/waves/wave_system.h"
 #include "game/data/config/config.h"
 #include "game/data/factory.h"
-#include "game/data/helpers/utils.h"
-#include "game/enemies/bosses/boss_presenter_base.h"
-#include "game/enemies/enemy_presenter_base.h"
+#include "game/data/helpers/spawn_edges.h"
 #include "game/framework/ext/random_ex.h"
 #include "game/services/logic/analytics.h"
 

@@ -1,10 +1,10 @@
 #include "game/battle/modes/game_logic_trial.h"
 
+#include "game/battle/modes/menu_calls.h"
 #include "game/data/balance/battle_lookups.h"
 #include "game/data/config/config.h"
 #include "game/meta/rewards/reward_info.h"
 #include "game/profile/profile.h"
-#include "game/screens/navigator/navigator.h"
 
 namespace Varrow {
 
@@ -45,6 +45,6 @@ void GameLogic_Trial::ComputeResults() {
   if (coins > 0) RewardInfo::CreateBattleGrabbedCoinReward(coins)->claim(Zyl::Analytics::Place::reward, "trial");
 }
 
-void GameLogic_Trial::OpenMenus() { Navigator::OpenTrial(); }
+void GameLogic_Trial::OpenMenus() { MenuCalls::OpenTrial(); }
 
 }  // namespace Varrow

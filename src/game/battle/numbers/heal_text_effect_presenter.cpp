@@ -5,8 +5,8 @@
 #include "game/battle/modes/game_logic.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/battle/systems/damage_notify_system.h"
+#include "game/data/app_events.h"
 #include "game/data/factory.h"
-#include "game/meta/app_events.h"
 
 namespace Varrow {
 namespace {

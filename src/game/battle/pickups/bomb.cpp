@@ -1,10 +1,10 @@
 #include "game/battle/pickups/bomb.h"
 
+#include "game/battle/entities/boss_presenter_base.h"
+#include "game/battle/entities/enemy_presenter_base.h"
 #include "game/battle/modes/game_logic.h"
 #include "game/data/balance/gameplay_lookups.h"
 #include "game/data/factory.h"
-#include "game/enemies/bosses/boss_presenter_base.h"
-#include "game/enemies/enemy_presenter_base.h"
 #include "game/framework/audio/audio_player.h"
 
 namespace Varrow {

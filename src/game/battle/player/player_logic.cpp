@@ -1,10 +1,10 @@
 #include "game/battle/player/player_logic.h"
 
-#include "game/battle/info/game_info.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/data/balance/player_lookups.h"
 #include "game/data/config/config.h"
 #include "game/data/factory.h"
+#include "game/data/info/game_info.h"
 #include "game/profile/inventory/item.h"
 #include "game/profile/profile.h"
 

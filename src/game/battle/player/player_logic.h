@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/battle/entities/message_data.h"
-#include "game/supplies/ability.h"
-#include "game/supplies/supply_info.h"
+#include "game/data/supplies/ability.h"
+#include "game/data/supplies/supply_info.h"
 
 namespace Varrow {
 

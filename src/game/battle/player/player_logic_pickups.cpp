@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "game/battle/modes/game_logic.h"
+#include "game/battle/pickups/ability_collector.h"
 #include "game/battle/player/player_logic.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/data/balance/gameplay_lookups.h"
-#include "game/supplies/abilities/ability_collector.h"
 
 namespace Varrow {
 

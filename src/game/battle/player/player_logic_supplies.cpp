@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "game/battle/info/game_info.h"
 #include "game/battle/player/player_logic.h"
 #include "game/data/factory.h"
+#include "game/data/info/game_info.h"
 #include "game/profile/inventory/item.h"
 
 namespace Varrow {

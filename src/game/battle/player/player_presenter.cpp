@@ -2,11 +2,11 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/physics/body.h"
-#include "game/battle/info/player_info.h"
 #include "game/battle/player/character_visual.h"
 #include "game/battle/player/player_hud.h"
 #include "game/battle/player/player_logic.h"
 #include "game/data/factory.h"
+#include "game/data/info/player_info.h"
 
 namespace Varrow {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/battle/popups/end_game_gold_piggy_view.h"
 
 #include "engine/scene/scene.h"
-#include "game/data/helpers/utils.h"
+#include "game/data/helpers/countdown_text.h"
 #include "game/framework/localization/local_text.h"
 #include "game/framework/states/ui_show_hide.h"
 #include "game/ui/range_progress_bar.h"

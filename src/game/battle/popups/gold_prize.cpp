@@ -1,7 +1,7 @@
 #include "game/battle/popups/gold_prize.h"
 
-#include "game/battle/info/game_info.h"
 #include "game/data/factory.h"
+#include "game/data/info/game_info.h"
 
 namespace Varrow {
 

@@ -2,10 +2,10 @@
 
 #include "engine/canvas/button.h"
 #include "engine/scene/scene.h"
-#include "game/battle/info/game_info.h"
 #include "game/battle/player/player_logic.h"
 #include "game/battle/popups/ui_game_item_detail.h"
 #include "game/data/factory.h"
+#include "game/data/info/game_info.h"
 #include "game/framework/audio/audio_player.h"
 
 namespace Varrow {

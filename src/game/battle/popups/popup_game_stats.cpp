@@ -2,8 +2,8 @@
 
 #include "engine/canvas/image.h"
 #include "engine/scene/scene.h"
-#include "game/battle/info/game_info.h"
 #include "game/battle/player/player_logic.h"
+#include "game/data/info/game_info.h"
 #include "game/framework/localization/local_text.h"
 
 namespace Varrow {

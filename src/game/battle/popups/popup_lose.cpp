@@ -2,7 +2,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/scene/scene.h"
-#include "game/battle/info/game_info.h"
+#include "game/data/info/game_info.h"
 #include "game/framework/localization/local_text.h"
 #include "game/profile/profile.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "game/battle/modes/game_logic.h"
+#include "game/battle/offers/supply_choice_logic.h"
 #include "game/battle/player/player_logic.h"
 #include "game/battle/popups/popup_game_items_details.h"
 #include "game/battle/popups/ui_supply_selection_effect.h"
@@ -9,7 +10,6 @@
 #include "game/data/factory.h"
 #include "game/framework/ext/common_ex_lists.h"
 #include "game/profile/profile.h"
-#include "game/supplies/offers/supply_choice_logic.h"
 #include "game/ui/counters/ui_text_number_counter.h"
 
 namespace Varrow {

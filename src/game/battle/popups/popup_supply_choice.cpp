@@ -3,6 +3,7 @@
 #include "engine/canvas/button.h"
 #include "engine/scene/scene.h"
 #include "game/battle/modes/game_logic.h"
+#include "game/battle/offers/supply_choice_logic.h"
 #include "game/battle/player/player_logic.h"
 #include "game/battle/popups/ui_supply_choice_item.h"
 #include "game/data/balance/gameplay_lookups.h"
@@ -11,7 +12,6 @@
 #include "game/framework/localization/local_text.h"
 #include "game/framework/states/game_manager.h"
 #include "game/framework/states/ui_show_hide.h"
-#include "game/supplies/offers/supply_choice_logic.h"
 
 namespace Varrow {
 namespace {

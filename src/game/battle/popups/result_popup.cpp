@@ -2,15 +2,15 @@
 
 #include "engine/canvas/button.h"
 #include "engine/scene/scene.h"
-#include "game/battle/info/game_info.h"
 #include "game/battle/popups/end_game_gold_piggy_view.h"
 #include "game/battle/popups/popup_game_stats.h"
+#include "game/data/info/game_info.h"
 #include "game/framework/localization/local_text.h"
 #include "game/framework/states/game_manager.h"
 #include "game/meta/feature_unlock_logic.h"
 #include "game/meta/gold_piggy/gold_piggy_data_presenter.h"
 #include "game/meta/gold_piggy/gold_piggy_presenter.h"
-#include "game/ui/rewards/ui_reward_panel.h"
+#include "game/meta/rewards/ui_reward_panel.h"
 
 namespace Varrow {
 namespace {

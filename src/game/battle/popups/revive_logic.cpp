@@ -1,8 +1,8 @@
 #include "game/battle/popups/revive_logic.h"
 
+#include "game/data/app_ids.h"
 #include "game/data/config/config.h"
 #include "game/framework/runtime/timer.h"
-#include "game/meta/app_ids.h"
 #include "game/profile/profile.h"
 #include "game/profile/profile_resources.h"
 #include "game/ui/counters/resource_counters.h"

@@ -1,8 +1,8 @@
 #include "game/battle/popups/supply_look.h"
 
 #include "engine/scene/scene.h"
-#include "game/supplies/supply_definition.h"
-#include "game/supplies/supply_upgrade_base.h"
+#include "game/data/supplies/supply_definition.h"
+#include "game/data/supplies/supply_upgrade_base.h"
 #include "game/ui/framework/motion/auto_motion.h"
 
 namespace Varrow::SupplyLook {

@@ -4,9 +4,9 @@
 #include "engine/scene/scene.h"
 #include "game/battle/popups/supply_look.h"
 #include "game/data/factory.h"
+#include "game/data/supplies/supply_info.h"
 #include "game/framework/localization/local_text.h"
 #include "game/framework/states/ui_show_hide.h"
-#include "game/supplies/supply_info.h"
 
 namespace Varrow {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/supplies/supply_info.h"
+#include "game/data/supplies/supply_info.h"
 
 class Button;
 class Image;

@@ -2,9 +2,9 @@
 
 #include "engine/canvas/image.h"
 #include "engine/scene/scene.h"
-#include "game/battle/info/game_info.h"
 #include "game/battle/player/player_logic.h"
 #include "game/battle/popups/supply_look.h"
+#include "game/data/info/game_info.h"
 #include "game/ui/framework/motion/auto_motion.h"
 
 namespace Varrow {

@@ -1,7 +1,7 @@
 #include "game/battle/systems/alert_system.h"
 
-#include "game/battle/info/game_info.h"
 #include "game/data/config/config.h"
+#include "game/data/info/game_info.h"
 
 namespace Varrow {
 

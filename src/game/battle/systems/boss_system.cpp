@@ -5,10 +5,10 @@
 #include "game/battle/arena/fence.h"
 #include "game/battle/arena/playground.h"
 #include "game/battle/arena/spawn_points.h"
-#include "game/battle/info/game_info.h"
+#include "game/battle/entities/boss_presenter_base.h"
 #include "game/data/config/config.h"
 #include "game/data/factory.h"
-#include "game/enemies/bosses/boss_presenter_base.h"
+#include "game/data/info/game_info.h"
 
 namespace Varrow {
 namespace {

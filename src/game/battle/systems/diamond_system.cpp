@@ -4,13 +4,13 @@
 
 #include "game/battle/arena/playground.h"
 #include "game/battle/arena/spawn_points.h"
-#include "game/battle/info/game_info.h"
+#include "game/battle/entities/enemy_presenter_base.h"
 #include "game/battle/pickups/diamond.h"
 #include "game/data/balance/gameplay_lookups.h"
 #include "game/data/config/config.h"
 #include "game/data/factory.h"
-#include "game/data/helpers/utils.h"
-#include "game/enemies/enemy_presenter_base.h"
+#include "game/data/helpers/spawn_edges.h"
+#include "game/data/info/game_info.h"
 
 namespace Varrow {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/battle/arena/playground.h"
-#include "game/battle/info/game_info.h"
+#include "game/battle/entities/enemy_presenter_base.h"
 #include "game/data/config/config.h"
 #include "game/data/factory.h"
-#include "game/enemies/enemy_presenter_base.h"
+#include "game/data/info/game_info.h"
 
 namespace Varrow {
 

@@ -1,8 +1,8 @@
 #include "game/battle/waves/wave_system.h"
 
-#include "game/battle/info/game_info.h"
 #include "game/battle/systems/enemy_system.h"
 #include "game/battle/waves/waves.h"
+#include "game/data/info/game_info.h"
 
 namespace Varrow {
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "game/battle/arena/spawn_points.h"
-#include "game/battle/info/game_info.h"
+#include "game/battle/entities/enemy_movement.h"
+#include "game/battle/entities/enemy_presenter_base.h"
 #include "game/battle/waves/wave_system.h"
 #include "game/data/config/config.h"
-#include "game/enemies/enemy_movement.h"
-#include "game/enemies/enemy_presenter_base.h"
+#include "game/data/info/game_info.h"
 #include "game/framework/ext/random_ex.h"
 
 namespace Varrow {

@@ -1,9 +1,9 @@
 #include "game/data/balance/battle_lookups.h"
 
 #include "engine/core/log.h"
-#include "game/battle/info/reward.h"
 #include "game/data/balance/balance_setting.h"
 #include "game/data/balance/default_settings.h"
+#include "game/data/info/reward.h"
 
 namespace BalanceKit::BalanceUtils::Battle {
 namespace {

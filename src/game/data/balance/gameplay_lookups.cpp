@@ -1,11 +1,11 @@
 #include "game/data/balance/gameplay_lookups.h"
 
 #include "engine/core/random.h"
-#include "game/battle/info/game_info.h"
-#include "game/battle/info/player_info.h"
 #include "game/data/balance/balance_setting.h"
 #include "game/data/balance/default_settings.h"
-#include "game/data/helpers/utils.h"
+#include "game/data/helpers/weighted_draw.h"
+#include "game/data/info/game_info.h"
+#include "game/data/info/player_info.h"
 
 namespace BalanceKit::BalanceUtils {
 namespace {

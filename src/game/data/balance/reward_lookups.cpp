@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "game/battle/info/reward.h"
 #include "game/data/balance/balance_setting.h"
 #include "game/data/balance/default_settings.h"
 #include "game/data/balance/rows.h"
+#include "game/data/info/reward.h"
 
 namespace BalanceKit::BalanceUtils::Chapter {
 namespace {

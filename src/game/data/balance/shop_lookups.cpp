@@ -4,7 +4,7 @@
 #include "game/data/balance/balance_setting.h"
 #include "game/data/balance/default_settings.h"
 #include "game/data/balance/rows.h"
-#include "game/data/helpers/utils.h"
+#include "game/data/helpers/weighted_draw.h"
 
 namespace BalanceKit::BalanceUtils::Shop {
 

@@ -2,8 +2,8 @@
 
 #include "engine/assets/fields.h"
 #include "game/data/content_rules.h"
-#include "game/supplies/ability.h"
-#include "game/supplies/supply_definition.h"
+#include "game/data/supplies/ability.h"
+#include "game/data/supplies/supply_definition.h"
 
 namespace Model {
 

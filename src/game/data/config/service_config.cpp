@@ -1,8 +1,8 @@
 #include "game/data/config/service_config.h"
 
 #include "engine/assets/fields.h"
-#include "game/services/bridge/ad_provider.h"
-#include "game/services/logic/ad_place.h"
+#include "game/data/config/ad_place.h"
+#include "game/data/config/ad_provider.h"
 
 namespace Model {
 namespace {

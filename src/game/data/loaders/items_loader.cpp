@@ -1,6 +1,7 @@
 #include "game/data/loaders/items_loader.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/core/log.h"
 #include "game/data/loaders/lookup.h"
@@ -53,8 +54,13 @@ class ItemsRuntimeLoader final : public IItemsLoader {
   ItemConfigs GetItemsByClass(ItemClassEnum itemClass) override {
     return Where([&](const ItemConfig& item) { return item.Class()->Enum() == itemClass; });
   }
+  // Asked for each merge, a few hundred times when all are merged at once: the variants of a name are kept.
   ItemConfigs GetItemsByName(std::string_view name) override {
-    return Where([&](const ItemConfig& item) { return item.Name() == name; });
+    if (byName.empty()) {
+      for (const Shared<ItemConfig>& item : GetAll()) byName[item->Name()].push_back(item);
+    }
+    const auto found = byName.find(name);
+    return found == byName.end() ? ItemConfigs{} : found->second;
   }
 
   Shared<ItemType> GetType(int id) override {
@@ -91,6 +97,7 @@ class ItemsRuntimeLoader final : public IItemsLoader {
 
   std::vector<File> _files;
   ItemConfigs _all;
+  std::map<std::string, ItemConfigs, std::less<>> byName;
   std::vector<Shared<ItemType>> types;
   std::vector<Shared<ItemCommonMaterialConfig>> materials;
   std::vector<Shared<ItemMergeRule>> mergeRules;

@@ -2,7 +2,7 @@
 
 #include "engine/assets/types.h"
 #include "game/data/loaders/resource_container.h"
-#include "game/supplies/supply_upgrade_base.h"
+#include "game/data/supplies/supply_upgrade_base.h"
 
 namespace Resource::Supplies {
 namespace {

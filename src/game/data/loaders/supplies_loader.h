@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/supplies/supply_definition.h"
+#include "game/data/supplies/supply_definition.h"
 
 namespace Varrow {
 class SupplyUpgradeBase;

@@ -2,7 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/render/sprite.h"
-#include "game/supplies/ability.h"
+#include "game/data/supplies/ability.h"
 
 namespace Varrow {
 

@@ -3,9 +3,9 @@
 #include "engine/canvas/button.h"
 #include "engine/core/random.h"
 #include "game/battle/arena/playground.h"
-#include "game/battle/info/game_info.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/data/factory.h"
+#include "game/data/info/game_info.h"
 
 namespace Varrow::Test {
 namespace {

@@ -11,7 +11,8 @@
 #include "game/battle/arena/environment.h"
 #include "game/battle/arena/fence.h"
 #include "game/battle/arena/playground.h"
-#include "game/battle/info/game_info.h"
+#include "game/battle/entities/boss_presenter_base.h"
+#include "game/battle/entities/enemy_presenter_base.h"
 #include "game/battle/pickups/collectable_base.h"
 #include "game/battle/pickups/diamond.h"
 #include "game/battle/player/player_presenter.h"
@@ -21,10 +22,9 @@
 #include "game/battle/waves/wave_system.h"
 #include "game/data/config/config.h"
 #include "game/data/factory.h"
+#include "game/data/info/game_info.h"
 #include "game/data/loaders/enemy_loader.h"
 #include "game/debug/test/game_logic_test.h"
-#include "game/enemies/bosses/boss_presenter_base.h"
-#include "game/enemies/enemy_presenter_base.h"
 #include "game/framework/localization/local_text.h"
 
 namespace Varrow::Test {

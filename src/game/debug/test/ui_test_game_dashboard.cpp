@@ -1,17 +1,17 @@
 #include "game/debug/test/ui_test_game_dashboard.h"
 
 #include "engine/canvas/toggle.h"
-#include "game/battle/info/game_info.h"
 #include "game/battle/modes/game_logic.h"
 #include "game/battle/numbers/heal_text_effect_presenter.h"
 #include "game/data/config/config.h"
+#include "game/data/info/game_info.h"
 #include "game/debug/test/game_logic_test.h"
 #include "game/debug/test/ui_test_collectable_panel.h"
 #include "game/debug/test/ui_test_enemy_panel.h"
 #include "game/debug/test/ui_test_player_stat.h"
 #include "game/debug/test/ui_test_supply_panel.h"
 #include "game/framework/localization/local_text.h"
-#include "game/meta/app.h"
+#include "game/screens/boot/app.h"
 
 namespace Varrow::Test {
 

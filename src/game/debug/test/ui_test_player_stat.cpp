@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "game/battle/info/game_info.h"
 #include "game/battle/player/player_logic.h"
+#include "game/data/info/game_info.h"
+#include "game/data/supplies/supply_info.h"
 #include "game/framework/localization/local_text.h"
 #include "game/profile/inventory/item.h"
-#include "game/supplies/supply_info.h"
 
 void UiTest_PlayerStat::Describe(Fields& fields) { fields("contentText", contentText).Required(); }
 

@@ -2,13 +2,13 @@
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
-#include "game/battle/info/game_info.h"
 #include "game/battle/player/player_logic.h"
 #include "game/data/factory.h"
+#include "game/data/info/game_info.h"
 #include "game/data/loaders/supplies_loader.h"
+#include "game/data/supplies/supply_definition.h"
+#include "game/data/supplies/supply_upgrade_base.h"
 #include "game/framework/localization/local_text.h"
-#include "game/supplies/supply_definition.h"
-#include "game/supplies/supply_upgrade_base.h"
 
 namespace Varrow::Test {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/enemies/add_ons/enemy_droppers.h"
 
 #include "game/battle/arena/spawn_points.h"
-#include "game/enemies/enemy_presenter_base.h"
+#include "game/battle/entities/enemy_presenter_base.h"
 #include "game/enemies/projectiles/projectile_launcher.h"
 
 namespace Varrow {

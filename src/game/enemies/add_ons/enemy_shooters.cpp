@@ -1,7 +1,7 @@
 #include "game/enemies/add_ons/enemy_shooters.h"
 
+#include "game/battle/entities/enemy_presenter_base.h"
 #include "game/enemies/aiming.h"
-#include "game/enemies/enemy_presenter_base.h"
 
 namespace Varrow {
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "game/battle/info/game_info.h"
-#include "game/enemies/bosses/boss_animation.h"
-#include "game/enemies/bosses/boss_visual.h"
+#include "game/battle/entities/boss_animation.h"
+#include "game/battle/entities/boss_visual.h"
+#include "game/data/info/game_info.h"
 #include "game/framework/ext/random_ex.h"
 
 namespace Varrow {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
-#include "game/enemies/bosses/boss_presenter_base.h"
+#include "game/battle/entities/boss_presenter_base.h"
 #include "game/enemies/bosses/boss_state.h"
 
 namespace Varrow {

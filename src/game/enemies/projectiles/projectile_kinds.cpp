@@ -3,7 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/render/particle_effect.h"
 #include "game/battle/arena/playground.h"
-#include "game/data/helpers/extension_methods.h"
+#include "game/data/helpers/vectors_2d.h"
 #include "game/data/physics_layer.h"
 #include "game/enemies/aiming.h"
 #include "game/enemies/projectiles/chaser.h"

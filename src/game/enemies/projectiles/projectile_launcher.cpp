@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/battle/info/game_info.h"
+#include "game/data/info/game_info.h"
 #include "game/framework/audio/audio_player.h"
 #include "game/framework/ext/random_ex.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "game/data/app_events.h"
+#include "game/data/app_ids.h"
 #include "game/framework/runtime/timer.h"
-#include "game/meta/app_events.h"
-#include "game/meta/app_ids.h"
 #include "game/profile/profile.h"
 #include "game/services/logic/analytics.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "game/data/app_events.h"
 #include "game/data/balance/mission_lookups.h"
-#include "game/meta/app_events.h"
 #include "game/profile/profile.h"
 #include "game/services/logic/analytics.h"
 #include "game/ui/counters/resource_counters.h"

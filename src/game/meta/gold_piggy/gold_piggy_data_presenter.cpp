@@ -4,9 +4,9 @@
 #include <set>
 
 #include "engine/core/math.h"
+#include "game/data/app_ids.h"
 #include "game/data/balance/shop_lookups.h"
 #include "game/framework/runtime/timer.h"
-#include "game/meta/app_ids.h"
 #include "game/profile/profile.h"
 #include "game/profile/profile_storage.h"
 

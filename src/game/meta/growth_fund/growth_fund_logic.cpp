@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/data/app_events.h"
 #include "game/data/balance/shop_lookups.h"
 #include "game/framework/runtime/loader.h"
-#include "game/meta/app_events.h"
 #include "game/meta/rewards/reward_info.h"
 #include "game/profile/profile.h"
 

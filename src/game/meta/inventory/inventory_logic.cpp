@@ -1,18 +1,20 @@
 #include "game/meta/inventory/inventory_logic.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <unordered_map>
 
+#include "game/data/app_events.h"
 #include "game/data/balance/item_lookups.h"
 #include "game/data/factory.h"
 #include "game/framework/states/game_manager.h"
-#include "game/meta/app_events.h"
-#include "game/meta/inventory/inventory_checks.h"
+#include "game/meta/rule_popups.h"
+#include "game/profile/inventory/inventory_checks.h"
 #include "game/profile/profile.h"
-#include "game/screens/rewards/popup_reward.h"
 #include "game/ui/counters/resource_counters.h"
 
 namespace Varrow::InventoryLogic {
@@ -53,9 +55,9 @@ void AppendRefund(RewardList& outputs, const Item& item) {
 
 // Closing the returns closes the item's popups under them too; the popup pays once however it goes.
 void ShowReturns(RewardList outputs, Place place, const std::string& name) {
-  Quorvel::GameManager::OpenPopup<Popup_Reward>()
-      ->Setup([] { Quorvel::GameManager::ClosePopup(true); }, std::move(outputs))
-      ->ClaimOnClose(place, name);
+  if (!RulePopups::OpenReward([] { Quorvel::GameManager::ClosePopup(true); }, std::move(outputs), place, name)) {
+    throw std::runtime_error("The returns popup did not open");
+  }
 }
 
 bool IsAmong(const std::vector<MergePiece>& pieces, const Shared<Item>& item) {
@@ -161,8 +163,6 @@ Shared<Item> AutoMerge(const Shared<Item>& item, InventoryProfileModel& inventor
   return Merge(item, std::vector<MergePiece>(pieces.begin(), pieces.end()), *rule, inventory);
 }
 
-namespace {
-
 // What the automatic merge asks of an item, kept by definition: the kind of pieces an item of it is, the kind it needs
 // and how many. A kind is a type, a class and a name, as the fitting pieces are found.
 class MergeNeeds {
@@ -216,34 +216,43 @@ class MergeNeeds {
   std::unordered_map<const ItemConfig*, Need> needs;
 };
 
-}  // namespace
-
 // Merges the first item, in the backpack's order, that can merge by itself, and again until none can, as the checks
 // one item at a time would; only the counting of pieces is kept from one merge to the next.
 std::pair<std::vector<Shared<Item>>, std::vector<Shared<Item>>> AutoMergeMergeAll(InventoryProfileModel& inventory) {
-  std::vector<Shared<Item>> made;
-  std::vector<Shared<Item>> inputs;
-  MergeNeeds needs(inventory);
-  while (true) {
+  MergeAllRun run(inventory);
+  while (!run.Step(std::numeric_limits<size_t>::max())) {
+  }
+  return {run.Made(), run.Inputs()};
+}
+
+MergeAllRun::MergeAllRun(InventoryProfileModel& inventory)
+    : inventory(inventory), needs(std::make_unique<MergeNeeds>(inventory)) {}
+
+MergeAllRun::~MergeAllRun() = default;
+
+bool MergeAllRun::Step(size_t merges) {
+  if (done) return true;
+  if (!std::exchange(counted, false)) needs->Recount(inventory);
+  for (size_t count = 0; count < merges; ++count) {
     const InventoryProfileModel::ItemList items = inventory.Items();
-    const auto next = std::ranges::find_if(items, [&](const Shared<Item>& item) { return needs.CanAutoMerge(*item); });
-    if (next == items.end()) break;
+    const auto next = std::ranges::find_if(items, [&](const Shared<Item>& item) { return needs->CanAutoMerge(*item); });
+    if (next == items.end()) return done = true;
     const Shared<ItemMergeRule> rule = Factory::Items().GetMergeRule((*next)->Config()->Class());
     const std::vector<Shared<Item>> pieces = AutoMergePieces(**next, inventory);
-    if (!rule || pieces.empty()) break;  // cannot happen while the check and the merge count the same pieces
+    if (!rule || pieces.empty()) return done = true;  // never, while the check and the merge count alike
     const Shared<Item> merged = Merge(*next, std::vector<MergePiece>(pieces.begin(), pieces.end()), *rule, inventory);
     const size_t expected = items.size() - pieces.size();
     if (inventory.Items().size() == expected && inventory.Items().back() == merged) {
-      needs.Add(**next, -1);
-      for (const Shared<Item>& piece : pieces) needs.Add(*piece, -1);
-      needs.Add(*merged, 1);
+      needs->Add(**next, -1);
+      for (const Shared<Item>& piece : pieces) needs->Add(*piece, -1);
+      needs->Add(*merged, 1);
     } else {
-      needs.Recount(inventory);  // something answering the merge changed the backpack as well
+      needs->Recount(inventory);  // something answering the merge changed the backpack as well
     }
     inputs.push_back(*next);
     made.push_back(merged);
   }
-  return {std::move(made), std::move(inputs)};
+  return false;
 }
 
 void ApplyTestInventory(InventoryProfileModel& inventory) { inventory.ApplyTestInventory(); }

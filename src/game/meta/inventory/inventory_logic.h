@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <variant>
@@ -51,6 +52,33 @@ Shared<Item> Merge(const Shared<Item>& input, const std::vector<MergePiece>& req
 Shared<Item> AutoMerge(const Shared<Item>& item, InventoryProfileModel& inventory);
 // Until nothing is left to merge: (the new items, the inputs), both in merge order. A new item may be an input later.
 std::pair<std::vector<Shared<Item>>, std::vector<Shared<Item>>> AutoMergeMergeAll(InventoryProfileModel& inventory);
+
+class MergeNeeds;
+
+// AutoMergeMergeAll a few merges at a time, for a large backpack. Each merge is whole, so that between two steps the
+// backpack holds the merges made so far and nothing of the rest; the steps together merge what AutoMergeMergeAll would,
+// in its order, also when something else changes the backpack between them.
+class MergeAllRun {
+ public:
+  explicit MergeAllRun(InventoryProfileModel& inventory);
+  MergeAllRun(const MergeAllRun&) = delete;
+  MergeAllRun& operator=(const MergeAllRun&) = delete;
+  ~MergeAllRun();
+
+  // At most this many merges; true once nothing is left to merge.
+  bool Step(size_t merges);
+  bool Done() const { return done; }
+  const std::vector<Shared<Item>>& Made() const { return made; }
+  const std::vector<Shared<Item>>& Inputs() const { return inputs; }
+
+ private:
+  InventoryProfileModel& inventory;
+  std::unique_ptr<MergeNeeds> needs;
+  std::vector<Shared<Item>> made;
+  std::vector<Shared<Item>> inputs;
+  bool done = false;
+  bool counted = true;  // the counts are those of the backpack as the last step left it
+};
 
 void ApplyTestInventory(InventoryProfileModel& inventory);
 

@@ -5,12 +5,12 @@
 #include <set>
 
 #include "engine/core/time.h"
-#include "game/battle/info/game_info.h"
+#include "game/data/app_events.h"
 #include "game/data/balance/mission_models.h"
+#include "game/data/info/game_info.h"
 #include "game/data/items/item_class.h"
 #include "game/data/items/item_config.h"
 #include "game/framework/runtime/timer.h"
-#include "game/meta/app_events.h"
 #include "game/profile/inventory/item.h"
 #include "game/profile/profile.h"
 

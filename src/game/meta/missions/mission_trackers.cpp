@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/date_time.h"
+#include "game/data/app_events.h"
+#include "game/data/app_ids.h"
 #include "game/data/balance/mission_lookups.h"
 #include "game/framework/runtime/timer.h"
-#include "game/meta/app_events.h"
-#include "game/meta/app_ids.h"
 #include "game/profile/profile.h"
 
 namespace Varrow {

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "engine/scene/scene.h"
+#include "game/data/app_events.h"
+#include "game/data/app_ids.h"
 #include "game/data/balance/item_lookups.h"
 #include "game/data/balance/reward_lookups.h"
 #include "game/data/items/item_config.h"
 #include "game/framework/ext/task_ex.h"
 #include "game/framework/runtime/loader.h"
 #include "game/framework/runtime/timer.h"
-#include "game/meta/app_events.h"
-#include "game/meta/app_ids.h"
 #include "game/profile/profile.h"
 
 namespace Varrow::PatrolLogic {

@@ -1,8 +1,8 @@
-#include "game/battle/info/reward.h"
 #include "game/data/balance/item_models.h"
 #include "game/data/balance/mission_models.h"
 #include "game/data/balance/reward_models.h"
 #include "game/data/balance/shop_models.h"
+#include "game/data/info/reward.h"
 #include "game/meta/rewards/reward_info.h"
 #include "game/profile/records/shop_profile_model.h"
 

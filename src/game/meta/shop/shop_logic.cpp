@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "engine/scene/node.h"
+#include "game/data/app_events.h"
+#include "game/data/app_ids.h"
 #include "game/data/balance/item_lookups.h"
 #include "game/data/balance/shop_lookups.h"
 #include "game/data/factory.h"
@@ -13,13 +15,11 @@
 #include "game/framework/runtime/loader.h"
 #include "game/framework/runtime/timer.h"
 #include "game/framework/states/game_manager.h"
-#include "game/meta/app_events.h"
-#include "game/meta/app_ids.h"
+#include "game/meta/billing/billing_logic.h"
 #include "game/meta/rewards/reward_info.h"
+#include "game/meta/rule_popups.h"
 #include "game/profile/profile.h"
-#include "game/screens/rewards/popup_reward.h"
 #include "game/services/logic/analytics.h"
-#include "game/services/logic/billing/billing_logic.h"
 #include "game/ui/counters/resource_counters.h"
 
 namespace Varrow::ShopLogic {
@@ -124,9 +124,7 @@ void ChapterPacks::ClaimPack(int chapterNumber, std::function<void()> callback) 
   }
   Profile::Shop().chapterPacks.push_back(chapterNumber);
   // Claimed on close, or at the quit; the store's success settles it at once in any case.
-  if (const Ref<Popup_Reward> popup = Quorvel::GameManager::OpenPopup<Popup_Reward>()) {
-    popup->Setup(std::move(callback), rewards)->ClaimOnClose(Place::purchase, "chapterPack");
-  } else {
+  if (!RulePopups::OpenReward(std::move(callback), rewards, Place::purchase, "chapterPack")) {
     RewardInfo::ClaimAll(rewards, Place::purchase, "chapterPack");
   }
   SendBusinessEvent(Place::chapterPack, row->sku);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "game/data/app_events.h"
 #include "game/data/factory.h"
-#include "game/meta/app_events.h"
 #include "game/profile/inventory/stored_inventory.h"
 #include "game/services/logic/analytics.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/format.h"
 #include "game/data/balance/item_lookups.h"
 #include "game/data/factory.h"
-#include "game/meta/inventory/inventory_checks.h"
+#include "game/profile/inventory/inventory_checks.h"
 #include "game/profile/profile.h"
 
 namespace Varrow {

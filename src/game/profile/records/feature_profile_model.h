@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/meta/game_feature.h"
+#include "game/data/game_feature.h"
 #include "game/profile/records/profile_model.h"
 
 namespace Varrow {

@@ -4,17 +4,17 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/canvas/button.h"
-#include "game/battle/info/reward.h"
+#include "game/data/app_events.h"
 #include "game/data/balance/item_lookups.h"
 #include "game/data/balance/reward_lookups.h"
 #include "game/data/config/config.h"
 #include "game/data/factory.h"
+#include "game/data/info/reward.h"
 #include "game/data/loaders/chapter_loader.h"
 #include "game/framework/localization/local_text.h"
-#include "game/meta/app_events.h"
+#include "game/meta/rewards/ui_reward_panel.h"
 #include "game/profile/profile.h"
 #include "game/screens/chests/ui_chapter_chest.h"
-#include "game/ui/rewards/ui_reward_panel.h"
 
 namespace Varrow {
 namespace {

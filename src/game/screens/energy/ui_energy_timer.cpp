@@ -1,6 +1,6 @@
 #include "game/screens/energy/ui_energy_timer.h"
 
-#include "game/data/helpers/utils.h"
+#include "game/data/helpers/countdown_text.h"
 #include "game/framework/localization/local_text.h"
 #include "game/meta/energy_manager.h"
 

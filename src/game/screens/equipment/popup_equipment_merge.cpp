@@ -9,6 +9,7 @@
 #include "engine/core/format.h"
 #include "game/data/balance/item_lookups.h"
 #include "game/data/factory.h"
+#include "game/data/supplies/ability.h"
 #include "game/framework/localization/local_kit.h"
 #include "game/framework/localization/local_text.h"
 #include "game/framework/states/game_manager.h"
@@ -18,7 +19,6 @@
 #include "game/screens/equipment/item_popups.h"
 #include "game/screens/equipment/popup_merge_results.h"
 #include "game/screens/tutorial/ui_tutorial_panel.h"
-#include "game/supplies/ability.h"
 #include "game/ui/items/material_views.h"
 #include "game/ui/items/tappable_item_views.h"
 
@@ -708,10 +708,12 @@ void Popup_Equipment_Merge::MergeSelected() {
   Refresh();
 }
 
+// The first slice is merged here, so that nothing opens when nothing merges; the popup merges the rest.
 void Popup_Equipment_Merge::MergeAll() {
-  auto [made, inputs] = InventoryLogic::AutoMergeMergeAll(Profile::Inventory());
-  if (inputs.empty()) return;
-  Quorvel::GameManager::OpenPopup<Popup_ItemMergeAllCompleted>()->Setup(std::move(made), std::move(inputs),
+  auto run = std::make_unique<InventoryLogic::MergeAllRun>(Profile::Inventory());
+  run->Step(Popup_ItemMergeAllCompleted::kMergesPerFrame);
+  if (run->Inputs().empty()) return;
+  Quorvel::GameManager::OpenPopup<Popup_ItemMergeAllCompleted>()->Setup(std::move(run),
                                                                         [self = Ref<Popup_Equipment_Merge>(this)] {
                                                                           if (self) self->Back();
                                                                         });

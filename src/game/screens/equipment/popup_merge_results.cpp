@@ -7,12 +7,12 @@
 #include "engine/core/format.h"
 #include "game/data/balance/item_lookups.h"
 #include "game/data/factory.h"
+#include "game/data/supplies/ability.h"
 #include "game/framework/localization/local_kit.h"
 #include "game/framework/localization/local_text.h"
 #include "game/framework/states/game_manager.h"
 #include "game/meta/inventory/inventory_sorts.h"
 #include "game/profile/inventory/item.h"
-#include "game/supplies/ability.h"
 #include "game/ui/framework/particles/ui_particle_emitter.h"
 #include "game/ui/items/material_views.h"
 #include "game/ui/items/ui_equipment_item_view_with_level.h"
@@ -134,16 +134,15 @@ void Popup_ItemMergeAllCompleted::Describe(Fields& fields) {
   fields("viewItems", viewItems);
 }
 
-Ref<Popup_ItemMergeAllCompleted> Popup_ItemMergeAllCompleted::Setup(std::vector<Shared<Item>> made,
-                                                                    std::vector<Shared<Item>> consumed,
-                                                                    std::function<void()> closed) {
-  items = std::move(made);
-  inputs = std::move(consumed);
+Ref<Popup_ItemMergeAllCompleted> Popup_ItemMergeAllCompleted::Setup(
+    std::unique_ptr<InventoryLogic::MergeAllRun> merging, std::function<void()> closed) {
+  run = std::move(merging);
   onClose = std::move(closed);
   uiItemSample->SetActive(false);
   uiItemSample->GetNode()->SetParent(GetNode());
-  closeButton->onClick.Subscribe(this, [] { Quorvel::GameManager::ClosePopup(); });
-  SortItems();
+  closeButton->onClick.Subscribe(this, [this] {
+    if (!Merging()) Quorvel::GameManager::ClosePopup();
+  });
   RefreshItems();
   return this;
 }
@@ -160,8 +159,27 @@ float Popup_ItemMergeAllCompleted::PreClose() {
   return GameState::PreClose();
 }
 
+void Popup_ItemMergeAllCompleted::ShowInputs(const std::vector<Shared<Item>>& shown) {
+  for (size_t i = 0; i < viewItems.size() && !shown.empty(); ++i) viewItems[i]->Refresh(shown[i % shown.size()]);
+}
+
+void Popup_ItemMergeAllCompleted::Back() {
+  if (!Merging()) GameState::Back();
+}
+
 Routine Popup_ItemMergeAllCompleted::Reveal() {
-  for (size_t i = 0; i < viewItems.size() && !inputs.empty(); ++i) viewItems[i]->Refresh(inputs[i % inputs.size()]);
+  // The first inputs are known from the first slice on. Until the last merge, OK waits, greyed.
+  ShowInputs(run->Inputs());
+  closeButton->SetInteractable(false);
+  while (!run->Done()) {
+    co_await NextFrame();
+    run->Step(kMergesPerFrame);
+  }
+  closeButton->SetInteractable(true);
+  items = run->Made();
+  inputs = run->Inputs();
+  SortItems();
+  ShowInputs(inputs);
   for (Node* child : std::vector(uiContainer->Children())) child->DestroyImmediately();
   const float step = items.empty() ? 0 : showDurationSeconds / static_cast<float>(items.size());
   uiItems.clear();

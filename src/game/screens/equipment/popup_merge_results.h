@@ -62,21 +62,27 @@ class Popup_ItemMergeCompleted final : public Quorvel::GameState {
   std::function<void()> onClose;
 };
 
-// What merging all made, revealed one by one.
+// What merging all made, revealed one by one. It opens as the merging begins, and merges a slice a frame while it
+// comes into view; it cannot be closed before the last merge.
 class Popup_ItemMergeAllCompleted final : public Quorvel::GameState {
  public:
+  static constexpr size_t kMergesPerFrame = 100;
+
   void Describe(Fields& fields) override;
 
-  Ref<Popup_ItemMergeAllCompleted> Setup(std::vector<Shared<Item>> made, std::vector<Shared<Item>> inputs,
+  Ref<Popup_ItemMergeAllCompleted> Setup(std::unique_ptr<InventoryLogic::MergeAllRun> run,
                                          std::function<void()> closed = {});
   void SortItems();
   void RefreshItems();
   float PreClose() override;
+  void Back() override;
+  bool Merging() const { return run && !run->Done(); }
 
   const std::vector<Ref<UiEquipmentItemViewSimple>>& Revealed() const { return uiItems; }
 
  private:
   Routine Reveal();
+  void ShowInputs(const std::vector<Shared<Item>>& shown);
 
   Ref<Button> closeButton;
   Ref<Node> uiContainer;
@@ -86,6 +92,7 @@ class Popup_ItemMergeAllCompleted final : public Quorvel::GameState {
   std::vector<Ref<UiEquipmentItemViewWithLevel>> viewItems;
 
   std::vector<Ref<UiEquipmentItemViewSimple>> uiItems;
+  std::unique_ptr<InventoryLogic::MergeAllRun> run;
   std::vector<Shared<Item>> items;
   std::vector<Shared<Item>> inputs;
   std::function<void()> onClose;

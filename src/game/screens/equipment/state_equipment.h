@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "game/framework/states/game_state.h"
-#include "game/screens/navigator/bar_properties.h"
+#include "game/ui/bar_properties.h"
 
 class Button;
 class ScrollView;

@@ -3,15 +3,15 @@
 #include "engine/canvas/button.h"
 #include "game/data/balance/item_lookups.h"
 #include "game/data/balance/reward_lookups.h"
-#include "game/data/helpers/utils.h"
+#include "game/data/helpers/countdown_text.h"
 #include "game/framework/localization/local_text.h"
 #include "game/framework/runtime/console_commands.h"
 #include "game/framework/states/game_manager.h"
 #include "game/meta/events/event_center_logic.h"
 #include "game/meta/events/rookie_login_logic.h"
+#include "game/meta/rewards/ui_reward_panel.h"
 #include "game/profile/profile.h"
 #include "game/screens/rewards/popup_reward.h"
-#include "game/ui/rewards/ui_reward_panel.h"
 
 namespace Varrow {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/screens/events/ui_event_center_button.h"
 
 #include "engine/canvas/button.h"
-#include "game/data/helpers/utils.h"
+#include "game/data/helpers/countdown_text.h"
 #include "game/framework/localization/local_text.h"
 #include "game/framework/states/game_manager.h"
 #include "game/meta/events/event_center_logic.h"

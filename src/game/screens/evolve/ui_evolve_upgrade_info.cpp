@@ -3,7 +3,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/layout_rect.h"
 #include "engine/core/format.h"
-#include "game/data/helpers/extension_methods.h"
+#include "game/data/helpers/numbers.h"
 #include "game/data/upgrades/player_upgrade_config.h"
 #include "game/framework/localization/local_text.h"
 #include "game/framework/states/ui_show_hide.h"

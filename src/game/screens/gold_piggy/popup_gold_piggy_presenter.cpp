@@ -3,11 +3,11 @@
 #include "game/battle/popups/result_popup.h"
 #include "game/data/balance/shop_models.h"
 #include "game/framework/states/game_manager.h"
+#include "game/meta/billing/billing_logic.h"
 #include "game/meta/gold_piggy/gold_piggy_data_presenter.h"
 #include "game/meta/gold_piggy/gold_piggy_presenter.h"
 #include "game/profile/profile.h"
 #include "game/screens/gold_piggy/popup_gold_piggy_view.h"
-#include "game/services/logic/billing/billing_logic.h"
 #include "game/ui/counters/resource_counters.h"
 
 namespace Varrow {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "game/framework/states/game_state.h"
-#include "game/screens/navigator/bar_properties.h"
+#include "game/ui/bar_properties.h"
 
 namespace BalanceKit {
 struct GoldPiggyModel;

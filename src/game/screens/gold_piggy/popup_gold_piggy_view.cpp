@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/canvas/button.h"
-#include "game/data/helpers/utils.h"
+#include "game/data/helpers/countdown_text.h"
 #include "game/framework/localization/local_text.h"
 #include "game/framework/states/ui_show_hide.h"
-#include "game/ui/buttons/ui_iap_pack_base.h"
+#include "game/screens/shop/ui_iap_pack_base.h"
 #include "game/ui/range_progress_bar.h"
 
 namespace Varrow {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/data/app_events.h"
 #include "game/data/balance/shop_lookups.h"
 #include "game/data/toast_message_config.h"
-#include "game/meta/app_events.h"
 #include "game/meta/growth_fund/growth_fund_logic.h"
 #include "game/profile/profile.h"
 #include "game/profile/records/growth_fund_profile_model.h"

@@ -5,12 +5,12 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "game/data/balance/shop_lookups.h"
-#include "game/data/helpers/extension_methods.h"
+#include "game/data/helpers/numbers.h"
 #include "game/framework/localization/local_text.h"
+#include "game/meta/billing/billing_logic.h"
 #include "game/meta/growth_fund/growth_fund_logic.h"
 #include "game/meta/rewards/reward_info.h"
 #include "game/profile/profile.h"
-#include "game/services/logic/billing/billing_logic.h"
 
 namespace Varrow {
 

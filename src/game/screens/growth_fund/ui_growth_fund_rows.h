@@ -7,7 +7,7 @@
 #include "engine/core/shared.h"
 #include "game/data/balance/shop_models.h"
 #include "game/data/reward_model.h"
-#include "game/ui/buttons/ui_iap_pack_base.h"
+#include "game/screens/shop/ui_iap_pack_base.h"
 
 class Image;
 

@@ -1,8 +1,8 @@
 #include "game/screens/main/battle_start.h"
 
-#include "game/battle/info/game_info.h"
 #include "game/battle/modes/game_logic_campaign.h"
 #include "game/battle/modes/game_logic_trial.h"
+#include "game/data/info/game_info.h"
 #include "game/framework/states/game_manager.h"
 #include "game/framework/states/popup_confirm.h"
 #include "game/profile/profile.h"

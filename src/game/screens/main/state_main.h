@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
+#include "game/data/game_feature.h"
 #include "game/framework/states/game_state.h"
-#include "game/meta/game_feature.h"
-#include "game/screens/navigator/bar_properties.h"
+#include "game/ui/bar_properties.h"
 
 class Button;
 

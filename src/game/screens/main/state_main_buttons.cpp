@@ -9,7 +9,6 @@
 #include "game/meta/missions/daily_reward_logic.h"
 #include "game/meta/missions/mission_center_logic.h"
 #include "game/meta/patrol/patrol_logic.h"
-#include "game/meta/tutorial_logic.h"
 #include "game/screens/chapters/popup_chapter_selection.h"
 #include "game/screens/chests/popup_chapter_chest.h"
 #include "game/screens/events/ui_event_center_button.h"
@@ -18,9 +17,11 @@
 #include "game/screens/main/state_main.h"
 #include "game/screens/main/ui_main_chapter_panel.h"
 #include "game/screens/missions/popup_mission_center.h"
+#include "game/screens/navigator/navigator.h"
 #include "game/screens/patrol/popup_patrol.h"
 #include "game/screens/rewards/popup_bag.h"
 #include "game/screens/settings/popup_setting.h"
+#include "game/screens/tutorial/tutorial_logic.h"
 
 namespace Varrow {
 
@@ -45,6 +46,7 @@ void State_Main::BindButtons() {
 
   AddDoor({GameFeature::Missions, missionCenterButton, missionCenterNotify,
            openMissionCenter(MissionCenterTab::Dailies), MissionCenterLogic::CanClaimAnyReward});
+  Navigator::ReadAhead(TypeName<Popup_MissionCenter>());  // its lists take longer to read than a frame lasts
 
   AddDoor({GameFeature::GrowthFund, growthFundButton, growthFundNotify,
            [this] { GameManager::OpenPopup<Popup_GrowthFund>()->Setup(SetupAgain()); },

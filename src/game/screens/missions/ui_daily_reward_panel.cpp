@@ -8,11 +8,11 @@
 #include "game/framework/states/game_manager.h"
 #include "game/meta/missions/daily_reward_logic.h"
 #include "game/meta/missions/mission_center_logic.h"
+#include "game/meta/rewards/ui_reward_panel.h"
 #include "game/profile/profile.h"
 #include "game/screens/missions/ui_mission_rows.h"
 #include "game/screens/rewards/popup_reward.h"
 #include "game/ui/framework/ui_progress_bar.h"
-#include "game/ui/rewards/ui_reward_panel.h"
 
 namespace Varrow {
 namespace {

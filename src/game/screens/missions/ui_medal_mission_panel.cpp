@@ -6,16 +6,16 @@
 #include "game/data/balance/item_lookups.h"
 #include "game/data/balance/mission_lookups.h"
 #include "game/data/balance/mission_models.h"
-#include "game/data/helpers/utils.h"
+#include "game/data/helpers/sectioned_progress.h"
 #include "game/framework/ext/scene_object_ex.h"
 #include "game/framework/states/game_manager.h"
 #include "game/meta/missions/mission_center_logic.h"
 #include "game/meta/missions/mission_trackers.h"
+#include "game/meta/rewards/ui_reward_panel.h"
 #include "game/screens/missions/ui_mission_rows.h"
 #include "game/screens/rewards/popup_reward.h"
 #include "game/ui/counters/resource_counters.h"
 #include "game/ui/framework/ui_progress_bar.h"
-#include "game/ui/rewards/ui_reward_panel.h"
 
 namespace Varrow {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/screens/missions/ui_mission_panel.h"
 
 #include "engine/canvas/button.h"
-#include "game/data/helpers/utils.h"
+#include "game/data/helpers/countdown_text.h"
 #include "game/framework/localization/local_text.h"
 
 namespace Varrow {

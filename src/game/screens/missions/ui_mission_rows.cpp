@@ -6,7 +6,7 @@
 #include "engine/canvas/layout_rect.h"
 #include "engine/core/format.h"
 #include "game/data/balance/mission_models.h"
-#include "game/data/helpers/extension_methods.h"
+#include "game/data/helpers/numbers.h"
 #include "game/framework/localization/local_kit.h"
 #include "game/framework/localization/local_text.h"
 #include "game/ui/framework/ui_progress_bar.h"

@@ -1,19 +1,22 @@
 #include "game/screens/navigator/navigator.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
+#include "engine/canvas/image.h"
 #include "engine/runtime/application.h"
+#include "game/data/app_events.h"
+#include "game/data/app_ids.h"
 #include "game/data/balance/player_lookups.h"
 #include "game/data/toast_message_config.h"
 #include "game/framework/audio/audio_player.h"
 #include "game/framework/audio/play_sound.h"
 #include "game/framework/runtime/loader.h"
 #include "game/framework/states/game_manager.h"
-#include "game/meta/app.h"
-#include "game/meta/app_events.h"
-#include "game/meta/app_ids.h"
 #include "game/meta/feature_unlock_logic.h"
 #include "game/meta/rewards/reward_info.h"
 #include "game/profile/profile.h"
+#include "game/screens/boot/app.h"
 #include "game/screens/boot/state_intro.h"
 #include "game/screens/main/battle_start.h"
 #include "game/screens/main/state_main.h"
@@ -85,8 +88,14 @@ void Navigator::OnStart() {
 
 void Navigator::OnUpdate() { exitTimer += Time::Delta(); }
 
+// Once a frame, however many items a merge of them all has made.
+void Navigator::OnLateUpdate() {
+  if (std::exchange(notifyDue, false)) CheckNotify();
+}
+
 void Navigator::LoadCompleted() {
   SetInteractable(true);
+  PrepareTransition();
   if (Profile::BattleCount().value <= 0) {
     GameManager::OpenState<State_Intro>()->Setup([] {
       PlayTransition();
@@ -104,10 +113,10 @@ void Navigator::RegisteEvents() {
   using namespace App::Events;
   for (Event<>* hub :
        {&Player::OnEvolved, &Player::OnUpgraded, &OnChestOpened, &Items::OnMerged, &Purchase::OnShopAnyPackClaimed}) {
-    hub->Subscribe(this, CheckNotify);
+    hub->Subscribe(this, [this] { notifyDue = true; });
   }
   for (Event<Shared<Item>>* hub : {&Items::OnLevelUp, &Items::OnEquppied, &Items::OnUnEquppied}) {
-    hub->Subscribe(this, [](const Shared<Item>&) { CheckNotify(); });
+    hub->Subscribe(this, [this](const Shared<Item>&) { notifyDue = true; });
   }
 }
 
@@ -145,6 +154,13 @@ void Navigator::OpenShop(ShopCategoryTarget category) {
 }
 
 void Navigator::OpenTrial() { TrialButton()->Select(); }
+
+// The hedge stands at once when a battle starts, in the frame that also builds the battle: its drawings are made ahead.
+void Navigator::PrepareTransition() const {
+  for (const Ref<Image>& image : navigatorTransition->GetNode()->GetAllInChildren<Image>(Inactive::Include)) {
+    image->PrepareIn(image->GetRect());
+  }
+}
 
 void Navigator::PlayTransition() {
   Animator& transition = *Instance()->navigatorTransition;
@@ -185,8 +201,20 @@ void Navigator::OnChangeState(Ref<GameState> state) {
   if (const INavigatorProperty* property = state->Cast<INavigatorProperty>()) {
     SetVisible(property->CanShowNavigator());
     CheckNotify();
-    if (property->CanShowNavigator() && !tabScreens.empty() && !std::exchange(preparingTabs, true)) Run(PrepareTabs());
+    if (property->CanShowNavigator()) StartPreparing();
   }
+}
+
+void Navigator::ReadAhead(const std::string& className) {
+  const Ref<Navigator> navigator = Instance();
+  if (std::ranges::find(navigator->tabScreens, className) == navigator->tabScreens.end()) {
+    navigator->tabScreens.push_back(className);
+  }
+  if (navigator->IsVisible()) navigator->StartPreparing();
+}
+
+void Navigator::StartPreparing() {
+  if (!tabScreens.empty() && !std::exchange(preparingTabs, true)) Run(PrepareTabs());
 }
 
 // A frame apart, so that the menu stays smooth; the drawings are then made in the spare time of the frames after.
@@ -195,6 +223,7 @@ Routine Navigator::PrepareTabs() {
     co_await NextFrame();
     if (GameManager::PrepareAhead(tabScreens.front())) tabScreens.erase(tabScreens.begin());
   }
+  preparingTabs = false;
 }
 
 void Navigator::OnGameStarted() {

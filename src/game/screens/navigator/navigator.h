@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "game/framework/states/base.h"
-#include "game/screens/navigator/bar_properties.h"
 #include "game/screens/navigator/shop_category_target.h"
+#include "game/ui/bar_properties.h"
 
 class Animator;
 
@@ -45,6 +45,9 @@ class Navigator final : public Quorvel::Base {
   static void CheckNotify();
 
   static void OpenMain();  // even while the tabs ignore taps
+  // Reads the template of a screen or popup that the menus open, in a frame while they wait for the player, as it does
+  // each tab's screen.
+  static void ReadAhead(const std::string& className);
   static void OpenShop(ShopCategoryTarget category);
   static void OpenTrial();
   static void PlayTransition();
@@ -68,6 +71,7 @@ class Navigator final : public Quorvel::Base {
  private:
   void OnStart() override;
   void OnUpdate() override;
+  void OnLateUpdate() override;
 
   void SetupTabs();
   // A tab's action: unless a `Screen` is current, opens one and hands it to `setup`.
@@ -77,8 +81,10 @@ class Navigator final : public Quorvel::Base {
   void RefreshBlocker();
 
   void LoadCompleted();
+  void PrepareTransition() const;
   void RegisteEvents();
   void OnChangeState(Ref<Quorvel::GameState> state);
+  void StartPreparing();
   Routine PrepareTabs();
   void OnGameStarted();
   void OnGameResultFinished();
@@ -98,6 +104,7 @@ class Navigator final : public Quorvel::Base {
 
   Ref<NavigateButton> currentButton;
   std::vector<std::string> tabScreens;  // to be prepared ahead while the menus wait for the player
+  bool notifyDue = false;               // the badges on the tabs are to be checked again
   bool preparingTabs = false;
   ShopCategoryTarget shopCatergory = ShopCategoryTarget::None;  // where the shop opens next
   float exitTimer = 0;                                          // seconds since the back key's warning

@@ -1,7 +1,7 @@
 #include "game/screens/navigator/status_bar.h"
 
 #include "game/framework/states/game_manager.h"
-#include "game/ui/buttons/ui_button_open_panel.h"
+#include "game/screens/navigator/ui_button_open_panel.h"
 #include "game/ui/counters/resource_counters.h"
 
 namespace Varrow {

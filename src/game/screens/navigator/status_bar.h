@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/framework/states/game_state.h"
-#include "game/screens/navigator/bar_properties.h"
+#include "game/ui/bar_properties.h"
 
 namespace Varrow {
 

@@ -1,20 +1,20 @@
 #include "game/screens/patrol/popup_patrol.h"
 
 #include "engine/canvas/button.h"
+#include "game/data/app_ids.h"
 #include "game/data/balance/reward_lookups.h"
 #include "game/data/config/config.h"
-#include "game/data/helpers/utils.h"
+#include "game/data/helpers/countdown_text.h"
 #include "game/framework/localization/local_text.h"
 #include "game/framework/runtime/timer.h"
 #include "game/framework/states/game_manager.h"
-#include "game/meta/app_ids.h"
 #include "game/meta/feature_unlock_logic.h"
 #include "game/meta/patrol/patrol_logic.h"
+#include "game/meta/rewards/ui_reward_panel.h"
 #include "game/profile/profile.h"
 #include "game/screens/patrol/popup_patrol_quick_earnings.h"
 #include "game/screens/rewards/popup_reward.h"
 #include "game/screens/tutorial/ui_tutorial_panel.h"
-#include "game/ui/rewards/ui_reward_panel.h"
 
 namespace Varrow {
 namespace {

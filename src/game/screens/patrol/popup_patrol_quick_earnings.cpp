@@ -5,11 +5,11 @@
 #include "game/framework/localization/local_text.h"
 #include "game/framework/states/game_manager.h"
 #include "game/meta/patrol/patrol_logic.h"
+#include "game/meta/rewards/ui_reward_panel.h"
 #include "game/profile/profile.h"
 #include "game/screens/rewards/popup_reward.h"
 #include "game/services/logic/ad_logic.h"
 #include "game/ui/counters/resource_counters.h"
-#include "game/ui/rewards/ui_reward_panel.h"
 
 namespace Varrow {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/screens/rewards/popup_bag.h"
 
 #include "engine/canvas/button.h"
-#include "game/data/helpers/extension_methods.h"
+#include "game/data/helpers/numbers.h"
 #include "game/framework/localization/local_text.h"
 #include "game/profile/profile.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/button.h"
 #include "game/framework/states/game_manager.h"
-#include "game/ui/rewards/ui_reward_panel.h"
+#include "game/meta/rewards/ui_reward_panel.h"
 
 namespace Varrow {
 

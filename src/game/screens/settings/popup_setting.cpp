@@ -2,14 +2,14 @@
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/input_field.h"
-#include "game/battle/input/screen_joystick.h"
 #include "game/data/config/config.h"
 #include "game/framework/device/vibration.h"
 #include "game/framework/states/game_manager.h"
+#include "game/meta/billing/billing_logic.h"
 #include "game/meta/setting_logic.h"
-#include "game/screens/purchase/popup_purchase.h"
-#include "game/services/logic/billing/billing_logic.h"
 #include "game/ui/buttons/ui_toggle_button.h"
+#include "game/ui/framework/input/screen_joystick.h"
+#include "game/ui/purchase/popup_purchase.h"
 
 namespace Varrow {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/canvas/button.h"
 #include "game/framework/localization/local_text.h"
 #include "game/framework/states/game_manager.h"
+#include "game/meta/rewards/ui_reward_panel.h"
 #include "game/ui/items/ui_item_detail.h"
-#include "game/ui/rewards/ui_reward_panel.h"
 
 namespace Varrow {
 namespace {

@@ -4,7 +4,6 @@
 
 #include "engine/canvas/scroll_view.h"
 #include "engine/core/time.h"
-#include "game/meta/tutorial_logic.h"
 #include "game/profile/profile.h"
 #include "game/screens/navigator/navigator.h"
 #include "game/screens/shop/ui_shop_chapter_packs.h"
@@ -12,6 +11,7 @@
 #include "game/screens/shop/ui_shop_crates.h"
 #include "game/screens/shop/ui_shop_daily.h"
 #include "game/screens/shop/ui_shop_gem_packs.h"
+#include "game/screens/tutorial/tutorial_logic.h"
 #include "game/screens/tutorial/ui_tutorial_panel.h"
 
 namespace Varrow {

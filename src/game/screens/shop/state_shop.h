@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "game/framework/states/game_state.h"
-#include "game/screens/navigator/bar_properties.h"
 #include "game/screens/navigator/shop_category_target.h"
+#include "game/ui/bar_properties.h"
 
 class ScrollView;
 

@@ -8,8 +8,8 @@
 #include "game/data/balance/shop_models.h"
 #include "game/framework/localization/local_text.h"
 #include "game/meta/rewards/reward_info.h"
+#include "game/meta/rewards/ui_reward_panel.h"
 #include "game/meta/shop/shop_logic.h"
-#include "game/ui/rewards/ui_reward_panel.h"
 
 namespace Varrow {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/shared.h"
-#include "game/ui/buttons/ui_iap_pack_base.h"
+#include "game/screens/shop/ui_iap_pack_base.h"
 
 class UiRewardPanel;
 

@@ -2,12 +2,12 @@
 
 #include "engine/canvas/button.h"
 #include "engine/core/math.h"
+#include "game/data/app_events.h"
 #include "game/data/balance/reward_lookups.h"
 #include "game/data/balance/shop_lookups.h"
 #include "game/data/toast_message_config.h"
 #include "game/framework/localization/local_text.h"
 #include "game/framework/states/game_manager.h"
-#include "game/meta/app_events.h"
 #include "game/meta/rewards/reward_info.h"
 #include "game/meta/shop/shop_logic.h"
 #include "game/profile/profile.h"

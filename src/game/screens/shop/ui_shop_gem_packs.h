@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/data/balance/shop_models.h"
-#include "game/ui/buttons/ui_iap_pack_base.h"
+#include "game/screens/shop/ui_iap_pack_base.h"
 
 namespace Quorvel::Localization {
 class LocalText;

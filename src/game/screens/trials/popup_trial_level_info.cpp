@@ -1,8 +1,8 @@
 #include "game/screens/trials/popup_trial_level_info.h"
 
 #include "engine/canvas/button.h"
-#include "game/battle/info/reward.h"
 #include "game/data/balance/battle_lookups.h"
+#include "game/data/info/reward.h"
 #include "game/framework/localization/local_text.h"
 #include "game/ui/rewards/ui_reward_presenter.h"
 

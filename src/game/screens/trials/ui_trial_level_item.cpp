@@ -1,12 +1,12 @@
 #include "game/screens/trials/ui_trial_level_item.h"
 
 #include "engine/canvas/button.h"
+#include "game/data/app_events.h"
 #include "game/data/balance/battle_lookups.h"
 #include "game/data/factory.h"
 #include "game/data/loaders/chapter_loader.h"
 #include "game/data/toast_message_config.h"
 #include "game/framework/states/game_manager.h"
-#include "game/meta/app_events.h"
 #include "game/screens/main/battle_start.h"
 #include "game/screens/rewards/popup_reward.h"
 #include "game/screens/trials/popup_trial_level_info.h"

@@ -6,8 +6,8 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/reach.h"
 #include "engine/canvas/scroll_view.h"
+#include "game/data/app_events.h"
 #include "game/framework/states/game_manager.h"
-#include "game/meta/app_events.h"
 #include "game/profile/profile_feature.h"
 #include "game/screens/navigator/navigator.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/scene/component.h"
-#include "game/meta/game_feature.h"
+#include "game/data/game_feature.h"
 
 class Button;
 class LayoutRect;

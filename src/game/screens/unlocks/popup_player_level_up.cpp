@@ -2,8 +2,8 @@
 
 #include "engine/canvas/button.h"
 #include "game/framework/localization/local_text.h"
+#include "game/meta/rewards/ui_reward_panel.h"
 #include "game/profile/profile.h"
-#include "game/ui/rewards/ui_reward_panel.h"
 
 namespace Varrow {
 

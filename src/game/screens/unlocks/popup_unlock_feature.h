@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/meta/game_feature.h"
+#include "game/data/game_feature.h"
 #include "game/screens/unlocks/unlock_popup.h"
 
 namespace Varrow {

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "game/services/bridge/ad_provider.h"
+#include "game/data/config/ad_provider.h"
 
 namespace Nimbra::Ad {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/services/logic/ad_place.h"
+#include "game/data/config/ad_place.h"
 
 // The spots in the game that are meant for ads. None of them shows one: a rewarded place says so in a popup and answers
 // false at once, and the interstitial is over at once. Any callback may be empty.

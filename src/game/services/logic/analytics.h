@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "game/data/game_feature.h"
 #include "game/data/mission_type.h"
-#include "game/meta/game_feature.h"
 #include "game/services/bridge/game_analytics_enums.h"
 #include "game/services/bridge/general_analytics.h"
 #include "game/services/logic/analytics_names.h"

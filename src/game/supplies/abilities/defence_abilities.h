@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/supplies/ability.h"
+#include "game/data/supplies/ability.h"
 
 namespace Varrow {
 

@@ -2,8 +2,8 @@
 
 #include "engine/render/particle_effect.h"
 #include "engine/scene/scene.h"
-#include "game/battle/info/player_info.h"
 #include "game/battle/player/player_logic.h"
+#include "game/data/info/player_info.h"
 #include "game/supplies/targets.h"
 
 namespace Varrow {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/template.h"
 #include "game/battle/entities/entity.h"
-#include "game/supplies/ability.h"
+#include "game/data/supplies/ability.h"
 
 class ParticleEffect;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/template.h"
-#include "game/supplies/ability.h"
+#include "game/data/supplies/ability.h"
 
 namespace Varrow {
 

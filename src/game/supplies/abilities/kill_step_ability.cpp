@@ -1,7 +1,7 @@
 #include "game/supplies/abilities/kill_step_ability.h"
 
 #include "engine/assets/fields.h"
-#include "game/battle/info/player_stats.h"
+#include "game/data/info/player_stats.h"
 
 namespace Varrow {
 

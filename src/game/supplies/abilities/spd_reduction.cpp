@@ -1,7 +1,7 @@
 #include "game/supplies/abilities/spd_reduction.h"
 
-#include "game/battle/info/player_stats.h"
 #include "game/battle/player/player_presenter.h"
+#include "game/data/info/player_stats.h"
 #include "game/supplies/targets.h"
 
 namespace Varrow {

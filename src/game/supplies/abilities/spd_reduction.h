@@ -2,7 +2,7 @@
 
 #include "engine/assets/template.h"
 #include "engine/physics/shape.h"
-#include "game/supplies/ability.h"
+#include "game/data/supplies/ability.h"
 
 namespace Varrow {
 

@@ -2,8 +2,8 @@
 
 #include "engine/assets/fields.h"
 #include "game/battle/entities/message_data.h"
-#include "game/battle/info/player_stats.h"
 #include "game/battle/player/player_logic.h"
+#include "game/data/info/player_stats.h"
 
 namespace Varrow {
 

@@ -1,9 +1,9 @@
 #include "game/supplies/abilities/types.h"
 
 #include "engine/assets/types.h"
-#include "game/supplies/abilities/ability_collector.h"
+#include "game/battle/pickups/ability_collector.h"
+#include "game/battle/pickups/collector_presenter.h"
 #include "game/supplies/abilities/attack_abilities.h"
-#include "game/supplies/abilities/collector_presenter.h"
 #include "game/supplies/abilities/defence_abilities.h"
 #include "game/supplies/abilities/enemy_kill_explosion.h"
 #include "game/supplies/abilities/enemy_killed_pickup_drop.h"

@@ -2,7 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/format.h"
-#include "game/battle/info/player_stats.h"
+#include "game/data/info/player_stats.h"
 
 namespace Varrow {
 

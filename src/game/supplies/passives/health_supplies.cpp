@@ -2,10 +2,10 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/format.h"
-#include "game/battle/info/player_stats.h"
 #include "game/battle/player/player_logic.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/data/factory.h"
+#include "game/data/info/player_stats.h"
 
 namespace Varrow {
 

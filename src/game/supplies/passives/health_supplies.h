@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/data/supplies/supply_upgrade_base.h"
 #include "game/supplies/interval.h"
-#include "game/supplies/supply_upgrade_base.h"
 
 namespace Varrow {
 

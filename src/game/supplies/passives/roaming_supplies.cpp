@@ -2,9 +2,9 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/format.h"
-#include "game/battle/info/player_stats.h"
+#include "game/battle/pickups/ability_collector.h"
 #include "game/battle/player/player_logic.h"
-#include "game/supplies/abilities/ability_collector.h"
+#include "game/data/info/player_stats.h"
 
 namespace Varrow {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/supplies/supply_upgrade_base.h"
+#include "game/data/supplies/supply_upgrade_base.h"
 
 namespace Varrow {
 

@@ -1,8 +1,8 @@
 #include "game/supplies/weapons/weapon_supply_base.h"
 
 #include "game/battle/arena/playground.h"
-#include "game/battle/info/game_info.h"
 #include "game/battle/player/player_presenter.h"
+#include "game/data/info/game_info.h"
 #include "game/supplies/weapons/weapon_presenter.h"
 
 namespace Varrow {

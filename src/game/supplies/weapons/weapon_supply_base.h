@@ -7,7 +7,7 @@
 #include "engine/scene/layers.h"
 #include "game/battle/entities/entity.h"
 #include "game/battle/entities/object_pool.h"
-#include "game/supplies/supply_upgrade_base.h"
+#include "game/data/supplies/supply_upgrade_base.h"
 
 namespace Varrow {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/data/helpers/extension_methods.h"
+#include "game/data/helpers/numbers.h"
 #include "game/framework/localization/local_text.h"
 
 namespace Varrow {

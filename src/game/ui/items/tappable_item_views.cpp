@@ -1,7 +1,7 @@
 #include "game/ui/items/tappable_item_views.h"
 
 #include "engine/canvas/button.h"
-#include "game/meta/inventory/inventory_checks.h"
+#include "game/profile/inventory/inventory_checks.h"
 #include "game/profile/inventory/item.h"
 
 namespace Varrow {

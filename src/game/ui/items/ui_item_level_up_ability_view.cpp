@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/canvas/image.h"
+#include "game/data/supplies/ability.h"
 #include "game/framework/localization/local_text.h"
 #include "game/profile/inventory/item.h"
-#include "game/supplies/ability.h"
 
 namespace Varrow {
 

@@ -3,7 +3,7 @@
 #include "engine/canvas/image.h"
 #include "engine/render/sprite.h"
 #include "game/data/factory.h"
-#include "game/data/helpers/extension_methods.h"
+#include "game/data/helpers/numbers.h"
 #include "game/framework/audio/audio_player.h"
 #include "game/framework/localization/local_text.h"
 

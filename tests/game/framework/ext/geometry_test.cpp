@@ -6,7 +6,7 @@
 #include "game/framework/ext/geometry/bezier.h"
 #include "game/framework/ext/geometry/mesh_ex.h"
 #include "game/framework/ext/geometry/triangulator.h"
-#include "game/ui/framework/spline/spline.h"
+#include "game/framework/spline/spline.h"
 #include "support/game_test.h"
 #include "support/vector_matchers.h"
 

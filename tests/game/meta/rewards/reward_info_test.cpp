@@ -1,9 +1,9 @@
 #include "game/meta/rewards/reward_info.h"
 
 #include "engine/runtime/application.h"
-#include "game/battle/info/reward.h"
 #include "game/data/balance/balance_setting.h"
 #include "game/data/balance/default_settings.h"
+#include "game/data/info/reward.h"
 #include "game/meta/rewards/pending_grant.h"
 #include "game/profile/profile.h"
 #include "support/game_test.h"

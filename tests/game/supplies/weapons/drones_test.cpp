@@ -1,4 +1,4 @@
-#include "game/supplies/offers/supply_choice_logic.h"
+#include "game/battle/offers/supply_choice_logic.h"
 #include "game/supplies/weapons/drones/drone_missile_presenter.h"
 #include "game/supplies/weapons/drones/drone_presenter.h"
 #include "game/supplies/weapons/drones/supply_drones.h"

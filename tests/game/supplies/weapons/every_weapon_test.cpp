@@ -1,11 +1,11 @@
 #include <numeric>
 
 #include "engine/canvas/text.h"
+#include "game/battle/offers/supply_choice_logic.h"
 #include "game/battle/popups/popup_game_stats.h"
 #include "game/data/factory.h"
+#include "game/data/supplies/supply_upgrade_base.h"
 #include "game/framework/states/game_manager.h"
-#include "game/supplies/offers/supply_choice_logic.h"
-#include "game/supplies/supply_upgrade_base.h"
 #include "support/supply_test.h"
 #include "support/weapon_rows.h"
 

@@ -1,9 +1,9 @@
 #include "game/enemies/bosses/behaviors/boss_behavior_base.h"
 
-#include "game/battle/info/game_info.h"
+#include "game/battle/entities/boss_visual.h"
+#include "game/data/info/game_info.h"
 #include "game/enemies/aiming.h"
 #include "game/enemies/bosses/boss_state.h"
-#include "game/enemies/bosses/boss_visual.h"
 
 namespace Varrow {
 

@@ -3,8 +3,8 @@
 #include "engine/core/event.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
-#include "game/enemies/bosses/boss_animation.h"
-#include "game/enemies/bosses/boss_presenter_base.h"
+#include "game/battle/entities/boss_animation.h"
+#include "game/battle/entities/boss_presenter_base.h"
 
 namespace Varrow {
 

@@ -1,8 +1,8 @@
 #include "game/enemies/bosses/behaviors/chaser_head.h"
 
 #include "game/battle/arena/playground.h"
+#include "game/battle/entities/enemy_visual.h"
 #include "game/battle/modes/game_logic.h"
-#include "game/enemies/enemy_visual.h"
 #include "game/enemies/projectiles/chaser.h"
 
 namespace Varrow {

@@ -1,9 +1,9 @@
 #include "game/enemies/bosses/behaviors/enemy_spawner.h"
 
+#include "game/battle/entities/enemy_presenter_base.h"
 #include "game/battle/modes/game_logic.h"
 #include "game/battle/systems/enemy_system.h"
 #include "game/enemies/bosses/behaviors/ground_marks.h"
-#include "game/enemies/enemy_presenter_base.h"
 
 namespace Varrow {
 

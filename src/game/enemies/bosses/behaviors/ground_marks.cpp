@@ -3,7 +3,7 @@
 #include "game/battle/arena/environment.h"
 #include "game/battle/arena/fence.h"
 #include "game/battle/arena/playground.h"
-#include "game/battle/info/game_info.h"
+#include "game/data/info/game_info.h"
 
 namespace Varrow {
 

@@ -1,7 +1,7 @@
 #include "game/enemies/bosses/behaviors/walk.h"
 
 #include "engine/physics/body.h"
-#include "game/battle/info/game_info.h"
+#include "game/data/info/game_info.h"
 #include "game/framework/ext/random_ex.h"
 
 namespace Varrow {

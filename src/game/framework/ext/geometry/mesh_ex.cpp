@@ -5,7 +5,7 @@
 #include "engine/render/mesh.h"
 #include "engine/scene/node.h"
 #include "game/framework/ext/geometry/triangulator.h"
-#include "game/ui/framework/spline/spline.h"
+#include "game/framework/spline/spline.h"
 
 namespace Quorvel::MeshEx {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/trail_renderer.h"
-#include "game/data/helpers/extension_methods.h"
+#include "game/data/helpers/vectors_2d.h"
 #include "game/supplies/weapons/arrow/supply_arrow.h"
 
 namespace Varrow {

@@ -2,7 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/shape.h"
-#include "game/data/helpers/extension_methods.h"
+#include "game/data/helpers/vectors_2d.h"
 #include "game/supplies/weapons/ball/supply_ball.h"
 
 namespace Varrow {

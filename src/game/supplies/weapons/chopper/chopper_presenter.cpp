@@ -2,8 +2,8 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/trail_renderer.h"
-#include "game/battle/info/player_info.h"
 #include "game/battle/player/player_presenter.h"
+#include "game/data/info/player_info.h"
 
 namespace Varrow {
 

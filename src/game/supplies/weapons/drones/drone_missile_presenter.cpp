@@ -1,7 +1,7 @@
 #include "game/supplies/weapons/drones/drone_missile_presenter.h"
 
 #include "engine/render/trail_renderer.h"
-#include "game/battle/info/game_info.h"
+#include "game/data/info/game_info.h"
 #include "game/framework/ext/random_ex.h"
 #include "game/supplies/weapons/drones/drone_missile_effect_presenter.h"
 

@@ -1,8 +1,8 @@
 #include "game/supplies/weapons/drones/drone_presenter.h"
 
 #include "engine/render/particle_effect.h"
-#include "game/battle/info/player_info.h"
 #include "game/battle/player/player_presenter.h"
+#include "game/data/info/player_info.h"
 
 namespace Varrow {
 

@@ -4,7 +4,7 @@
 #include "game/battle/player/player_hud.h"
 #include "game/battle/player/player_logic.h"
 #include "game/battle/player/player_presenter.h"
-#include "game/data/helpers/extension_methods.h"
+#include "game/data/helpers/vectors_2d.h"
 #include "game/framework/ext/random_ex.h"
 #include "game/supplies/weapons/guns/gun_presenters.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/format.h"
 #include "game/battle/player/player_logic.h"
-#include "game/data/helpers/extension_methods.h"
+#include "game/data/helpers/vectors_2d.h"
 #include "game/framework/ext/random_ex.h"
 #include "game/supplies/weapons/hammer/hammer_presenter.h"
 

@@ -1,7 +1,7 @@
 #include "game/supplies/weapons/hit_zone/hit_zone_presenter.h"
 
 #include "engine/physics/shape.h"
-#include "game/battle/info/player_stats.h"
+#include "game/data/info/player_stats.h"
 #include "game/framework/ext/scene_node_ex.h"
 #include "game/supplies/weapons/hit_zone/supply_hit_zone.h"
 

@@ -1,8 +1,8 @@
 #include "game/supplies/weapons/hit_zone/supply_hit_zone.h"
 
 #include "engine/core/format.h"
-#include "game/battle/info/player_stats.h"
 #include "game/battle/player/player_logic.h"
+#include "game/data/info/player_stats.h"
 #include "game/supplies/weapons/hit_zone/hit_zone_presenter.h"
 
 namespace Varrow {

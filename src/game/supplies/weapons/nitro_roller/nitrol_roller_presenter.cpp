@@ -4,7 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "game/data/helpers/extension_methods.h"
+#include "game/data/helpers/vectors_2d.h"
 #include "game/supplies/weapons/nitro_roller/supply_nitrol_roller.h"
 
 namespace Varrow {

@@ -4,7 +4,7 @@
 
 #include "engine/core/format.h"
 #include "game/battle/player/player_logic.h"
-#include "game/data/helpers/extension_methods.h"
+#include "game/data/helpers/vectors_2d.h"
 #include "game/supplies/weapons/nitro_roller/nitrol_roller_presenter.h"
 #include "game/supplies/weapons/nitro_roller/nitrol_roller_spike_presenter.h"
 

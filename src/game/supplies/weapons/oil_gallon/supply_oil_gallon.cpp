@@ -3,7 +3,7 @@
 #include "engine/core/format.h"
 #include "game/battle/arena/playground.h"
 #include "game/battle/player/player_logic.h"
-#include "game/data/helpers/extension_methods.h"
+#include "game/data/helpers/vectors_2d.h"
 #include "game/supplies/weapons/oil_gallon/oil_gallon_presenter.h"
 
 namespace Varrow {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "game/framework/ext/scene_node_ex.h"
-#include "game/ui/framework/spline/spline.h"
+#include "game/framework/spline/spline.h"
 
 namespace Quorvel::Widgets {
 

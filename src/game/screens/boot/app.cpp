@@ -1,0 +1,137 @@
+#include "game/screens/boot/app.h"
+
+#include "engine/core/strings.h"
+#include "engine/platform/device.h"
+#include "game/data/app_events.h"
+#include "game/data/app_ids.h"
+#include "game/data/config/config.h"
+#include "game/data/helpers/numbers.h"
+#include "game/data/info/game_info.h"
+#include "game/framework/runtime/console_commands.h"
+#include "game/framework/runtime/loader.h"
+#include "game/framework/runtime/timer.h"
+#include "game/framework/states/game_manager.h"
+#include "game/meta/battle_rewards.h"
+#include "game/meta/setting_logic.h"
+#include "game/profile/profile.h"
+#include "game/screens/boot/loading.h"
+#include "game/services/logic/analytics.h"
+#include "game/ui/counters/resource_counters.h"
+
+namespace Varrow::App {
+namespace {
+
+using Quorvel::Timer;
+
+bool quitting = false;
+
+class Root final : public Quorvel::GameManager {
+  // A popup that opened behind the cover is on top of the stack, and must not be answered unseen.
+  void OnLateUpdate() override {
+    if (!Loading::IsOpen()) GameManager::OnLateUpdate();
+  }
+
+  // A battle's result is in the profile before its popup closes, so its rewards must get there too.
+  void OnApplicationQuit() override {
+    quitting = true;
+    if (GameInfo::finishState == GameFinishState::None) return;
+    BattleRewards::Claim();
+    Profile::Battle::Clear();
+  }
+};
+
+int SecondsLeftToday() { return Timer::GetRemainSeconds(TimerIds::Daily, TimerIds::DailyDuration); }
+
+void StartDayTimer() {
+  const int sinceMidnight = static_cast<int>(Calendar::Now().TimeOfDay().TotalSeconds());
+  Timer::Set(TimerIds::Daily, static_cast<float>(TimerIds::DailyDuration - sinceMidnight));
+}
+
+void CheckNewDay() {
+  if (Timer::Exist(TimerIds::Daily) && SecondsLeftToday() > TimerIds::DailyDuration) {
+    StartDayTimer();  // the clock went back: today ends at its own midnight, not days from now
+    return;
+  }
+  if (Timer::Exist(TimerIds::Daily) && SecondsLeftToday() >= 0) return;
+  Log::Info("[App] [Daily] : New Day");
+  StartDayTimer();
+  Profile::SetActiveDayCount(ShortResult::Set(static_cast<int16_t>(Profile::ActiveDayCount().value + 1)));
+  Events::OnFirstLoginPerDay.RaiseGuarded();
+}
+
+std::string CompactText(float value) { return ExtensionMethods::ToKMB(Math::RoundToInt(value)); }
+
+void SetActiveTestMode(const std::string& word) {
+  Config::SetTestMode(Strings::ToLower(word) == "on");
+  OnTestModeChanged.RaiseGuarded(Config::TestMode());
+}
+
+void ShowTimeScale() { Log::Info("TimeScale: {}", Time::Scale()); }
+
+void SetTimeScale(float value) {
+  Time::SetScale(value);
+  ShowTimeScale();
+}
+
+void LogDateInfo() {
+  Log::Info("[App] Profile.FirstSessionDate: {}", Profile::FirstSessionDateTime().ToString());
+  Log::Info("[App] Profile.ActiveDayCount: {}", Profile::ActiveDayCount().value);
+  Log::Info("[App] Profile.TotalDay: {}", Profile::TotalDay().value);
+  Log::Info("[App] Timer.Daily Remain: {}", SecondsLeftToday());
+}
+
+}  // namespace
+
+void RuntimeInitialize() {
+  Profile::OnFirstSession.Subscribe(OnFirstSession);
+  Quorvel::Loader::OnLoadCompleted().Subscribe([] {
+    Node::Create("App")->Add<Root>();
+    OnLoadCompleted();
+  });
+}
+
+void AddConsoleCommands() {
+  using Quorvel::ConsoleCommands::Add;
+  Add({"debug", "test", "on/off"}, &SetActiveTestMode);
+  Add({"debug", "timescale", ""}, &ShowTimeScale);
+  Add({"debug", "settimescale", ""}, &SetTimeScale, {"value"});
+  Add({"debug", "firstdate", ""}, &LogDateInfo);
+}
+
+void OnLoadCompleted() {
+  Log::Info("[App] OnLoadCompleted");
+  Device::Get().KeepScreenAwake(true);
+  UiCoinsPresenter::SetConvertFunction(CompactText);
+  UiGemsPresenter::SetConvertFunction(CompactText);
+  OnTestModeChanged.RaiseGuarded(Config::TestMode());
+
+  CheckNewDay();
+  Log::Info("[App] [Daily] : Remain Seconds: {}", SecondsLeftToday());
+  Log::Info("[App] [Daily] : Day Count {}", Profile::ActiveDayCount().value);
+
+  SettingLogic::SetActiveMusic(!SettingLogic::IsMusicMute());
+  SettingLogic::SetActiveSound(!SettingLogic::IsSoundMute());
+  Zyl::Analytics::Design::StartSession(Profile::HeadChapter().value, 0);
+  Log::Info("[App] Profile.FirstSessionDateTime {}", Profile::FirstSessionDateTime().ToString());
+}
+
+void OnFirstSession() {
+  using namespace Profile::Resources;
+  constexpr Place kPlace = Place::first_session;
+  constexpr std::string_view kItem = "first_sessoin";  // as the analytics know it
+
+  const Model::ProfilePreset& preset = Config::ProfilePreset();
+  EarnCoins(preset.coins, kPlace, kItem);
+  EarnGems(preset.gems, kPlace, kItem);
+  EarnEnergy(preset.energies, kPlace, kItem);
+  EarnSilverKey(preset.silverKey, kPlace, kItem);
+  EarnGoldKey(preset.goldKey, kPlace, kItem);
+  EarnEvolution(preset.evolution, kPlace, kItem);
+  InventoryProfileModel& inventory = Profile::Inventory();
+  for (const Shared<ItemConfig>& item : preset.items) inventory.EquipItem(inventory.AddItem(item->Id(), kPlace, kItem));
+  Profile::FirstSessionDateTime().Set(Calendar::Now());
+}
+
+bool IsQuitting() { return quitting; }
+
+}  // namespace Varrow::App

@@ -1,0 +1,108 @@
+#include "game/screens/boot/app.h"
+
+#include "engine/core/date_time.h"
+#include "game/data/app_events.h"
+#include "game/data/app_ids.h"
+#include "game/data/balance/reward_lookups.h"
+#include "game/data/balance/shop_lookups.h"
+#include "game/data/config/config.h"
+#include "game/framework/runtime/console_commands.h"
+#include "game/framework/runtime/timer.h"
+#include "game/meta/billing_restore_handler.h"
+#include "game/meta/energy_manager.h"
+#include "game/profile/profile.h"
+#include "support/fake_phone.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace Varrow;
+using Quorvel::Timer;
+
+class AppTest : public GameTest {};
+
+TEST_F(AppTest, ANewPlayerWearsEveryPresetItemAndHasItBeforeTheFirstDayBegins) {
+  Model::ProfilePreset& preset = Config::Instance().profilePreset;
+  preset.items.push_back(Assets::Load<ItemConfig>("Items/field_vest_Common"));
+  int coinsAtFirstLogin = 0;
+  App::Events::OnFirstLoginPerDay.Subscribe([&] { coinsAtFirstLogin = Profile::Coins().value; });
+  Boot();
+
+  EXPECT_EQ(coinsAtFirstLogin, preset.coins);
+  EXPECT_EQ(Profile::Energy().value, preset.energies);
+  EXPECT_EQ(Profile::Inventory().GetEquippedItems().size(), 2u);
+  EXPECT_EQ(Profile::FirstSessionDateTime().DateTime(), Calendar::Today());
+  EXPECT_TRUE(Phone().screenAwake);
+}
+
+TEST_F(AppTest, ADayLastsThroughItsLocalMidnight) {
+  int logins = 0;
+  App::Events::OnFirstLoginPerDay.Subscribe([&] { ++logins; });
+  Boot();
+  const auto startAt = [&](DateTime moment) {
+    Calendar::Simulate(moment);
+    App::OnLoadCompleted();
+    return logins;
+  };
+  const int firstDay = Profile::ActiveDayCount().value;
+
+  EXPECT_EQ(startAt({2026, 3, 10, 23, 59, 59}), 1);
+  EXPECT_EQ(startAt({2026, 3, 11, 0, 0, 0}), 1);
+  EXPECT_EQ(startAt({2026, 3, 13, 23, 59, 30}), 2);
+  EXPECT_EQ(Timer::GetRemainSeconds(App::TimerIds::Daily, 0), 30);
+  EXPECT_EQ(startAt({2026, 3, 14, 0, 0, 1}), 3);
+  EXPECT_EQ(Profile::ActiveDayCount().value, firstDay + 2);
+}
+
+TEST_F(AppTest, TheConsoleSwitchesTestModeAndTheTimeScale) {
+  Boot();
+  std::vector<bool> shown;
+  App::OnTestModeChanged.Subscribe([&](bool on) { shown.push_back(on); });
+  Quorvel::ConsoleCommands::Run("debug test ON");
+  EXPECT_TRUE(Config::TestMode());
+  Quorvel::ConsoleCommands::Run("debug test yes");
+  EXPECT_THAT(shown, testing::ElementsAre(true, false));
+
+  Quorvel::ConsoleCommands::Run("debug settimescale 2.5");
+  EXPECT_THAT(Logged(), testing::Contains("TimeScale: 2.5"));
+}
+
+TEST_F(AppTest, ARestoredProductMarksItsGrowthFundPackAlone) {
+  const auto& rows = BalanceKit::BalanceUtils::GrowthFund::GetPackModels();
+  auto& packs = Profile::GrowthFund().packs;
+  for (const auto& row : rows) packs.emplace_back(std::make_shared<GrowthFundPackProfileModel>())->packId = row.packId;
+
+  for (const std::string& sku : {std::string(), std::string("unknown"), rows.at(2).packSku}) {
+    BillingRestoreHandler::RestorePack(sku);
+  }
+  EXPECT_THAT((std::vector{packs[0]->purchased, packs[1]->purchased, packs[2]->purchased}),
+              testing::ElementsAre(false, false, true));
+}
+
+TEST_F(AppTest, EnergyCatchesUpOnWholePeriodsAndStopsAtTheMaximum) {
+  Boot();
+  const int period = BalanceKit::BalanceUtils::Energy::RestoreSeconds().value;
+  const int max = BalanceKit::BalanceUtils::Energy::MaxValue().value;
+  constexpr int kNoTimer = -1;
+  const struct {
+    int energy, overdue, energyAfter, timerAfter;
+  } cases[]{
+      {10, 0, 10, 0},
+      {10, 1, 11, period - 1},
+      {10, 3 * period + 100, 14, period - 100},
+      {10, 100'000'000, max, kNoTimer},
+      {max, 50, max, kNoTimer},
+      {max + 20, 50, max + 20, kNoTimer},
+  };
+  for (const auto& [energy, overdue, energyAfter, timerAfter] : cases) {
+    SCOPED_TRACE(fmt::format("{} energy, {} s overdue", energy, overdue));
+    Profile::Data().energy = energy;
+    EnergyManager::SetTimer(period);
+    Calendar::Shift(TimeSpan::FromSeconds(period + overdue));
+    EnergyManager::CalculateEnergy();
+    EXPECT_EQ(Profile::Energy().value, energyAfter);
+    EXPECT_EQ(EnergyManager::TimerExist() ? EnergyManager::TimerRemainSeconds().value : kNoTimer, timerAfter);
+  }
+}
+
+}  // namespace

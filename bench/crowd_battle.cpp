@@ -55,6 +55,9 @@ CrowdBattle::CrowdBattle(int enemyCount, int gemCount, std::span<const std::stri
   }
   if (rows.empty()) throw std::runtime_error("the chapter has no ordinary enemies");
   GameInfo::waves.clear();
+  // Counted as they come and go: a look at every enemy before every frame would be the bench's cost, not the game's.
+  deaths = GameInfo::logic->TryGetSystem<EnemySystem>()->OnNormalEnemyDie.Subscribe(
+      [this](EnemyPresenterBase&) { --alive; });
   GameInfo::boss.bossGroups.clear();
   for (int i = 0; i < kFramesToOpen; ++i) Application::RunFrame(1.0 / 60);
   GameInfo::Player().stats.targetSkillPoint = 1e9f;
@@ -67,6 +70,7 @@ CrowdBattle::CrowdBattle(int enemyCount, int gemCount, std::span<const std::stri
 }
 
 CrowdBattle::~CrowdBattle() {
+  GameInfo::logic->TryGetSystem<EnemySystem>()->OnNormalEnemyDie.Unsubscribe(deaths);
   Input::Cancel();
   GameInfo::logic->GameFinished(GameFinishState::Pause);
 }
@@ -81,11 +85,14 @@ void CrowdBattle::RunFrame() {
 }
 
 void CrowdBattle::TopUp(float nearestEnemy) {
-  const auto alive = std::ranges::count_if(GameInfo::enemies, [](const auto& enemy) { return enemy->IsAlive(); });
-  for (auto i = alive; i < enemyCount; ++i) {
+  // As group enemies, which the screen-out strips leave alone. The game never puts a solo enemy beyond them (it spawns
+  // those 21 from the player and throws the ones that fall behind ahead again), so a solo crowd spread this far would
+  // walk into the strips from outside and be thrown, 400 to 550 a second, onto one quarter circle ahead of the player.
+  for (int i = alive; i < enemyCount; ++i) {
     const BalanceKit::EnemyBalanceModel& row = rows[nextRow++ % rows.size()];
-    GameInfo::logic->TryGetSystem<EnemySystem>()->SpawnEnemy(row, BalanceKit::EnemySpawnType::Solo,
-                                                             PointAround(nearestEnemy, spawnRing + 1));
+    const Ref<EnemyPresenterBase> enemy = GameInfo::logic->TryGetSystem<EnemySystem>()->SpawnEnemy(
+        row, BalanceKit::EnemySpawnType::Group, PointAround(nearestEnemy, spawnRing + 1));
+    if (enemy && enemy->IsAlive()) ++alive;
   }
   while (std::ssize(GameInfo::diamonds) < gemCount) {
     const int id = random.Next(1, 5);

@@ -40,6 +40,8 @@ class CrowdBattle {
   int frame = 0;
   RandomGenerator random{1};
   std::vector<BalanceKit::EnemyBalanceModel> rows;
+  int alive = 0;  // of the enemies
+  Subscription deaths;
   struct GemAway {
     float distance;
     Ref<Varrow::Diamond> gem;

@@ -35,6 +35,10 @@ install_missing_packages() {
     as_root=(sudo)
   fi
   say "Installing${as_root[*]:+ with sudo}: ${missing[*]}"
+  # Asked once, before apt: a user whom sudo refuses is told what to run instead, and not asked again and again.
+  if ((${#as_root[@]} > 0)) && ! sudo -v; then
+    fail "sudo refused; as root, run: apt-get install ${missing[*]}"
+  fi
   # One unreachable source fails the update, though the others may well have what is needed.
   "${as_root[@]}" apt-get update -qq || true
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" ||

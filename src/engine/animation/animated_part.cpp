@@ -67,10 +67,14 @@ void AnimatedPart::Follow(const AnimationTrack* next) {
   from = shown;
 }
 
-void AnimatedPart::Show(float time, float clipLength, float weight) {
-  if (!node || (!track && changed.none())) return;
+bool AnimatedPart::Holds() const {
+  if (!node || (!track && changed.none())) return true;
   // What nobody can see keeps its pose until it comes near a view, if only its placement is animated.
-  if (onlyPlaces && (changed & ~kPlacement).none() && renderer && Renderer::OutOfSight(sight)) return;
+  return onlyPlaces && (changed & ~kPlacement).none() && renderer && Renderer::OutOfSight(sight);
+}
+
+void AnimatedPart::Show(float time, float clipLength, float weight) {
+  if (Holds()) return;
 
   shown = rest;
   const Channels driven = track ? Sample(time, shown) : Channels();

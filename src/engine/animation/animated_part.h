@@ -32,6 +32,8 @@ class AnimatedPart {
   // `weight` runs from 0, the pose at the last Follow, to 1, the track's own. Switching the object runs its hooks,
   // which is the last thing this does.
   void Show(float time, float clipLength, float weight);
+  // Whether Show would leave it as it is, whatever the time.
+  bool Holds() const;
 
  private:
   enum Channel { kX, kY, kAngle, kScaleX, kScaleY, kRed, kGreen, kBlue, kAlpha, kFill, kActive, kSprite, kCount };

@@ -1,6 +1,7 @@
 #include "engine/animation/clip_driver.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/assets/fields.h"
 
@@ -60,11 +61,18 @@ void ClipDriver::Run(float delta, float speed) {
   fadeTime = std::min(fadeTime + delta, fadeLength);
 
   const float length = clip ? clip->Length() : 0;
-  const bool wraps = length > 0 && clip->Loops();
-  const float at = wraps ? static_cast<float>(std::fmod(time, length)) : PlayedThrough() ? length : Elapsed();
   const float weight = fadeLength > 0 ? fadeTime / fadeLength : 1;
-  // The hooks of an object that is switched may begin another clip.
-  for (size_t i = 0; i < parts.size() && bound; ++i) parts[i].Show(at, length, weight);
+  // Worked out for the first part that needs it, which is before any part is shown: the hooks of an object that is
+  // switched may begin another clip. Most of a crowd holds its pose out of sight.
+  std::optional<float> at;
+  for (size_t i = 0; i < parts.size() && bound; ++i) {
+    if (parts[i].Holds()) continue;
+    if (!at) {
+      const bool wraps = length > 0 && clip->Loops();
+      at = wraps ? static_cast<float>(std::fmod(time, length)) : PlayedThrough() ? length : Elapsed();
+    }
+    parts[i].Show(*at, length, weight);
+  }
 }
 
 bool ClipDriver::PlayedThrough() const {

@@ -86,6 +86,7 @@ void Body::Refresh() {
   if (wanted == (twin != nullptr)) return;
 
   PhysicsWorld& world = PhysicsWorld::Get();
+  GetNode()->SetCarrier(wanted && bodyType != BodyType::Static);
   if (wanted) {
     WatchPlacement(/*duringSolverShow=*/bodyType == BodyType::Static);  // the solver moves the others
     world.solver.Add(*this);

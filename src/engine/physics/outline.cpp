@@ -42,6 +42,20 @@ b2DistanceOutput Gap(const Piece& from, const Piece& to) {
   return output;
 }
 
+// Whether the point lies in the convex polygon or on its edge. Not for a polygon that has no area and a point in line.
+bool Inside(const std::vector<Vec2>& corners, Vec2 point) {
+  bool left = false;
+  bool right = false;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 edge = corners[(i + 1) % corners.size()] - corners[i];
+    const Vec2 to = point - corners[i];
+    const float side = edge.x * to.y - edge.y * to.x;
+    left = left || side > 0;
+    right = right || side < 0;
+  }
+  return left != right;
+}
+
 }  // namespace
 
 void Outline::SetDisc(Vec2 center, float discRadius) {
@@ -64,6 +78,9 @@ bool Outline::Touches(const Outline& other) const {
     const Vec2 offset = other.points.front() - points.front();
     return glm::dot(offset, offset) <= reach * reach;
   }
+  // A disc whose centre is inside a polygon touches it, and the crowd in a large trigger is mostly that.
+  if (kind == Kind::Polygon && other.kind == Kind::Disc && Inside(points, other.points.front())) return true;
+  if (kind == Kind::Disc && other.kind == Kind::Polygon && Inside(other.points, points.front())) return true;
   for (size_t i = 0; i < PieceCount(*this); ++i) {
     const Piece own = PieceOf(*this, i);
     for (size_t j = 0; j < PieceCount(other); ++j) {

@@ -3,6 +3,8 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
 
+#include <bit>
+
 #include "engine/physics/physics.h"
 
 namespace {
@@ -19,6 +21,18 @@ bool SamePlace(Vec2 a, Vec2 b) { return glm::distance(a, b) <= 1e-5f + 1e-6f * g
 
 bool SameDirection(float radiansA, float radiansB) {
   return std::abs(std::remainder(radiansA - radiansB, 2 * Math::kPi)) <= 1e-4f + 1e-6f * std::abs(radiansA);
+}
+
+// Whether a child's local placement is its world placement: nothing at or above the object is moved off the origin
+// (not even to -0), turned or scaled.
+bool PlacesAsWorld(const Node* node) {
+  for (; node; node = node->Parent().Get()) {
+    const Vec3 position = node->LocalPosition();
+    const bool origin = std::bit_cast<uint32_t>(position.x) == 0 && std::bit_cast<uint32_t>(position.y) == 0 &&
+                        std::bit_cast<uint32_t>(position.z) == 0;
+    if (!origin || node->LocalRotation() != Math::kNoRotation || node->LocalScale() != Vec3(1)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -160,14 +174,28 @@ void Solver::Show(float blend) {
   showing = true;
   Node::SetSolverShowing(true);
   // A body below another is dragged along by its parent's node, so it is put back afterwards, moved or not.
+  // Nothing above a body of the first rank moves meanwhile, and most have the same parent.
+  const Node* lastParent = nullptr;
+  bool parentPlacesAsWorld = false;
   for (int nesting = 0; nesting <= deepestNesting; ++nesting) {
     for (Motion& motion : motions) {
       if (motion.nesting != nesting) continue;
       const Pose pose = blend == 1 ? motion.after
                                    : Pose{Math::LerpUnclamped(motion.before.position, motion.after.position, blend),
                                           Math::LerpUnclamped(motion.before.angle, motion.after.angle, blend)};
-      if (nesting > 0 || pose.position != motion.shown.position)
-        motion.node->SetPosition(Vec3(pose.position, motion.z));
+      if (nesting > 0 || pose.position != motion.shown.position) {
+        const Vec3 place(pose.position, motion.z);
+        const Node* const parent = motion.node->Parent().Get();
+        if (nesting == 0 && parent != lastParent) {
+          lastParent = parent;
+          parentPlacesAsWorld = PlacesAsWorld(parent);
+        }
+        if (nesting == 0 && parentPlacesAsWorld) {
+          motion.node->SetLocalPosition(place);
+        } else {
+          motion.node->SetPosition(place);
+        }
+      }
       if (nesting > 0 || pose.angle != motion.shown.angle) motion.node->SetAngle(pose.angle * Math::kRadToDeg);
       motion.shown = pose;
     }

@@ -76,6 +76,7 @@ bool HoldCover(std::optional<bool>& covered) {
   if (!state.holdingSince) state.holdingSince = now;
   if (now - *state.holdingSince >= kLongestCoverHold) return false;
   if (state.undrawn) state.undrawn();
+  Sprite::FrameKept();
   Sprite::TakeRastersMadeAhead();
   state.stats = {.pictureBytes = TheDevice().atlas.Bytes() + Sprite::Rasters().bytes};
   return true;

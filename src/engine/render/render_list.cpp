@@ -1,6 +1,7 @@
 #include "engine/render/render_list.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <utility>
 
@@ -13,16 +14,43 @@ namespace {
 // come into sight in this one unless it jumps.
 constexpr float kSightMargin = 2;
 constexpr float kSightMarginShare = 0.25f;
+constexpr float kShiftSlack = 0.01f;
+
+// A carrier's placement, as far as it decides where its descendants lie in the plane.
+struct Carried {
+  bool operator==(const Carried&) const = default;
+
+  std::array<float, 6> axes{};  // x and y of each
+  uint64_t changesBelow = 0;
+};
 
 struct Entry {
   Rect bounds;
   Renderer* renderer;
   const Node* node;
+  // The nearest object at or above the renderer's that the solver moves, and how it lay when `bounds` were taken.
+  // While it lies so but for where it is, the renderer lies where it did around it: a crowd that moves out of sight
+  // is then measured without a look at its parts.
+  const Node* carrier = nullptr;
+  Vec2 carrierAt{0};
+  Carried carried;
   int sight;
   uint64_t placement = 0;  // the node's serial when `bounds` were taken: a moved renderer needs no notice
   int layer = 0;
   bool stale = true;
 };
+
+Carried CarriedBy(const Node& carrier) {
+  const Mat4& world = carrier.WorldMatrix();
+  return {{world[0].x, world[0].y, world[1].x, world[1].y, world[2].x, world[2].y}, carrier.ChangesBelow()};
+}
+
+const Node* CarrierOf(const Node& node) {
+  for (const Node* above = &node; above; above = above->Parent().Get()) {
+    if (above->Carrier()) return above;
+  }
+  return nullptr;
+}
 
 struct Sight {
   int gatheredFrame = -1;  // the last frame in which a camera that draws its layer looked at it
@@ -86,7 +114,9 @@ void RenderList::Remove(Renderer& renderer) {
 
 void RenderList::Invalidate(const Renderer& renderer) {
   if (renderer.slot < 0) return;
-  TheState().entries[renderer.slot].stale = true;
+  Entry& entry = TheState().entries[renderer.slot];
+  entry.stale = true;
+  entry.carrier = nullptr;  // it may have gone to another parent
   ++TheState().changes;
 }
 
@@ -117,13 +147,28 @@ void RenderList::Gather(std::vector<Item>& items, const View& view, LayerMask la
   const Vec2 margin = glm::max(Vec2(kSightMargin), kSightMarginShare * view.world.Size());
   const Rect near{view.world.min - margin, view.world.max + margin};
   std::vector<Sight>& sights = TheState().sights;
+  // Bounds shifted with their carrier differ from those worked out in full by rounding.
+  const Rect nearEnough{near.min - kShiftSlack, near.max + kShiftSlack};
   for (Entry& entry : TheState().entries) {
+    if (entry.carrier && !entry.stale && layers.Has(entry.layer) && CarriedBy(*entry.carrier) == entry.carried) {
+      const Vec2 shift = Vec2(entry.carrier->Position()) - entry.carrierAt;
+      if (!Rect{entry.bounds.min + shift, entry.bounds.max + shift}.Overlaps(nearEnough)) {
+        sights[entry.sight].gatheredFrame = frame;
+        continue;
+      }
+    }
     Renderer& renderer = *entry.renderer;
     if (entry.stale || entry.node->PlacementSerial() != entry.placement) {
+      const bool stale = entry.stale;
       Guarded([&] { entry.bounds = renderer.Bounds(); });
       entry.layer = entry.node->Layer();
       entry.placement = entry.node->PlacementSerial();
       entry.stale = renderer.BoundsVary();
+      if (stale) entry.carrier = entry.stale ? nullptr : CarrierOf(*entry.node);
+      if (entry.carrier) {
+        entry.carrierAt = entry.carrier->Position();
+        entry.carried = CarriedBy(*entry.carrier);
+      }
     }
     if (!layers.Has(entry.layer)) continue;
     Sight& sight = sights[entry.sight];

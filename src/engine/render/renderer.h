@@ -78,7 +78,10 @@ class Renderer : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnLayerChanged() override { BoundsChanged(); }
-  void OnParentChanged() override { groupKnown = false; }
+  void OnParentChanged() override {
+    groupKnown = false;
+    BoundsChanged();
+  }
 
  private:
   friend class RenderList;

@@ -41,6 +41,7 @@ struct Cache {
   std::vector<const Sprite*> ahead;  // those with rasters to make ahead, the longest waiting first
   Sprite::RasterStats stats;
   uint64_t drawnFrame = 0;
+  int framesKept = 0;
 };
 
 Cache& TheCache() {
@@ -182,13 +183,15 @@ struct Pending {
 // Tells a scale that is at rest from one that is being animated.
 class ScaleHistory {
  public:
-  // Without a frame just before to go by, as in a screenshot, every scale is taken to be at rest.
+  // Without a frame just before to go by, as in a screenshot, every scale is taken to be at rest. The frames on either
+  // side of one that kept the last picture on screen count as following each other.
   bool NoteAndTellIfSteady(float scale) {
-    if (frame != Time::FrameCount()) {
+    const int shown = Time::FrameCount() - TheCache().framesKept;
+    if (frame != shown) {
       before.swap(now);
       now.clear();
-      if (frame + 1 != Time::FrameCount()) before.clear();
-      frame = Time::FrameCount();
+      if (frame + 1 != shown) before.clear();
+      frame = shown;
     }
     const auto same = [&](float other) { return std::abs(other - scale) <= scale * 2e-5f; };
     if (std::ranges::none_of(now, same)) now.push_back(scale);
@@ -333,6 +336,7 @@ void Sprite::TakeRastersMadeAhead() {
 }
 
 bool Sprite::RasterisingAhead() { return !TheCache().ahead.empty(); }
+void Sprite::FrameKept() { ++TheCache().framesKept; }
 bool Sprite::RasterisingHidden() {
   const Cache& cache = TheCache();
   return std::ranges::any_of(cache.ahead, [&](const Sprite* sprite) {

@@ -49,6 +49,8 @@ class Sprite final : public FileAsset {
   // After each drawn frame: the rasters made ahead since join the others.
   static void TakeRastersMadeAhead();
   static bool RasterisingAhead();
+  // Instead of drawing a frame, the last picture stayed on screen.
+  static void FrameKept();
   // Whether rasters of what the last frame drawn hid on screen (not `later`) are still being made ahead.
   static bool RasterisingHidden();
 

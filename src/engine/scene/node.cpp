@@ -76,6 +76,7 @@ void Node::SetParent(Ref<Node> newParent, Keep keep) {
   const Quat rotation = Rotation();
   const Vec3 scale = WorldScale();
 
+  for (Node* above = parent; above; above = above->parent) ++above->changesBelow;
   Unlink();
   Link(newParent.Get());
   Moved();

@@ -95,6 +95,12 @@ class Node final : public Tracked {
   }
   // Of all objects since start-up: when it has not changed, nothing has moved.
   static uint64_t MoveCount() { return moveCount; }
+  // Of the moves of its descendants, and of their changes of parent: when it has not changed, all below lies as it
+  // did around this object, whose own moves alone shift it.
+  uint64_t ChangesBelow() const { return changesBelow; }
+  // An object that the physics solver moves, which the render list measures what is below it from.
+  bool Carrier() const { return carrier; }
+  void SetCarrier(bool value) { carrier = value; }
   // For the physics solver, around putting its bodies where it has them: then only the watchers that asked to hear
   // of such moves are told. A crowd's bodies move two or three times a frame, and their watchers rarely care.
   static void SetSolverShowing(bool showing) { solverShowing = showing; }
@@ -224,6 +230,8 @@ class Node final : public Tracked {
   std::vector<std::unique_ptr<Component>> components;
   std::vector<Component*> watchers;  // those of `components` that watch the placement, in the order they began to
   int solverShowWatchers = 0;        // of them, those that hear of the solver's showing too
+  uint64_t changesBelow = 0;
+  bool carrier = false;
   std::string name;
   std::string tag;
 };

@@ -55,6 +55,7 @@ Vec3 Node::ToLocal(Vec3 worldPoint) const {
 void Node::Moved() {
   localChanged = true;
   ++moveCount;
+  for (Node* above = parent; above; above = above->parent) ++above->changesBelow;
   TellMoved();
 }
 

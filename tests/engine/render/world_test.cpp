@@ -190,6 +190,42 @@ TEST_F(WorldTest, QueuedMeshesAndDebugLinesLastTheirTime) {
 
 // A part whose clip only places it keeps its pose while it lies well out of the drawn frame's view, and takes up the
 // clip again as it comes near; a clip that does more plays on, and in frames that nobody draws all of them play.
+// Out of sight, what a body carries is measured from the body alone while nothing below it changes.
+TEST_F(WorldTest, WhatABodyCarriesIsDrawnWhereverItWentOutOfSight) {
+  const auto carry = [&] {
+    const Ref<Node> carrier = Spawn(R"({"Body": {}, "children": {"part": {"SpriteRenderer": {"sprite": "white"}}}})");
+    carrier->SetPosition(Vec2(40, 0));
+    Draw();
+    EXPECT_THAT(InWorld(0, 0), Shows("#000"));
+    return carrier;
+  };
+  const auto shown = [&](Vec2 at) {
+    Draw();
+    EXPECT_THAT(InWorld(at.x, at.y), Shows("#fff"));
+    EXPECT_THAT(InWorld(at.x + 1, at.y), Shows("#000"));
+  };
+
+  const Ref<Node> moved = carry();  // away and back
+  moved->SetPosition(Vec2(60, 5));
+  Draw();
+  moved->SetPosition(Vec2(-3, 2));
+  shown({-3, 2});
+
+  const Ref<Node> reached = carry();  // its part moves into view while it stays
+  reached->Find("part")->SetLocalPosition(Vec3(-38, -4, 0));
+  shown({2, -4});
+
+  const Ref<Node> turned = carry();  // turning it brings the part round into view
+  turned->Find("part")->SetLocalPosition(Vec3(40, 3, 0));
+  Draw();
+  turned->SetAngle(180);
+  shown({0, -3});
+
+  const Ref<Node> left = carry();  // the part goes to another parent
+  left->Find("part")->SetParent(Spawn("{}"), Keep::Local);
+  shown({0, 0});
+}
+
 TEST_F(WorldTest, WhatLiesOutOfSightIsNotPosedUntilItComesNear) {
   const auto spawn = [&](const char* track, Vec2 position) {
     const Ref<Node> node = Spawn(fmt::format(R"({{"ClipPlayer": {{"clips": {{"go": {{"loop": true, "tracks": {{

@@ -19,13 +19,21 @@ Pixel Premultiply(Pixel pixel) {
 Bitmap ToTexels(const Bitmap& bitmap, int margin, bool silhouette) {
   Bitmap texels(bitmap.width + 2 * margin, bitmap.height + 2 * margin);
   if (bitmap.pixels.empty()) return texels;
-  Pixel* texel = texels.pixels.data();
-  for (int y = 0; y < texels.height; ++y) {
-    const Pixel* row = &bitmap.pixels[static_cast<size_t>(std::clamp(y - margin, 0, bitmap.height - 1)) * bitmap.width];
-    for (int x = 0; x < texels.width; ++x) {
-      const Pixel pixel = row[std::clamp(x - margin, 0, bitmap.width - 1)];
-      *texel++ = silhouette ? Pixel{pixel.a, pixel.a, pixel.a, pixel.a} : Premultiply(pixel);
+  const auto row = [&](int y) { return &texels.pixels[static_cast<size_t>(y) * texels.width]; };
+  for (int y = 0; y < bitmap.height; ++y) {
+    const Pixel* from = &bitmap.pixels[static_cast<size_t>(y) * bitmap.width];
+    Pixel* to = row(y + margin) + margin;
+    if (silhouette) {
+      for (int x = 0; x < bitmap.width; ++x) to[x] = {from[x].a, from[x].a, from[x].a, from[x].a};
+    } else {
+      for (int x = 0; x < bitmap.width; ++x) to[x] = Premultiply(from[x]);
     }
+    std::fill(to - margin, to, to[0]);
+    std::fill(to + bitmap.width, to + bitmap.width + margin, to[bitmap.width - 1]);
+  }
+  for (int y = 0; y < margin; ++y) {
+    std::copy_n(row(margin), texels.width, row(y));
+    std::copy_n(row(margin + bitmap.height - 1), texels.width, row(margin + bitmap.height + y));
   }
   return texels;
 }

@@ -159,12 +159,17 @@ float Popup_ItemMergeAllCompleted::PreClose() {
   return GameState::PreClose();
 }
 
+void Popup_ItemMergeAllCompleted::ShowInputs(const std::vector<Shared<Item>>& shown) {
+  for (size_t i = 0; i < viewItems.size() && !shown.empty(); ++i) viewItems[i]->Refresh(shown[i % shown.size()]);
+}
+
 void Popup_ItemMergeAllCompleted::Back() {
   if (!Merging()) GameState::Back();
 }
 
 Routine Popup_ItemMergeAllCompleted::Reveal() {
-  // Until the last merge, OK waits, greyed.
+  // The first inputs are known from the first slice on. Until the last merge, OK waits, greyed.
+  ShowInputs(run->Inputs());
   closeButton->SetInteractable(false);
   while (!run->Done()) {
     co_await NextFrame();
@@ -174,7 +179,7 @@ Routine Popup_ItemMergeAllCompleted::Reveal() {
   items = run->Made();
   inputs = run->Inputs();
   SortItems();
-  for (size_t i = 0; i < viewItems.size() && !inputs.empty(); ++i) viewItems[i]->Refresh(inputs[i % inputs.size()]);
+  ShowInputs(inputs);
   for (Node* child : std::vector(uiContainer->Children())) child->DestroyImmediately();
   const float step = items.empty() ? 0 : showDurationSeconds / static_cast<float>(items.size());
   uiItems.clear();

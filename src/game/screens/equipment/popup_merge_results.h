@@ -82,6 +82,7 @@ class Popup_ItemMergeAllCompleted final : public Quorvel::GameState {
 
  private:
   Routine Reveal();
+  void ShowInputs(const std::vector<Shared<Item>>& shown);
 
   Ref<Button> closeButton;
   Ref<Node> uiContainer;

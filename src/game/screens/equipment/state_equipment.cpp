@@ -9,6 +9,7 @@
 #include "game/screens/equipment/equipment_panels.h"
 #include "game/screens/equipment/item_popups.h"
 #include "game/screens/equipment/popup_equipment_merge.h"
+#include "game/screens/equipment/popup_merge_results.h"
 #include "game/screens/navigator/navigator.h"
 #include "game/screens/tutorial/ui_tutorial_panel.h"
 #include "game/ui/items/ui_equipment_item_view_simple.h"
@@ -45,6 +46,11 @@ Ref<State_Equipment> State_Equipment::Setup(std::function<void()> closed) {
   inventoryPanel->Setup(this);
   RefreshSort();
   RefreshMergeButtonNotiy();
+  // What the screen opens takes about a frame to read.
+  for (const std::string& popup :
+       {TypeName<Popup_ItemLevelUp>(), TypeName<Popup_Equipment_Merge>(), TypeName<Popup_ItemMergeAllCompleted>()}) {
+    Navigator::ReadAhead(popup);
+  }
   return this;
 }
 

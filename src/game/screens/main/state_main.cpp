@@ -1,6 +1,7 @@
 #include "game/screens/main/state_main.h"
 
 #include "engine/canvas/button.h"
+#include "game/battle/screen/state_game.h"
 #include "game/data/app_events.h"
 #include "game/data/balance/battle_lookups.h"
 #include "game/data/factory.h"
@@ -118,6 +119,7 @@ void State_Main::StartCampaignGame() {
 
 Routine State_Main::Start() {
   Time::SetScale(1);
+  Navigator::ReadAhead(TypeName<State_Game>());  // else a third of the battle's first frame
   UiShowHide::ShowAll(chapterPanel->GetNode());
   co_await RealSeconds(0.1f);
   playButton->SetActive(true);

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <climits>
+#include <fstream>
 #include <random>
+#include <sstream>
 
 #include "game/data/app_events.h"
 #include "game/data/balance/item_lookups.h"
@@ -12,8 +14,10 @@
 #include "game/meta/inventory/inventory_markers.h"
 #include "game/meta/inventory/inventory_sorts.h"
 #include "game/meta/rewards/pending_grant.h"
+#include "game/meta/rule_popups.h"
 #include "game/profile/inventory/inventory_checks.h"
 #include "game/profile/profile.h"
+#include "game/screens/equipment/popup_merge_results.h"
 #include "support/menu_test.h"
 
 namespace Varrow {
@@ -119,6 +123,26 @@ TEST_F(InventoryLogicTest, ADowngradeReturnsTheMaterialsOfItsPlusSteps) {
     EXPECT_EQ(outputs[3]->rewardData.As<CommonMaterialRewardModel>()->itemClass, base);
   }
   EXPECT_FALSE(Add(kKunai, Epic)->CanDowngrade());
+}
+
+// The item has changed before the returns are shown: when their popup cannot open, they are granted at once.
+TEST_F(InventoryLogicTest, ReturnsAreGrantedAtOnceWhenTheirPopupCannotOpen) {
+  RulePopups::InstallReward(
+      [](std::function<void()>, RewardList, RewardInfo::Place, const std::string&) { return false; });
+  const int coins = Profile::Coins().value;
+  const Shared<Item> levelled = Add(kKunai, Common, 3);
+  InventoryLogic::LevelDownItem(levelled);
+  EXPECT_EQ(levelled->Level().value, 1);
+  EXPECT_EQ(Profile::Coins().value, coins + CoinsFor(1, 3));
+  EXPECT_EQ(inventory.GetDesigns(ItemTypeEnum::Weapon).value, CardsFor(1, 3));
+
+  const Shared<Item> plus = Add(kKunai, EpicP2, 2);
+  InventoryLogic::DowngradeItem(plus);
+  EXPECT_EQ(plus->Config()->Class()->Enum(), Epic);
+  EXPECT_EQ(Profile::Coins().value, coins + CoinsFor(1, 3) + CoinsFor(1, 2));
+  EXPECT_EQ(inventory.GetDesigns(ItemTypeEnum::Weapon).value, CardsFor(1, 3) + CardsFor(1, 2));
+  EXPECT_EQ(inventory.CommonMaterialsCount(), 3);
+  EXPECT_EQ(inventory.ItemsCount(), 2) << "the item shown among the returns is not granted";
 }
 
 TEST_F(InventoryLogicTest, AMergeKeepsTheInputsLevelAndAWornPieceWearsTheResult) {
@@ -406,6 +430,71 @@ TEST_F(InventoryPopupTest, ALevelDownsRefundIsPaidOnceWhenThePopupGoesOrTheGameQ
   RunSeconds(1);
   EXPECT_EQ(Profile::Coins().value, coins + CoinsFor(1, 3));
   EXPECT_TRUE(Quorvel::GameManager::Popups().empty());
+}
+
+// A merge that fails (here the next class of an item has no definition) ends the run with what it merged so far,
+// and the results popup can be left.
+class MergeAllPopupTest : public MenuTest {
+ protected:
+  // The better kunai is made a pistol, so that a good kunai has nothing to become.
+  void WithoutTheBetterKunai() {
+    std::ifstream file(Checkout() / "assets/Items/all.json");
+    std::ostringstream changed;
+    for (std::string line; std::getline(file, line);) {
+      if (line.starts_with("  \"kunai_Better\"")) {
+        line.replace(line.find("\"id\": 103,"), 10, "\"id\": 103, \"itemName\": \"Items/Definitions/Names/Pistol\",");
+      }
+      changed << line << '\n';
+    }
+    WriteAsset("Items/all.json", changed.str());
+  }
+  Ref<Popup_ItemMergeAllCompleted> Open() {
+    const Ref<Popup_ItemMergeAllCompleted> popup = Quorvel::GameManager::OpenPopup<Popup_ItemMergeAllCompleted>();
+    popup->Setup(std::make_unique<InventoryLogic::MergeAllRun>(Profile::Inventory()));
+    return popup;
+  }
+  void AddKunai(ItemClassEnum itemClass, int count) {
+    for (int i = 0; i < count; ++i) Profile::Inventory().AddItem(kKunai + static_cast<int>(itemClass), kPlace, "test");
+  }
+};
+
+TEST_F(MergeAllPopupTest, AFailingMergeEndsTheRunAndThePopupCanBeLeft) {
+  WithoutTheBetterKunai();
+  BootToMenu();
+  InventoryProfileModel& inventory = Profile::Inventory();
+  for (const Shared<Item>& item : InventoryProfileModel::ItemList(inventory.Items())) inventory.DeleteItem(item);
+  AddKunai(Common, 3);
+  AddKunai(Good, 3);
+  const Ref<Popup_ItemMergeAllCompleted> popup = Open();
+  RunFrames(3);
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0], testing::HasSubstr("Merging all stopped after 1 merges"));
+  EXPECT_FALSE(popup->Merging());
+  // The three common ones made a fourth good one; the good ones could not go on, and are all still there.
+  EXPECT_EQ(inventory.ItemsCount(), 4);
+  for (const Shared<Item>& item : inventory.Items()) EXPECT_EQ(item->Config()->Id(), kKunai + static_cast<int>(Good));
+  PressBack();
+  RunSeconds(1);
+  EXPECT_NE(Top(), "Popup_ItemMergeAllCompleted");
+}
+
+// Hidden in the middle of its run, the popup does not hold the player; shown again, it merges on.
+TEST_F(MergeAllPopupTest, APopupHiddenMidRunMergesOnWhenShownAgain) {
+  BootToMenu();
+  InventoryProfileModel& inventory = Profile::Inventory();
+  for (const Shared<Item>& item : InventoryProfileModel::ItemList(inventory.Items())) inventory.DeleteItem(item);
+  AddKunai(Common, 6 * static_cast<int>(Popup_ItemMergeAllCompleted::kMergesPerFrame));
+  const Ref<Popup_ItemMergeAllCompleted> popup = Open();
+  RunFrames(1);
+  ASSERT_TRUE(popup->Merging());
+  popup->GetNode()->SetActive(false);
+  EXPECT_FALSE(popup->Merging());
+  popup->GetNode()->SetActive(true);
+  EXPECT_TRUE(popup->Merging());
+  RunFrames(10);
+  EXPECT_FALSE(popup->Merging());
+  EXPECT_FALSE(std::ranges::any_of(inventory.Items(), [](const Shared<Item>& item) { return item->CanAutoMerge(); }));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "engine/core/log.h"
 #include "game/data/app_events.h"
 #include "game/data/balance/item_lookups.h"
 #include "game/data/factory.h"
@@ -53,10 +54,11 @@ void AppendRefund(RewardList& outputs, const Item& item) {
   }
 }
 
-// Closing the returns closes the item's popups under them too; the popup pays once however it goes.
-void ShowReturns(RewardList outputs, Place place, const std::string& name) {
-  if (!RulePopups::OpenReward([] { Quorvel::GameManager::ClosePopup(true); }, std::move(outputs), place, name)) {
-    throw std::runtime_error("The returns popup did not open");
+// Closing the returns closes the item's popups under them too; the popup pays once however it goes. The item has
+// changed already, so when the popup cannot open the returns are granted at once.
+void ShowReturns(const RewardList& outputs, Place place, const std::string& name) {
+  if (!RulePopups::OpenReward([] { Quorvel::GameManager::ClosePopup(true); }, outputs, place, name)) {
+    RewardInfo::ClaimAll(outputs, place, name);
   }
 }
 
@@ -105,7 +107,7 @@ RewardList GetLevelDownOutputs(const Item& item) {
 void LevelDownItem(const Shared<Item>& item) {
   RewardList outputs = GetLevelDownOutputs(*item);
   item->LevelDown();
-  ShowReturns(std::move(outputs), Place::levelDown, item->Config()->Name());
+  ShowReturns(outputs, Place::levelDown, item->Config()->Name());
 }
 
 IntResult DowngradeItemCommonMaterialCountOutput(const Item& item) {
@@ -126,7 +128,7 @@ RewardList GetDowngradeOutputs(const Item& item) {
 void DowngradeItem(const Shared<Item>& item) {
   RewardList outputs = GetDowngradeOutputs(*item);
   item->DownGrade();
-  ShowReturns(std::move(outputs), Place::downgrade, item->Config()->Name());
+  ShowReturns(outputs, Place::downgrade, item->Config()->Name());
 }
 
 Shared<Item> Merge(const Shared<Item>& input, const std::vector<MergePiece>& requirements, const ItemMergeRule& rule,
@@ -232,6 +234,16 @@ MergeAllRun::~MergeAllRun() = default;
 
 bool MergeAllRun::Step(size_t merges) {
   if (done) return true;
+  try {
+    return MergeSome(merges);
+  } catch (const std::exception& error) {
+    // Each merge is whole, so the merges made so far stand; the rest are left as they are.
+    Log::Error("Merging all stopped after {0} merges: {1}", made.size(), error.what());
+    return done = true;
+  }
+}
+
+bool MergeAllRun::MergeSome(size_t merges) {
   if (!std::exchange(counted, false)) needs->Recount(inventory);
   for (size_t count = 0; count < merges; ++count) {
     const InventoryProfileModel::ItemList items = inventory.Items();

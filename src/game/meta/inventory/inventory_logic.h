@@ -65,13 +65,16 @@ class MergeAllRun {
   MergeAllRun& operator=(const MergeAllRun&) = delete;
   ~MergeAllRun();
 
-  // At most this many merges; true once nothing is left to merge.
+  // At most this many merges; true once nothing is left to merge, or once a merge failed (logged; the merges made
+  // before it stand).
   bool Step(size_t merges);
   bool Done() const { return done; }
   const std::vector<Shared<Item>>& Made() const { return made; }
   const std::vector<Shared<Item>>& Inputs() const { return inputs; }
 
  private:
+  bool MergeSome(size_t merges);
+
   InventoryProfileModel& inventory;
   std::unique_ptr<MergeNeeds> needs;
   std::vector<Shared<Item>> made;

@@ -167,6 +167,11 @@ void Popup_ItemMergeAllCompleted::Back() {
   if (!Merging()) GameState::Back();
 }
 
+void Popup_ItemMergeAllCompleted::OnEnable() {
+  GameState::OnEnable();
+  if (run && !run->Done() && !reveal.Running()) reveal = Run(Reveal());  // hidden mid-run, shown again
+}
+
 Routine Popup_ItemMergeAllCompleted::Reveal() {
   // The first inputs are known from the first slice on. Until the last merge, OK waits, greyed.
   ShowInputs(run->Inputs());

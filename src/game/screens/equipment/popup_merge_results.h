@@ -76,9 +76,9 @@ class Popup_ItemMergeAllCompleted final : public Quorvel::GameState {
   void RefreshItems();
   float PreClose() override;
   void Back() override;
-  bool Merging() const { return run && !run->Done(); }
-
-  const std::vector<Ref<UiEquipmentItemViewSimple>>& Revealed() const { return uiItems; }
+  void OnEnable() override;
+  // While the run goes on; a reveal stopped by anything but its end leaves the popup free to close.
+  bool Merging() const { return run && !run->Done() && reveal.Running(); }
 
  private:
   Routine Reveal();

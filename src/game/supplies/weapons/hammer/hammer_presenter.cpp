@@ -59,7 +59,8 @@ void HammerPresenter::OnTriggerEnter(Shape& other) {
 
   const Ref<IAttacker> body = other.Get<IAttacker>();
   if (!body || body->Attribute() != EntityAttribute::Collision) return Attack(*target);  // not counted
-  // A boss's own body takes every hit that is left at once; an unlimited hammer hits it once a contact, and flies on.
+  // A boss's own body takes the hammer's whole hit limit at once, whatever it has hit before, and ends it; an
+  // unlimited hammer hits it once a contact, and flies on.
   if (MaxHitCount() <= 0) return Attack(*target);
   for (int i = 0; i < MaxHitCount() && target; ++i) Attack(*target);
   Finish();

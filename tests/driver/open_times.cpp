@@ -41,6 +41,7 @@ std::vector<std::string> OpenNow() {
 
 OpenTimes::~OpenTimes() {
   if (settling) Write(*settling);
+  if (held) Write(*held);
 }
 
 void OpenTimes::Touched() {
@@ -64,15 +65,23 @@ void OpenTimes::RunFrame(const std::function<void()>& frame, size_t line) {
     ++*framesSinceTouch;
     msSinceTouch += ms;
   }
+  const bool drawn = !Graphics::LastFrame().held;
+  if (held) {
+    ++held->frames;
+    held->ms += ms;
+    if (drawn) settling = *std::exchange(held, std::nullopt);
+  }
   std::vector<std::string> now = OpenNow();
   // The topmost of what was not open before: a popup that comes back into view has not opened.
   const auto opened = std::find_if(now.rbegin(), now.rend(), [this](const std::string& name) {
     return std::find(open.begin(), open.end(), name) == open.end();
   });
   if (opened != now.rend()) {
-    if (settling) Write(*settling);
-    settling = framesSinceTouch ? Opening{*opened, line + 1, *framesSinceTouch, msSinceTouch}
-                                : Opening{*opened, line + 1, 1, ms};
+    if (settling) Write(*std::exchange(settling, std::nullopt));
+    if (held) Write(*std::exchange(held, std::nullopt));
+    Opening opening = framesSinceTouch ? Opening{*opened, line + 1, *framesSinceTouch, msSinceTouch}
+                                       : Opening{*opened, line + 1, 1, ms};
+    (drawn ? settling : held) = std::move(opening);
     framesSinceTouch.reset();
   } else if (framesSinceTouch == kFramesToOpen) {
     framesSinceTouch.reset();

@@ -40,4 +40,5 @@ class OpenTimes {
   std::optional<int> framesSinceTouch;
   double msSinceTouch = 0;
   std::optional<Opening> settling;
+  std::optional<Opening> held;  // open, but the cover still shows the frame before: it waits for its first drawn frame
 };

@@ -78,7 +78,7 @@ bool HoldCover(std::optional<bool>& covered) {
   if (state.undrawn) state.undrawn();
   Sprite::FrameKept();
   Sprite::TakeRastersMadeAhead();
-  state.stats = {.pictureBytes = TheDevice().atlas.Bytes() + Sprite::Rasters().bytes};
+  state.stats = {.pictureBytes = TheDevice().atlas.Bytes() + Sprite::Rasters().bytes, .held = true};
   return true;
 }
 

@@ -65,6 +65,7 @@ struct Stats {
   int renderers = 0;        // that were in view
   int rasterised = 0;       // drawings, by the frame itself (not those made ahead)
   size_t pictureBytes = 0;  // textures and rasters together
+  bool held = false;        // not drawn: the loading cover stayed on screen while hidden drawings were finished
 };
 const Stats& LastFrame();
 

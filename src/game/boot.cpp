@@ -4,6 +4,7 @@
 
 #include "engine/runtime/application.h"
 #include "game/battle/effects/types.h"
+#include "game/battle/loaders/types.h"
 #include "game/battle/player/types.h"
 #include "game/battle/popups/types.h"
 #include "game/battle/screen/state_game.h"
@@ -118,6 +119,7 @@ void RegisterTypes() {
   RegisterBattlePopupTypes();
   RegisterDataTypes();
   RegisterLoaderTypes();
+  RegisterBattleLoaderTypes();
   RegisterEnemyTypes();
   RegisterPurchaseTypes();
   RegisterSuppliesTypes();

@@ -1,6 +1,7 @@
 #include "support/supply_test.h"
 
 #include "game/battle/arena/playground.h"
+#include "game/battle/loaders/factory_creators.h"
 #include "game/data/config/config.h"
 #include "game/data/factory.h"
 #include "game/framework/audio/audio_player.h"

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/render/sprite.h"
+#include "game/data/loaders/lookup.h"
 #include "game/data/loaders/resource_container.h"
 #include "game/framework/audio/audio_player_profile.h"
 
@@ -16,6 +17,7 @@ Loader& Resolve(std::unique_ptr<Loader> (*makeRuntimeLoader)()) {
     resolved = dynamic_cast<Loader*>(container.get());
     if (resolved) return *resolved;
   }
+  if (!makeRuntimeLoader) Resource::Fail("The battle has not installed its run-time loaders");
   resolved = makeRuntimeLoader().release();
   return *resolved;
 }

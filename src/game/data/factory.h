@@ -10,8 +10,6 @@
 #include "game/data/loaders/upgrade_loader.h"
 #include "game/framework/storage/static_config.h"
 
-class SpriteRenderer;
-
 namespace Quorvel::Audio {
 class AudioPlayerProfile;
 }
@@ -78,30 +76,12 @@ class Factory final : public Quorvel::StaticConfig<Factory> {
   static Resource::Chapters::IChapterLoader& Chapter();
   static Resource::TextEffect::ITextEffectLoader& TextEffectLoader();
 
-  // The creators only clone: the caller sets the new object up, and owns it.
-
-  struct Enemies {
-    static Ref<EnemyPresenterBase> CreateEnemy(int id, EnemyType type, Ref<Node> parent);  // none for a boss
-    static Ref<EnemyPresenterBase> CreateNormalEnemy(int id, EnemyType type, Ref<Node> parent);
-    static Ref<EnemyPresenterBase> CreateMiniBossEnemy(int id, EnemyType type, Ref<Node> parent);
-    static Ref<BossPresenterBase> CreateBoss(int id, Ref<Node> parent);
-  };
-  struct Diamonds {
-    static Ref<Diamond> CreateDiamond(int id, Ref<Node> parent);
-  };
-  struct Players {
-    static Ref<PlayerPresenter> Create(int id, Ref<Node> parent);
-  };
-  struct Characters {
-    static Ref<CharacterVisual> CreateVisual(int id, Ref<Node> parent);
-  };
-  struct Environments {
-    static Ref<ScreenZoneBase> CreateScreenOutZone(int id);
-    static Ref<Node> CreateTile(int id, Ref<Node> parent);
-    static Template<SpriteRenderer> GetTileSpriteRenderer(int id);  // of the template itself
-    static Ref<Fence> CreateFence(int id, Ref<Node> parent);
-    static Ref<Node> CreatePickup(PickupType type, Ref<Node> parent);
-  };
+  // The creators of the battle's objects, which the battle declares and defines (battle/loaders/factory_creators.h).
+  struct Enemies;
+  struct Diamonds;
+  struct Players;
+  struct Characters;
+  struct Environments;
 
   void Describe(Fields& fields) override;
   void Check(Problems& problems) const override;

@@ -7,6 +7,7 @@
 #include "game/battle/arena/screen_zone_base.h"
 #include "game/battle/camera/game_camera.h"
 #include "game/battle/entities/enemy_presenter_base.h"
+#include "game/battle/loaders/factory_creators.h"
 #include "game/battle/pickups/collectable_base.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/battle/systems/enemy_system.h"

@@ -11,6 +11,7 @@
 #include "game/battle/pickups/pickups.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/battle/screen/ui_chest_indicator.h"
+#include "game/battle/systems/boss_info.h"
 #include "game/data/config/config.h"
 #include "support/battle_test.h"
 
@@ -139,7 +140,7 @@ TEST_F(BossSystemTest, AGroupClearsTheArenaShowsItsHealthAndLeavesRewards) {
   EXPECT_THAT(Logged(), testing::Contains(testing::ContainsRegex("Fail.*chapter_0.*boss_0")));
   CloseResult();
   EXPECT_FALSE(UiChestIndicator::CurrentTarget());
-  EXPECT_EQ(GameInfo::boss.BossesHpPercent(), 0);
+  EXPECT_EQ(Info::BossesHpPercent(GameInfo::boss), 0);
 }
 
 TEST_F(BossSystemTest, AResumedBattleSkipsTheGroupsBehindIt) {

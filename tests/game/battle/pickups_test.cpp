@@ -2,6 +2,7 @@
 
 #include "game/battle/arena/playground.h"
 #include "game/battle/entities/enemy_presenter_base.h"
+#include "game/battle/loaders/factory_creators.h"
 #include "game/battle/pickups/diamond.h"
 #include "game/battle/systems/diamond_system.h"
 #include "game/data/config/config.h"

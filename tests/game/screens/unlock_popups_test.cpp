@@ -4,6 +4,7 @@
 #include "game/screens/unlocks/popup_player_level_up.h"
 #include "game/screens/unlocks/popup_unlock_chapter.h"
 #include "game/screens/unlocks/popup_unlock_feature.h"
+#include "game/ui/rewards/ui_bag.h"
 #include "support/menu_test.h"
 
 namespace Varrow {
@@ -57,6 +58,31 @@ TEST_F(UnlockPopupsTest, ALevelUpPaysOnceHoweverItEnds) {
     PendingGrant::SettleAll();
     RunSeconds(1);
     EXPECT_EQ(Profile::Gems().value, gems + 7);
+  }
+}
+
+// A level-up that pays a key slides the bag in; an unlock in line after it, opened before or after the key is paid,
+// must not be drawn under the bag.
+TEST_F(UnlockPopupsTest, TheBagLeavesForThePopupThatFollowsItsGrant) {
+  enum class Unlock { None, BeforeThePay, AfterThePay };
+  const auto openUnlock = [this] { GameManager::OpenPopup<Popup_UnlockFeature>()->Setup(GameFeature::Evolve, count); };
+  for (const Unlock unlock : {Unlock::None, Unlock::BeforeThePay, Unlock::AfterThePay}) {
+    GameManager::OpenPopup<Popup_PlayerLevelUp>()->Setup({RewardInfo::CreateSilverKeyReward(1)},
+                                                         RewardInfo::Place::reward, "levelUp", [&] {
+                                                           if (unlock == Unlock::BeforeThePay) openUnlock();
+                                                         });
+    RunSeconds(1);
+    Tap("Popup_PlayerLevelUp/closeButton");
+    RunSeconds(0.2f);
+    if (unlock == Unlock::AfterThePay) {
+      EXPECT_TRUE(UiBag::Instance()->IsShowing());
+      openUnlock();
+    }
+    RunSeconds(0.3f);
+    EXPECT_EQ(UiBag::Instance()->IsShowing(), unlock == Unlock::None) << static_cast<int>(unlock);
+    GameManager::ClosePopup(true);
+    RunSeconds(3);
+    EXPECT_FALSE(UiBag::Instance()->IsShowing());
   }
 }
 

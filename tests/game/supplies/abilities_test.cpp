@@ -2,6 +2,7 @@
 
 #include "engine/core/type_name.h"
 #include "game/battle/arena/playground.h"
+#include "game/battle/loaders/factory_creators.h"
 #include "game/battle/pickups/diamond.h"
 #include "game/data/config/config.h"
 #include "game/data/factory.h"

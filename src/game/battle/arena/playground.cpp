@@ -1,6 +1,7 @@
 #include "game/battle/arena/playground.h"
 
 #include "game/battle/arena/environment.h"
+#include "game/battle/loaders/factory_creators.h"
 #include "game/battle/screen/ui_chest_indicator.h"
 #include "game/data/factory.h"
 

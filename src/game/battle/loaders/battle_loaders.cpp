@@ -1,4 +1,4 @@
-#include "game/data/loaders/battle_loaders.h"
+#include "game/battle/loaders/battle_loaders.h"
 
 #include "engine/assets/types.h"
 #include "game/battle/arena/fence.h"
@@ -91,26 +91,20 @@ class TextEffectRuntimeLoader final : public TextEffect::ITextEffectLoader {
   }
 };
 
+template <class Loader, class Made>
+std::unique_ptr<Loader> Make() {
+  return std::make_unique<Made>();
+}
+
 }  // namespace
 
-void Diamonds::RegisterContainer() { Types::Register<DiamondContainer>(); }
-
-std::unique_ptr<Diamonds::IDiamondLoader> Diamonds::MakeRuntimeLoader() {
-  return std::make_unique<DiamondRuntimeLoader>();
-}
-
-std::unique_ptr<Players::IPlayerLoader> Players::MakeRuntimeLoader() { return std::make_unique<PlayerRuntimeLoader>(); }
-
-std::unique_ptr<Character::ICharacterLoader> Character::MakeRuntimeLoader() {
-  return std::make_unique<CharacterRuntimeLoader>();
-}
-
-std::unique_ptr<Environment::IEnvironmentLoader> Environment::MakeRuntimeLoader() {
-  return std::make_unique<EnvironmentRuntimeLoader>();
-}
-
-std::unique_ptr<TextEffect::ITextEffectLoader> TextEffect::MakeRuntimeLoader() {
-  return std::make_unique<TextEffectRuntimeLoader>();
+void InstallBattleLoaders() {
+  Types::Register<DiamondContainer>();
+  Diamonds::MakeRuntimeLoader = Make<Diamonds::IDiamondLoader, DiamondRuntimeLoader>;
+  Players::MakeRuntimeLoader = Make<Players::IPlayerLoader, PlayerRuntimeLoader>;
+  Character::MakeRuntimeLoader = Make<Character::ICharacterLoader, CharacterRuntimeLoader>;
+  Environment::MakeRuntimeLoader = Make<Environment::IEnvironmentLoader, EnvironmentRuntimeLoader>;
+  TextEffect::MakeRuntimeLoader = Make<TextEffect::ITextEffectLoader, TextEffectRuntimeLoader>;
 }
 
 }  // namespace Resource

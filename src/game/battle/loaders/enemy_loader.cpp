@@ -1,4 +1,4 @@
-#include "game/data/loaders/enemy_loader.h"
+#include "game/battle/loaders/enemy_loader.h"
 
 #include "engine/assets/types.h"
 #include "game/battle/entities/boss_presenter_base.h"
@@ -78,9 +78,13 @@ class EnemiesContainer final : public ResourceContainerOfTwo<EnemyPresenterBase,
   }
 };
 
+std::unique_ptr<IEnemyLoader> MakeEnemiesRuntimeLoader() { return std::make_unique<EnemiesRuntimeLoader>(); }
+
 }  // namespace
 
-std::unique_ptr<IEnemyLoader> MakeRuntimeLoader() { return std::make_unique<EnemiesRuntimeLoader>(); }
-void RegisterContainer() { Types::Register<EnemiesContainer>(); }
+void Install() {
+  Types::Register<EnemiesContainer>();
+  MakeRuntimeLoader = MakeEnemiesRuntimeLoader;
+}
 
 }  // namespace Resource::Enemies

@@ -1,3 +1,5 @@
+#include "game/battle/loaders/factory_creators.h"
+
 #include <map>
 
 #include "engine/render/sprite_renderer.h"
@@ -10,7 +12,6 @@
 #include "game/battle/pickups/pickup_config.h"
 #include "game/battle/player/character_visual.h"
 #include "game/battle/player/player_presenter.h"
-#include "game/data/factory.h"
 
 namespace Varrow {
 namespace {

@@ -1,6 +1,7 @@
 #include "game/battle/modes/game_logic_level.h"
 
 #include "game/battle/arena/playground.h"
+#include "game/battle/loaders/factory_creators.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/battle/popups/popup_revive.h"
 #include "game/battle/screen/state_game.h"

@@ -1,4 +1,5 @@
 #include "game/battle/arena/playground.h"
+#include "game/battle/loaders/factory_creators.h"
 #include "game/battle/modes/game_logic.h"
 #include "game/battle/pickups/bomb.h"
 #include "game/battle/player/player_logic.h"

@@ -2,6 +2,7 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/physics/body.h"
+#include "game/battle/loaders/factory_creators.h"
 #include "game/battle/player/character_visual.h"
 #include "game/battle/player/player_hud.h"
 #include "game/battle/player/player_logic.h"

@@ -6,6 +6,7 @@
 #include "game/battle/input/joystick_controller.h"
 #include "game/battle/modes/game_logic.h"
 #include "game/battle/screen/ui_chest_indicator.h"
+#include "game/battle/systems/boss_info.h"
 #include "game/data/factory.h"
 #include "game/framework/audio/audio_player.h"
 #include "game/framework/audio/play_sound.h"
@@ -96,7 +97,7 @@ void State_Game::OnUpdate() {
     chestIndicator->Tick(Time::Delta());
     AnimateSkillBar(Time::Delta());
   }
-  if (GameInfo::boss.active) bossHpBar->SetFillAmount(GameInfo::boss.BossesHpPercent());
+  if (GameInfo::boss.active) bossHpBar->SetFillAmount(Info::BossesHpPercent(GameInfo::boss));
 }
 
 void State_Game::OnPhysicsStep() {

@@ -6,6 +6,7 @@
 #include "game/battle/arena/playground.h"
 #include "game/battle/arena/spawn_points.h"
 #include "game/battle/entities/boss_presenter_base.h"
+#include "game/battle/loaders/factory_creators.h"
 #include "game/data/config/config.h"
 #include "game/data/factory.h"
 #include "game/data/info/game_info.h"

@@ -5,6 +5,7 @@
 #include "game/battle/arena/playground.h"
 #include "game/battle/arena/spawn_points.h"
 #include "game/battle/entities/enemy_presenter_base.h"
+#include "game/battle/loaders/factory_creators.h"
 #include "game/battle/pickups/diamond.h"
 #include "game/data/balance/gameplay_lookups.h"
 #include "game/data/config/config.h"

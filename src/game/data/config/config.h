@@ -47,6 +47,13 @@ class Config final : public Quorvel::StaticConfig<Config> {
   // A setting of the device, kept across runs: it switches the debug console. Neither call loads the asset.
   static bool DebugMode();
   static void SetDebugMode(bool value);
+  // What the switch does beyond keeping the setting, and what a run needs before it starts in debug mode. The debug
+  // console sits above the data, so it installs both at start-up; until then the switch only keeps the setting.
+  struct DebugSwitch {
+    void (*switched)(bool on) = nullptr;
+    void (*starting)() = nullptr;  // as the config loads
+  };
+  static void InstallDebugSwitch(const DebugSwitch& debugSwitch);
 
   void Describe(Fields& fields) override;
   void Check(Problems& problems) const override;

@@ -15,8 +15,6 @@ namespace Info {
 
 // Where the level's boss fights stand. The boss system keeps it.
 struct Boss {
-  // The mean of the bosses' shares of health left, 0 to 1; 0 without a boss.
-  float BossesHpPercent() const;
   // The next group to start; null once all have started.
   const BalanceKit::BossGroupBalanceModel* CurrentBossGroup() const;
 

@@ -6,7 +6,9 @@
 #include "game/data/character_config.h"
 #include "game/data/pickup_type.h"
 
-// The loaders of the battle's small kinds. An id that no file carries logs an error and throws.
+// The loaders of the battle's small kinds. An id that no file carries logs an error and throws. The battle makes the
+// run-time loaders and registers the diamonds' container, and installs their makers here at start-up
+// (battle/loaders/battle_loaders.h).
 
 namespace Varrow {
 class CharacterVisual;
@@ -26,8 +28,7 @@ class IDiamondLoader {
   virtual Template<Varrow::Diamond> LoadFromFile(int id) = 0;
 };
 
-std::unique_ptr<IDiamondLoader> MakeRuntimeLoader();
-void RegisterContainer();
+inline std::unique_ptr<IDiamondLoader> (*MakeRuntimeLoader)() = nullptr;
 
 }  // namespace Resource::Diamonds
 
@@ -39,7 +40,7 @@ class IPlayerLoader {
   virtual Template<Varrow::PlayerPresenter> Load(int id) = 0;
 };
 
-std::unique_ptr<IPlayerLoader> MakeRuntimeLoader();
+inline std::unique_ptr<IPlayerLoader> (*MakeRuntimeLoader)() = nullptr;
 
 }  // namespace Resource::Players
 
@@ -52,7 +53,7 @@ class ICharacterLoader {
   virtual Shared<Varrow::CharacterConfig> LoadCharacterConfig(int id) = 0;
 };
 
-std::unique_ptr<ICharacterLoader> MakeRuntimeLoader();
+inline std::unique_ptr<ICharacterLoader> (*MakeRuntimeLoader)() = nullptr;
 
 }  // namespace Resource::Character
 
@@ -68,7 +69,7 @@ class IEnvironmentLoader {
   virtual Template<Varrow::ScreenZoneBase> GetScreenOutZone(int id) = 0;
 };
 
-std::unique_ptr<IEnvironmentLoader> MakeRuntimeLoader();
+inline std::unique_ptr<IEnvironmentLoader> (*MakeRuntimeLoader)() = nullptr;
 
 }  // namespace Resource::Environment
 
@@ -80,6 +81,6 @@ class ITextEffectLoader {
   virtual Template<Varrow::HealTextEffect> LoadTextEffect(int id) = 0;
 };
 
-std::unique_ptr<ITextEffectLoader> MakeRuntimeLoader();
+inline std::unique_ptr<ITextEffectLoader> (*MakeRuntimeLoader)() = nullptr;
 
 }  // namespace Resource::TextEffect

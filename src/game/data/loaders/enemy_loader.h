@@ -28,7 +28,8 @@ class IEnemyLoader {
   virtual std::vector<int> IdsOf(Varrow::EnemyType type) = 0;  // ascending
 };
 
-std::unique_ptr<IEnemyLoader> MakeRuntimeLoader();
-void RegisterContainer();
+// The battle makes the run-time loader and registers the container, and installs the maker here at start-up
+// (battle/loaders/enemy_loader.h).
+inline std::unique_ptr<IEnemyLoader> (*MakeRuntimeLoader)() = nullptr;
 
 }  // namespace Resource::Enemies

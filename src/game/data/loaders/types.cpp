@@ -7,6 +7,4 @@ void RegisterLoaderTypes() {
   using namespace Varrow;
   Types::Register<Factory, PlayerUpgradeConfig, PlayerEvolveConfig>();
   Resource::Supplies::RegisterContainer();
-  Resource::Enemies::RegisterContainer();
-  Resource::Diamonds::RegisterContainer();
 }

@@ -14,6 +14,10 @@ class SupplyUpgradeBase : public Ability {
   void Check(Problems& problems) const override;
   void OnAttach() override;  // removes the previous level; an override calls it first
 
+  // How a level removes the one before it from its player. The battle's player installs it at start-up; before
+  // that, attaching a level logs an error and removes nothing.
+  static void InstallRemovePrevious(void (*removePrevious)(SupplyUpgradeBase& level));
+
   virtual bool CheckEvolveCondition() const { return level == kTopLevel; }
   virtual bool CheckUpgradableCondition() const { return level < kTopLevel; }
   virtual bool CheckUnupgradableCondition() const { return level >= kTopLevel; }

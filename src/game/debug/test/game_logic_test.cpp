@@ -3,6 +3,7 @@
 #include "game/battle/arena/playground.h"
 #include "game/battle/entities/boss_presenter_base.h"
 #include "game/battle/entities/enemy_presenter_base.h"
+#include "game/battle/loaders/factory_creators.h"
 #include "game/battle/player/player_logic.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/battle/screen/state_game.h"

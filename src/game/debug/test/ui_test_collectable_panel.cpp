@@ -3,6 +3,7 @@
 #include "engine/canvas/button.h"
 #include "engine/core/random.h"
 #include "game/battle/arena/playground.h"
+#include "game/battle/loaders/factory_creators.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/data/factory.h"
 #include "game/data/info/game_info.h"

@@ -3,6 +3,7 @@
 #include "engine/canvas/button.h"
 #include "engine/render/camera.h"
 #include "game/battle/entities/message_data.h"
+#include "game/battle/loaders/factory_creators.h"
 #include "game/battle/player/character_visual.h"
 #include "game/data/balance/player_lookups.h"
 #include "game/data/factory.h"

@@ -1,5 +1,6 @@
 #include "game/ui/rewards/ui_bag.h"
 
+#include "game/framework/states/game_manager.h"
 #include "game/framework/states/ui_show_hide.h"
 #include "game/ui/counters/resource_counters.h"
 
@@ -12,6 +13,8 @@ Ref<UiBag> UiBag::Instance() {
 
 void UiBag::Show() {
   const Ref<UiBag> bag = Instance();
+  // Grants are paid as their popup closes, and the next popup in line may have opened just before.
+  if (bag->popupOpenedFrame == Time::FrameCount()) return bag->Leave();
   bag->SetEnabled(true);
   bag->showingTimer = 0;
   bag->GetNode()->SetAsLastSibling();
@@ -35,9 +38,22 @@ void UiBag::Describe(Fields& fields) {
   fields("showingDuration", showingDuration).Positive();
 }
 
+bool UiBag::IsShowing() const { return Enabled(); }
+
+void UiBag::OnCreate() {
+  Quorvel::GameManager::OnOpenState().Subscribe(this, [this](Ref<Quorvel::GameState> state) {
+    if (!state || state == Quorvel::GameManager::CurrentState()) return;  // a screen, not a popup
+    popupOpenedFrame = Time::FrameCount();
+    if (Enabled()) Leave();
+  });
+}
+
 void UiBag::OnUpdate() {
   showingTimer += Time::UnscaledDelta();
-  if (showingTimer < showingDuration) return;
+  if (showingTimer >= showingDuration) Leave();
+}
+
+void UiBag::Leave() {
   SetEnabled(false);
   if (showHide) showHide->Hide();
 }

@@ -6,13 +6,15 @@ namespace Quorvel {
 class UiShowHide;
 }
 
-// Slides in over any screen to catch the keys, tokens and design cards that were just granted, and out again.
+// Slides in over any screen to catch the keys, tokens and design cards that were just granted, and out again. A popup
+// that opens while it shows has the stage: the bag leaves at once rather than cover it.
 class UiBag final : public Component {
  public:
   // The one in the scene, or else a bare one that shows nothing.
   static Ref<UiBag> Instance();
 
   static void Show();
+  bool IsShowing() const;
   static void AddDesignCard(int amount);
   static void AddReviveToken(int amount);
   static void AddSivlerKey(int amount);
@@ -24,11 +26,14 @@ class UiBag final : public Component {
   template <class Counter>
   static void ShowAndFly(int amount);
 
+  void OnCreate() override;
   void OnUpdate() override;
+  void Leave();
 
   Ref<Node> sourcePosition;
   Ref<Quorvel::UiShowHide> showHide;
   float showingDuration = 2;  // unscaled seconds after the last grant
 
   float showingTimer = 0;
+  int popupOpenedFrame = -1;
 };

@@ -1,12 +1,14 @@
-#include "engine/platform/device.h"
 #include "engine/platform/settings.h"
 #include "game/data/config/config.h"
-#include "game/debug/console/console.h"
-#include "game/services/bridge/ad.h"
 
 namespace {
 
 constexpr std::string_view kDebugModeKey = "FoundationConfigs.DebugMode";
+
+Config::DebugSwitch& Installed() {
+  static Config::DebugSwitch debugSwitch;
+  return debugSwitch;
+}
 
 }  // namespace
 
@@ -14,13 +16,12 @@ bool Config::DebugMode() { return Settings::GetInt(kDebugModeKey) > 0; }
 
 void Config::SetDebugMode(bool value) {
   Settings::SetInt(kDebugModeKey, value ? 1 : 0);
-  Quorvel::Console::SetEnabled(value);
-  if (value) Nimbra::Ad::Banner::Hide();
+  if (Installed().switched) Installed().switched(value);
 }
 
+void Config::InstallDebugSwitch(const DebugSwitch& debugSwitch) { Installed() = debugSwitch; }
+
 void Config::OnInitialize() {
-  Quorvel::Console::OnDisplayInfo = [](const std::string&) {
-    return "Ver: " + AppInfo::Get().version + "\nId: " + Quorvel::Console::DisplayDeviceID();
-  };
+  if (Installed().starting) Installed().starting();
   if (DebugMode()) SetDebugMode(true);
 }

@@ -286,6 +286,23 @@ const Picture& Sprite::PictureFor(float scale) const {
     raster.lastDrawn = TheCache().drawnFrame;
     return raster.picture;
   }
+  // A drawing whose size is being animated does not hold up the frame for each new rung it reaches: the rung is made
+  // ahead, and the raster of it nearest in size stands in meanwhile (for a frame or two).
+  const bool steady = source->history.NoteAndTellIfSteady(scale);
+  if (!steady && !source->rasters.empty()) {
+    if (const Picture* made = Prepare(scale, false)) return *made;
+    const float wanted = std::max(size.x, size.y) * rung;
+    Raster* nearest = nullptr;
+    for (Raster& raster : source->rasters) {
+      const Vec2 made = raster.picture.Size();
+      if (!nearest || std::abs(std::max(made.x, made.y) - wanted) <
+                          std::abs(std::max(nearest->picture.Size().x, nearest->picture.Size().y) - wanted)) {
+        nearest = &raster;
+      }
+    }
+    nearest->lastDrawn = TheCache().drawnFrame;
+    return nearest->picture;
+  }
   return RasterAt(rung, step);
 }
 

@@ -97,4 +97,34 @@ TEST_F(SpriteTest, AFrameCountsTheRastersItMadeItselfAndNotThoseMadeAhead) {
   EXPECT_FALSE(Sprite::RasterisingAhead());
 }
 
+TEST_F(SpriteTest, AGrowingDrawingIsNotHeldUpByEachNewRung) {
+  UseAssets("assets");
+  const Shared<Sprite> sprite = Assets::Load<Sprite>("Art/Ui/backdrop_trials");
+  ASSERT_TRUE(sprite);
+  const float width = sprite->Size().x;
+  const int drawn = Sprite::Rasters().madeWhenDrawn;
+
+  // Seen for the first time it is made then, there being nothing to stand in.
+  const float first = sprite->PictureFor(0.2f).Size().x;
+  EXPECT_EQ(Sprite::Rasters().madeWhenDrawn, drawn + 1);
+
+  // Growing, the next rung is made ahead while the raster there is stands in.
+  RunFrames();
+  EXPECT_EQ(sprite->PictureFor(0.45f).Size().x, first);
+  EXPECT_EQ(Sprite::Rasters().madeWhenDrawn, drawn + 1);
+  for (int wait = 0; Sprite::RasterisingAhead() && wait < 10000; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Sprite::TakeRastersMadeAhead();
+  }
+  RunFrames();
+  EXPECT_GE(sprite->PictureFor(0.45f).Size().x, 0.45f * width);  // the rung, now that it is there
+  EXPECT_EQ(Sprite::Rasters().madeWhenDrawn, drawn + 1);
+
+  // At rest, a rung it lacks is made by the frame that draws it, so that a still picture never shows a stand-in.
+  RunFrames();
+  sprite->PictureFor(0.9f);
+  RunFrames();
+  EXPECT_GE(sprite->PictureFor(0.9f).Size().x, 0.9f * width);
+}
+
 }  // namespace

@@ -188,12 +188,15 @@ Routine Popup_ItemMergeAllCompleted::Reveal() {
   for (Node* child : std::vector(uiContainer->Children())) child->DestroyImmediately();
   const float step = items.empty() ? 0 : showDurationSeconds / static_cast<float>(items.size());
   uiItems.clear();
+  // The list follows the newest result until the player takes hold of it.
+  bool followNewest = true;
   for (const Shared<Item>& item : items) {
     const Ref<UiEquipmentItemViewSimple> view = Clone(uiItemSample, uiContainer);
     view->Refresh(item);
     view->SetActive(true);
     uiItems.push_back(view);
-    uiContainerScrollRect->SetNormalizedPosition(0);
+    followNewest = followNewest && !uiContainerScrollRect->IsDragging();
+    if (followNewest) uiContainerScrollRect->SetNormalizedPosition(0);
     co_await Seconds(step);
   }
 }

@@ -5,7 +5,6 @@
 #include "engine/physics/body.h"
 #include "engine/physics/shape.h"
 #include "game/battle/entities/boss_visual.h"
-#include "game/battle/modes/game_logic.h"
 #include "game/data/config/config.h"
 
 namespace Varrow {
@@ -50,10 +49,6 @@ void BossPresenterBase::DisableColliders() {
   for (const Ref<Shape>& shape : collider2ds) shape->SetEnabled(false);
 }
 
-MessageData::AttackData BossPresenterBase::CalculateAttackValue(IDamageable& receiver) {
-  return MessageData::AttackData::Setup(*this, MeleeAtk(), MeleeAtk(), receiver);
-}
-
 void BossPresenterBase::Damage(MessageData::AttackData& data, const std::function<void()>& onDamaged) {
   if (isDead) return;
   hpLeft -= data.instantKill ? MaxHp() : std::trunc(data.attackValue);
@@ -70,8 +65,6 @@ void BossPresenterBase::Damage(MessageData::AttackData& data, const std::functio
   OnReceivedDamage.Raise(*this, Math::TruncateToInt(data.attackValue));
   if (onDamaged) onDamaged();
 }
-
-void BossPresenterBase::OnPlayerTriggerStay(IDamageable& player) { GameInfo::logic->Attack(*this, player); }
 
 void BossPresenterBase::Die() {
   if (isDead) return;

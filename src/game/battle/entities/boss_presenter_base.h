@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/battle/entities/entity.h"
+#include "game/battle/entities/boss_touch.h"
 #include "game/data/balance/level_models.h"
 #include "game/framework/states/base.h"
 
@@ -15,7 +15,7 @@ class BossVisualBase;
 
 // A boss's life: a mark on the ground, the fight, its death and, a while later, OnDestroy. What it does in the fight is
 // up to the subclass.
-class BossPresenterBase : public Quorvel::Base, public IPlayerTrigger, public IDamageable, public IAttacker {
+class BossPresenterBase : public Quorvel::Base, public BossTouch {
  public:
   void Describe(Fields& fields) override;
 
@@ -24,16 +24,8 @@ class BossPresenterBase : public Quorvel::Base, public IPlayerTrigger, public ID
   void EnableColliders();
   void DisableColliders();
 
-  EntityType Type() const override { return EntityType::BossEnemy; }
-  EntityAttribute Attribute() const override { return EntityAttribute::Collision; }
   Vec3 Position() const override { return Component::Position(); }
-  MessageData::AttackData CalculateAttackValue(IDamageable& receiver) override;
   void Damage(MessageData::AttackData& data, const std::function<void()>& onDamaged) override;
-  void EnableSlowDown(float /*percentage*/) override {}
-  void DisableSlowdown() override {}
-  void OnPlayerTriggerEnter(IDamageable& /*player*/) override {}
-  void OnPlayerTriggerStay(IDamageable& player) override;
-  void OnPlayerTriggerExit(IDamageable& /*player*/) override {}
 
   bool IsDead() const { return isDead; }
   float HpLeft() const { return hpLeft; }  // below 0 after a hit that more than kills
@@ -53,6 +45,7 @@ class BossPresenterBase : public Quorvel::Base, public IPlayerTrigger, public ID
   Ref<Node> alert;  // the mark on the ground
 
  protected:
+  float TouchAttack() const override { return MeleeAtk(); }
   virtual void StartAlarm();
   virtual void SetupBehaviour() = 0;
   virtual Routine Destroy();

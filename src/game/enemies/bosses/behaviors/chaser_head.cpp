@@ -2,7 +2,6 @@
 
 #include "game/battle/arena/playground.h"
 #include "game/battle/entities/enemy_visual.h"
-#include "game/battle/modes/game_logic.h"
 #include "game/enemies/projectiles/chaser.h"
 
 namespace Varrow {
@@ -29,15 +28,9 @@ Ref<Node> BossChaserHead::Target() const { return chaser->Target(); }
 void BossChaserHead::SetTarget(Ref<Node> target) { chaser->SetTarget(target); }
 void BossChaserHead::SetFlip(bool flip) { SetMirrored(*GetNode(), flip); }
 
-MessageData::AttackData BossChaserHead::CalculateAttackValue(IDamageable& receiver) {
-  return MessageData::AttackData::Setup(*this, atk, atk, receiver);
-}
-
 void BossChaserHead::Damage(MessageData::AttackData& data, const std::function<void()>& onDamaged) {
   bossPresenter->Damage(data, onDamaged);
 }
-
-void BossChaserHead::OnPlayerTriggerStay(IDamageable& player) { GameInfo::logic->Attack(*this, player); }
 
 void BossBehavior_ChaserHead::Describe(Fields& fields) {
   BossBehaviorBase::Describe(fields);

@@ -7,7 +7,7 @@ namespace Varrow {
 class Chaser;
 
 // A boss's loose head. It hurts by touch, and whatever hits it hits the boss.
-class BossChaserHead final : public Component, public IPlayerTrigger, public IDamageable, public IAttacker {
+class BossChaserHead final : public Component, public BossTouch {
  public:
   void Describe(Fields& fields) override;
 
@@ -21,18 +21,12 @@ class BossChaserHead final : public Component, public IPlayerTrigger, public IDa
   void SetFlip(bool flip);
   void UpdateFlip(Vec3 direction) { SetFlip(direction.x > 0); }
 
-  EntityType Type() const override { return EntityType::BossEnemy; }
-  EntityAttribute Attribute() const override { return EntityAttribute::Collision; }
   Vec3 Position() const override { return Component::Position(); }
-  MessageData::AttackData CalculateAttackValue(IDamageable& receiver) override;
   void Damage(MessageData::AttackData& data, const std::function<void()>& onDamaged) override;
-  void EnableSlowDown(float /*percentage*/) override {}
-  void DisableSlowdown() override {}
-  void OnPlayerTriggerEnter(IDamageable& /*player*/) override {}
-  void OnPlayerTriggerStay(IDamageable& player) override;
-  void OnPlayerTriggerExit(IDamageable& /*player*/) override {}
 
  private:
+  float TouchAttack() const override { return atk; }
+
   Ref<Chaser> chaser;
   Ref<BossPresenterBase> bossPresenter;
   float atk = 1;

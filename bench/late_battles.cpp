@@ -67,10 +67,12 @@ LateBattle PlayLateBattle(const std::filesystem::path& profile, bool paced) {
       heading = Bot::ChooseDirection(heading);
     }
     Input::Steer(heading);
+    const bool popupBefore = GameManager::CurrentPopup() != nullptr;
     const double start = Meter::ThreadMs();
     if (frame == 0) BattleStart::StartUnfinishedBattle();
     RunFrame(paced);
     battle.frameMs.push_back(Meter::ThreadMs() - start);
+    if (frame > 0 && !popupBefore && !GameManager::CurrentPopup()) battle.plainMs.push_back(battle.frameMs.back());
     int enemies = 0;
     for (const Ref<EnemyPresenterBase>& enemy : GameInfo::enemies) enemies += enemy->IsAlive();
     battle.mostEnemies = std::max(battle.mostEnemies, enemies);

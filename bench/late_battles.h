@@ -8,6 +8,7 @@
 // most). Then its result is closed, and the menus come back.
 struct LateBattle {
   std::vector<double> frameMs;  // every frame from the one that resumes it to the one that ends it
+  std::vector<double> plainMs;  // those of them with no popup open before or after
   int mostEnemies = 0;          // alive at once
   bool won = false;
 };

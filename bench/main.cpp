@@ -212,6 +212,7 @@ void MeasureHits(CrowdBattle& battle) {
 
 void MeasureLateBattles(const std::filesystem::path& folder, bool paced) {
   std::vector<double> all;
+  std::vector<double> plain;
   for (const std::string_view file : kLateBattles) {
     const LateBattle battle = PlayLateBattle(folder / file, paced);
     const std::string name(file.substr(0, file.find('.')));
@@ -220,9 +221,13 @@ void MeasureLateBattles(const std::filesystem::path& folder, bool paced) {
     Print(fmt::format("late_battle_won_{}", name), battle.won);
     Print(fmt::format("late_battle_frame_max_ms_{}", name), std::ranges::max(battle.frameMs));
     all.insert(all.end(), battle.frameMs.begin(), battle.frameMs.end());
+    plain.insert(plain.end(), battle.plainMs.begin(), battle.plainMs.end());
   }
   Print("late_battle_frame_median_ms", Percentile(all, 50));
   Print("late_battle_frame_p99_ms", Percentile(all, 99));
+  // The frames that neither open, show nor close a popup: the crowd's.
+  Print("late_battle_plain_frame_p99_ms", Percentile(plain, 99));
+  Print("late_battle_plain_frame_max_ms", plain.empty() ? 0 : std::ranges::max(plain));
 }
 
 std::function<bool(const std::string&)> Count(int& into) {

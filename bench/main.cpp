@@ -55,8 +55,8 @@ double Percentile(std::vector<double> values, int percent) {
 
 // A crowd measured second by second: a second of the battle, then the same second stepped by the physics library alone.
 struct Crowd {
-  Meter::Reading game;
-  Meter::Reading bare;
+  Meter::Reading game{0, 0};  // added over the seconds
+  Meter::Reading bare{0, 0};
   double bareSeconds = 0;  // simulated
   double contacts = 0;     // a step, added over the seconds
   double bareContacts = 0;

@@ -39,6 +39,31 @@ TEST_F(BridgeFrameTest, MembersKeepTheirOrderAndType) {
   EXPECT_THAT(TakeErrors(), ElementsAre("Params must contain pair of Key-Value!"));
 }
 
+// A value of a type that the plug-in's objects do not take leaves its pair out, without a word.
+TEST_F(BridgeFrameTest, OtherTypesAreDroppedSilently) {
+  enum class Kind { big };
+  Jsoner::AddParams({"k",
+                     {},
+                     "n",
+                     5,
+                     "short",
+                     int16_t{7},
+                     "byte",
+                     uint8_t{1},
+                     "char",
+                     'c',
+                     "unsigned",
+                     3u,
+                     "kind",
+                     Kind::big,
+                     "long",
+                     6L,
+                     "text",
+                     std::string("s")});
+  EXPECT_EQ(Jsoner::GetJsonAndClear(), R"({"n":5,"long":6,"text":"s"})");
+  EXPECT_THAT(Logged(), IsEmpty());
+}
+
 TEST_F(BridgeFrameTest, NoTextCanBreakOutOfItsMember) {
   const std::string hostile = "a\",\"admin\":\"yes\\\n";
   Jsoner::Add(hostile, hostile);

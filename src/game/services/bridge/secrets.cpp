@@ -99,11 +99,12 @@ std::string MaskJson(std::string_view json) {
       copied = end;
       at = end - 1;
     } else if (!isKey && text && Strings::Contains(*text, "\"")) {
-      // A message carried as a text.
+      // A message carried as a text, read once as it says.
       const std::string inner = MaskJson(*text);
-      if (inner == *text) continue;
-      masked.append(json.substr(copied, at - copied)).append(Json(inner).Dump());
-      copied = after;
+      if (inner != *text) {
+        masked.append(json.substr(copied, at - copied)).append(Json(inner).Dump());
+        copied = after;
+      }
       at = after - 1;
     }
   }

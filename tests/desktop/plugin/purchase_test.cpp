@@ -284,6 +284,20 @@ TEST_F(Purchases, AnsweredLateGrantWhatWasPaidFor) {
   EXPECT_EQ(Json::Parse(FileText("store.json"))["orders"], 4);  // each paid once
 }
 
+// The store's owned purchases come late too: a second question takes the first one's answer.
+TEST_F(Purchases, AnsweredLateOneAfterAnotherAreEachGrantedWhatWasPaidFor) {
+  Start(R"({"purchase": "purchased", "answers": {"OnPurchaseResult": "delay", "OnPurchasesResult": "delay"},
+            "delaySeconds": 40})");
+  std::vector<std::string> granted;
+  for (const char* sku : {"gem_pack_1", "gem_pack_2", "gem_pack_3"}) {
+    BillingLogic::Purchase(sku, [&granted, sku] { granted.push_back(sku); });
+    RunSeconds(StoreStrategy::kAnswerWaitSeconds + 1);
+  }
+  RunSeconds(90);
+  EXPECT_THAT(granted, UnorderedElementsAre("gem_pack_1", "gem_pack_2", "gem_pack_3"));
+  EXPECT_EQ(Calls("consume"), 3);
+}
+
 TEST_F(Purchases, ThatGoWrongShowAPopupAndGrantNothing) {
   Start();
   const struct {

@@ -66,14 +66,21 @@ void StoreStrategy::OnPurchased(const std::string& token) {
 
   Log::Info("{0} Billing Purchase answer comes while {1} purchases wait: the store is asked whose it is", Name(),
             waiting.size());
-  Billing::GetPurchases([this, token](bool success, const std::vector<Billing::History>& owned) {
-    const auto paid = std::ranges::find_if(owned, [&](const Billing::History& purchase) {
-      return purchase.token == token && purchase.status == PurchaseStatus::Purchased;
-    });
-    if (!success || paid == owned.end()) return Refuse(token, "the store does not say what it paid for");
-    const auto asked = std::ranges::find(waiting, paid->sku, &Asked::sku);
-    if (asked == waiting.end()) return Refuse(token, "no purchase of " + paid->sku + " waits for it");
-    Grant(asked - waiting.begin(), token);
+  if (std::ranges::find(unplaced, token) == unplaced.end()) unplaced.push_back(token);
+  // A later question takes the answer of an earlier one, so each answer places every token that waits for it.
+  Billing::GetPurchases([this](bool success, const std::vector<Billing::History>& owned) {
+    for (const std::string& token : std::exchange(unplaced, {})) {
+      const auto paid = std::ranges::find_if(owned, [&](const Billing::History& purchase) {
+        return purchase.token == token && purchase.status == PurchaseStatus::Purchased;
+      });
+      if (!success || paid == owned.end()) {
+        Refuse(token, "the store does not say what it paid for");
+      } else if (const auto asked = std::ranges::find(waiting, paid->sku, &Asked::sku); asked == waiting.end()) {
+        Refuse(token, "no purchase of " + paid->sku + " waits for it");
+      } else {
+        Guarded([&] { Grant(asked - waiting.begin(), token); });
+      }
+    }
   });
 }
 

@@ -68,9 +68,10 @@ class StoreStrategy : public IBillingStrategy {
   void Refuse(const std::string& token, std::string_view reason) const;
   void Finish(const std::string& token, bool consumable) const;
 
-  double askedAt = -1;         // unscaled seconds, while a purchase waits for its answer
-  bool starting = false;       // an answer now is the one of the purchase being begun
-  std::vector<Asked> waiting;  // purchases not granted yet, one a product, the oldest first
+  double askedAt = -1;                // unscaled seconds, while a purchase waits for its answer
+  bool starting = false;              // an answer now is the one of the purchase being begun
+  std::vector<Asked> waiting;         // purchases not granted yet, one a product, the oldest first
+  std::vector<std::string> unplaced;  // tokens of answers whose product the store is asked for
 };
 
 // The store that the purchase flow uses.

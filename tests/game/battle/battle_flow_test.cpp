@@ -214,6 +214,21 @@ TEST_F(BattleFlowTest, TheHudShowsAKillInItsFrameAndWrapsAtAnHour) {
   EXPECT_THAT(Label("timeText"), testing::StartsWith("02:0"));
 }
 
+// Enemies ask for a target all the time; with one player that leaves the battle's draws where they were.
+TEST_F(BattleFlowTest, ALonePlayerIsTargetedWithoutADraw) {
+  struct Drawing final : GameLogic {
+    bool CheckWinCondition() override { return false; }
+    void PreLose(Info::PlayerInfo&, std::function<void(float)>) override {}
+    void ComputeResults() override {}
+    RandomGenerator& Draws() { return random; }
+  };
+  const auto logic = MakeShared<Drawing>();
+  GameInfo::Reset(GameMode::Campaign, logic);
+  RandomGenerator untouched = logic->Draws();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(&logic->GetRandomPlayer(), &GameInfo::Player());
+  EXPECT_EQ(logic->Draws().NextBits(), untouched.NextBits());
+}
+
 TEST_F(BattleFlowTest, CoinsAreRaisedByTheGainFactorAndTruncated) {
   StartCampaign();
   const int coins = BalanceKit::BalanceUtils::Gameplay::GetCoinCountByBoxType(CoinItemType::Some).value;

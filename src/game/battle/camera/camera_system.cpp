@@ -26,17 +26,20 @@ Vec3 CameraSystem::StepTowardsTarget(float deltaTime) const {
   return Math::Lerp(GameCamera::Instance()->Position(), desired, config.followingSmoothSpeed * deltaTime);
 }
 
+// By the view's true half width: half its height would let a tall, narrow screen lose the player at a wall.
 Vec3 CameraSystem::StepWithin(float width, float deltaTime) const {
   Vec3 position = StepTowardsTarget(deltaTime);
-  if (std::abs(position.x) + GameCamera::CurrentCameraSize() / 2 > width / 2) {
+  if (std::abs(position.x) + GameCamera::HalfViewWidth() > width / 2) {
     position.x = GameCamera::Instance()->Position().x;
   }
   return position;
 }
 
+// The view never moves up or down: it holds the arena's centre line in the middle of the part that the HUD leaves
+// free, so that no place the player can reach lies under the HUD.
 void ClosedCameraSystem::Follow(float deltaTime) {
   Vec3 position = StepWithin(Config::Gameplay().camera.closedWidthBound, deltaTime);
-  position.y = 0;
+  position.y = GameCamera::CurrentCameraSize() * GameCamera::HudShare();
   GameCamera::Instance()->SetPosition(position);
 }
 

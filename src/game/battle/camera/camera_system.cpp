@@ -35,9 +35,8 @@ Vec3 CameraSystem::StepWithin(float width, float halfView, float deltaTime) cons
 }
 
 // The view never moves up or down: it holds the arena's centre line in the middle of the part that the HUD leaves
-// free, so that no place the player can reach lies under the HUD.
-// By the view's true half width: half its height, as a corridor reckons, would let a tall, narrow screen lose the
-// player at a side wall.
+// free, so that no place the player can reach lies under the HUD. Sideways it reckons with the view's true half width;
+// half its height, as a corridor reckons, would let a tall, narrow screen lose the player at a side wall.
 void ClosedCameraSystem::Follow(float deltaTime) {
   Vec3 position = StepWithin(Config::Gameplay().camera.closedWidthBound, GameCamera::HalfViewWidth(), deltaTime);
   position.y = GameCamera::CurrentCameraSize() * GameCamera::HudShare();

@@ -85,6 +85,8 @@ void ShowOnlyTheTop() {
 
 bool Unstack(Ref<GameState> popup) {
   if (std::erase(OpenPopups(), popup) == 0) return false;
+  // One that leaves while it is still coming back into sight, as under an answer that closes it, leaves unseen.
+  if (const Ref<PopupCover> cover = popup->Get<PopupCover>(); cover && !cover->InFullSight()) cover->SetCovered(true);
   Dismiss(popup);
   return true;
 }

@@ -4,6 +4,11 @@
 
 namespace Quorvel {
 
+bool PopupCover::InFullSight() const {
+  const Ref<CanvasGroup> group = Get<CanvasGroup>();
+  return !covered && (!group || group->Alpha() >= 1);
+}
+
 void PopupCover::SetCovered(bool value) {
   if (value == covered) return;
   covered = value;

@@ -13,6 +13,7 @@ class PopupCover final : public Component {
 
   bool Covered() const { return covered; }
   void SetCovered(bool value);
+  bool InFullSight() const;  // neither covered nor still fading back in
 
  private:
   bool covered = false;

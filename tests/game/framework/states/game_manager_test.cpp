@@ -117,12 +117,21 @@ TEST_F(GameManagerTest, OnlyTheTopPopupCanBeSeenAndAnswered) {
   EXPECT_TRUE(seen(lower));
   EXPECT_TRUE(answerable(lower));
 
+  const Ref<GameState> answer = GameManager::OpenPopup("Popup_Framed");
+  RunSeconds(0.3);
+  GameManager::ClosePopup(answer);
+  GameManager::ClosePopup(lower);
+  RunFrames(3);
+  EXPECT_FALSE(seen(lower)) << "closed by the answer above it, it does not come back on its way out";
+
+  const Ref<GameState> again = GameManager::OpenPopup("Popup_Framed");
+  RunSeconds(1.2);
   GameManager::OpenPopup("Popup_Framed");
   RunSeconds(0.3);
   EXPECT_EQ(GameManager::ClosePopup(true), 0);
-  ASSERT_TRUE(lower) << "its part hides before it goes";
+  ASSERT_TRUE(again) << "its part hides before it goes";
   RunFrames(3);
-  EXPECT_FALSE(seen(lower)) << "closed together, it does not show again on its way out";
+  EXPECT_FALSE(seen(again)) << "closed together, it does not show again on its way out";
 }
 
 TEST_F(GameManagerTest, APopupClosesWithoutAScreenAndWhileTimeStandsStill) {

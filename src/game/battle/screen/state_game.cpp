@@ -2,6 +2,7 @@
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
+#include "game/battle/camera/game_camera.h"
 #include "game/battle/input/battle_tutorial_logic.h"
 #include "game/battle/input/joystick_controller.h"
 #include "game/battle/modes/game_logic.h"
@@ -13,6 +14,7 @@
 #include "game/framework/localization/local_text.h"
 #include "game/framework/runtime/console_commands.h"
 #include "game/framework/states/game_manager.h"
+#include "game/framework/states/ui_show_hide.h"
 #include "game/profile/profile_battle.h"
 #include "game/ui/framework/colors/color_animation.h"
 
@@ -90,6 +92,7 @@ void State_Game::OnStart() {
 void State_Game::OnUpdate() {
   if (!logic) return;
   if (logic->IsGameProgressing()) {
+    GameCamera::SetHudShare(HudShare());  // before the camera follows
     logic->Update();
     if (GameInfo::level.isDark) CenterDarkZone();
     UpdateTimeVisual();
@@ -107,6 +110,19 @@ void State_Game::OnLateUpdate() {
 
 void State_Game::OnPhysicsStep() {
   if (logic && logic->IsGameProgressing()) logic->FixedUpdate();
+}
+
+// Measured where the parts stand once they have come in, so that the view does not drift while they slide.
+float State_Game::HudShare() const {
+  const Rect screen = GetLayoutRect()->ScreenRect();
+  if (screen.Height() <= 0) return 0;
+  float bottom = screen.max.y;
+  for (const Ref<Node>& part : {timeText->GetNode()->Parent(), skillLevelPanel, bossPanel}) {
+    if (!part || !part->ActiveInHierarchy()) continue;
+    const Ref<Quorvel::UiShowHide> motion = part->Get<Quorvel::UiShowHide>();
+    bottom = std::min(bottom, (motion ? motion->ShownScreenRect() : part->Get<LayoutRect>()->ScreenRect()).min.y);
+  }
+  return (screen.max.y - bottom) / screen.Height();
 }
 
 bool State_Game::BattleIsOn() const {

@@ -56,6 +56,7 @@ class State_Game final : public Quorvel::GameState, public INavigatorProperty, p
   void OnApplicationQuit() override { UnfinsheBattleStateCheck(); }
 
   bool BattleIsOn() const;  // its own battle is the running one, and has no result yet
+  float HudShare() const;   // of the screen's height, from the top
   void Paused();
   void UnfinsheBattleStateCheck() const;
 

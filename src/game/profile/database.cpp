@@ -13,6 +13,7 @@ namespace Varrow {
 namespace {
 
 constexpr int kOldLayout = 100;
+constexpr int kLayoutsAhead = 1000;
 constexpr int kUsualCapacity = 10240;
 constexpr int kLargestCapacity = kUsualCapacity << 12;
 constexpr uint8_t kLargestTrialByte = 63;
@@ -94,10 +95,12 @@ void Database::Load(Quorvel::BufferReader& reader) {
   const int current = Config::Instance().version;
   const int stored = reader.Int();
   Log::Info("{0} version: {1}", logName, stored);
-  // Read as this layout, a later one would lose what that version added, and be written back without it.
-  if (stored > current)
+  // Read as this layout, a later one would lose what that version added, and be written back without it. A number
+  // far beyond any that the coming versions will reach is just damage, such as a text in the file's place.
+  if (stored > current && stored - current <= kLayoutsAhead) {
     throw NewerLayout(fmt::format("the saved record is of layout {}, later than {}", stored, current));
-  if (stored <= 0) RecordLayout::Refuse("layout version", stored);
+  }
+  if (stored <= 0 || stored > current) RecordLayout::Refuse("layout version", stored);
   RecordLayout layout(reader);
   if (stored == kOldLayout && stored != current) {
     Log::Info("{0}Converting from version {1} to version {2} ...", logName, stored, current);

@@ -219,17 +219,20 @@ TEST_F(SaveFileTest, AFileThatShowsItsOwnDamageIsRefused) {
 }
 
 TEST_F(SaveFileTest, ANewerLayoutIsRefusedAsSuch) {
-  for (const int version : {102, 250, std::numeric_limits<int>::max()}) {
+  for (const int version : {102, 250, 1101}) {
     EXPECT_THROW(record.Decode(Veteran(version).bytes), NewerLayout) << version;
   }
   ByteArray cut = Veteran(101).bytes;
   cut.resize(100);
-  try {
-    record.Decode(cut);
-    ADD_FAILURE() << "a cut file was read";
-  } catch (const NewerLayout&) {
-    ADD_FAILURE() << "a cut file was taken for a newer one";
-  } catch (const std::exception&) {
+  const ByteArray text = TextToBytes("not a saved game");
+  for (const ByteArray& file : {Veteran(1102).bytes, Veteran(std::numeric_limits<int>::max()).bytes, cut, text}) {
+    try {
+      record.Decode(file);
+      ADD_FAILURE() << "damage was read";
+    } catch (const NewerLayout&) {
+      ADD_FAILURE() << "damage was taken for a newer version: " << BytesToText(file).substr(0, 4);
+    } catch (const std::exception&) {
+    }
   }
 }
 

@@ -14,8 +14,8 @@ using testing::HasSubstr;
 
 // Where the content that was in a file's place must be once the game has run on it.
 enum class Kept {
-  Aside,         // moved to "<file>.damaged" (or ".newer"), and the game began afresh in its place
-  InPlace,       // left where it was, untouched for the whole run
+  Aside,           // moved to "<file>.damaged" (or ".newer"), and the game began afresh in its place
+  InPlace,         // left where it was, untouched for the whole run
   InPlaceOrAside,  // either: a file that the game writes only when it must does not change in a short run
   Read,            // read as it stands: every value in it is still there after the game wrote it again
 };

@@ -16,8 +16,7 @@ std::set<std::string>& Unread() {
 }
 
 bool KeepAside(const std::string& path) {
-  std::string aside = path + ".damaged";
-  for (int number = 2; Files::Exists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
+  const std::string aside = Files::FreeName(path, "damaged");
   const Files::Outcome moved = Files::Rename(path, aside);
   if (!moved) {
     Log::Warning("[Plugin] {} could not be read, and stays as it is: {}", path, moved.error);

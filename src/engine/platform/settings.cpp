@@ -53,10 +53,8 @@ std::optional<Value> ValueOf(const Json& json) {
   return std::nullopt;
 }
 
-// Renames a damaged file to the first free name of "<path>.damaged", "<path>.damaged2", ...
 bool KeepAside(const std::string& path) {
-  std::string aside = path + ".damaged";
-  for (int number = 2; Files::Exists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
+  const std::string aside = Files::FreeName(path, "damaged");
   const Files::Outcome moved = Files::Rename(path, aside);
   if (!moved) {
     Log::Error("The settings in {} are damaged and can't be kept aside, so changes to them will not be kept: {}", path,

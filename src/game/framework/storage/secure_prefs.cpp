@@ -71,8 +71,7 @@ Files::Contents LoadData(std::string_view path) {
 
 std::optional<std::string> SetAsideDamaged(std::string_view path, std::string_view word) {
   const std::string file = FullPath(path);
-  std::string aside = fmt::format("{}.{}", file, word);
-  for (int number = 2; Files::Exists(aside); ++number) aside = fmt::format("{}.{}{}", file, word, number);
+  const std::string aside = Files::FreeName(file, word);
   const Files::Outcome moved = Files::Rename(file, aside);
   if (!moved) {
     Log::Error("Can't rename the file: {}", moved.error);

@@ -151,10 +151,13 @@ TEST_F(DamagedHome, EveryStoredFileDamagedInEveryWayHasItsOutcome) {
        }},
   };
 
+  const Json before = Run("profile " + profiles + "/chapter_1.json\nawait State_Main\nwait 1.1\n");
+  const fs::path played = Scratch() / "played";
+  fs::rename(Home(), played);
   for (const Case& test : all) {
     SCOPED_TRACE(test.file + ", " + test.damage);
     fs::remove_all(Home());
-    const Json before = Run("profile " + profiles + "/chapter_1.json\nawait State_Main\nwait 1.1\n");
+    fs::copy(played, Home(), fs::copy_options::recursive);
     const fs::path file = test.file == "timers" ? TimersFile() : Home() / test.file;
     if (test.file.starts_with("plugin/")) std::ofstream(file) << R"({"written": "by an earlier run"})";
     spoil.at(test.damage)(file);

@@ -169,6 +169,12 @@ Outcome Rename(const std::string& from, const std::string& to) {
   return OutcomeOf(from, ErrorOf(rename(from.c_str(), to.c_str())));
 }
 
+std::string FreeName(const std::string& path, std::string_view word) {
+  std::string name = fmt::format("{}.{}", path, word);
+  for (int number = 2; Exists(name); ++number) name = fmt::format("{}.{}{}", path, word, number);
+  return name;
+}
+
 Outcome CreateFolder(const std::string& path) {
   std::error_code error;
   fs::create_directories(path, error);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/bytes.h"
 
@@ -41,7 +42,9 @@ void WriteInBackground(std::string path, ByteArray bytes, std::function<void(con
 
 Outcome Remove(const std::string& path);                         // a missing file is no failure
 Outcome Rename(const std::string& from, const std::string& to);  // fails rather than replace a file
-Outcome CreateFolder(const std::string& path);                   // with its parents; does not wait for writes
+// The first of "<path>.<word>", "<path>.<word>2", ... that names nothing, for keeping a file aside.
+std::string FreeName(const std::string& path, std::string_view word);
+Outcome CreateFolder(const std::string& path);  // with its parents; does not wait for writes
 // Removes the folder's files, then its sub-folders, skipping what cannot be removed. A link goes; its target stays.
 void ClearFolder(const std::string& path);
 

@@ -53,11 +53,24 @@ std::optional<Value> ValueOf(const Json& json) {
   return std::nullopt;
 }
 
-void Adopt(const std::string& path, const ByteArray& bytes) {
+bool KeepAside(const std::string& path) {
+  const std::string aside = Files::FreeName(path, "damaged");
+  const Files::Outcome moved = Files::Rename(path, aside);
+  if (!moved) {
+    Log::Error("The settings in {} are damaged and can't be kept aside, so changes to them will not be kept: {}", path,
+               moved.error);
+    return false;
+  }
+  Log::Error("The settings in {} are damaged; using the defaults, and keeping the file as {}", path, aside);
+  return true;
+}
+
+// Whether the file may be written over.
+bool Adopt(const std::string& path, const ByteArray& bytes) {
   const std::optional<Json> json = Json::TryParse(BytesToText(bytes));
   if (!json || !json->IsObject()) {
     TheStore().changed = true;  // replaces the file, so that the next run starts clean
-    return Log::Error("The settings in {} are damaged; using the defaults", path);
+    return KeepAside(path);
   }
   for (const auto& [key, member] : json->Members()) {
     if (std::optional<Value> value = ValueOf(member)) {
@@ -66,6 +79,7 @@ void Adopt(const std::string& path, const ByteArray& bytes) {
       Log::Warning("The setting \"{}\" in {} is no integer, float or text; using its default", key, path);
     }
   }
+  return true;
 }
 
 }  // namespace
@@ -76,7 +90,7 @@ void Open(std::string path) {
   if (file.status == Files::ReadStatus::Unreadable) {
     return Log::Error("Can't read the settings, so changes to them will not be kept: {}", file.error);
   }
-  if (file) Adopt(path, file.bytes);
+  if (file && !Adopt(path, file.bytes)) return;
   TheStore().path = std::move(path);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/runtime/application.h"
 #include "game/framework/runtime/loader.h"
 #include "game/framework/runtime/timer.h"
+#include "game/framework/storage/secure_prefs.h"
 #include "game/profile/profile.h"
 #include "support/game_test.h"
 
@@ -14,6 +15,7 @@ namespace Varrow {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
@@ -119,10 +121,38 @@ TEST_F(ProfileStorageTest, ADamagedFileIsSetAsideAndTheRunIsAFirstSession) {
 
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("damaged")));
   EXPECT_EQ(Files::Read(file + ".damaged2").bytes, cut);
-  EXPECT_THAT(Profile::LoadNotice().value_or(""), HasSubstr(file + ".damaged2"));
+  EXPECT_THAT(Logged(), Contains(HasSubstr(file + ".damaged2")));
+  EXPECT_THAT(Profile::LoadNotice().value_or(""), AllOf(HasSubstr("damaged"), Not(HasSubstr("/"))));
   EXPECT_FALSE(Quorvel::Timer::Exist(4000));
   EXPECT_EQ(OnDisk().sessions, 1);
   EXPECT_EQ(firstSessions, 1);
+}
+
+TEST_F(ProfileStorageTest, ASaveFromANewerVersionIsKeptAsideAndNeverWrittenInThisLayout) {
+  ByteArray newer = RecordOf(9, 70);
+  newer[0] += 1;
+  newer.push_back(7);  // what that version added
+  ASSERT_TRUE(Files::Write(file, newer));
+  Start();
+  RunSeconds(1);
+  Application::Quit();
+
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("newer version")));
+  EXPECT_EQ(Files::Read(file + ".newer").bytes, newer);
+  EXPECT_THAT(Logged(), Contains(HasSubstr(file + ".newer")));
+  EXPECT_THAT(Profile::LoadNotice().value_or(""), AllOf(HasSubstr("newer version"), Not(HasSubstr("/"))));
+  EXPECT_EQ(OnDisk().sessions, 1);
+  EXPECT_EQ(firstSessions, 1);
+}
+
+TEST_F(ProfileStorageTest, LostTimersAreToldWhereADamagedSaveWouldBe) {
+  ASSERT_TRUE(Files::Write(file, RecordOf(4, 70)));
+  Quorvel::SecurePrefs::SaveData(Quorvel::SecurePrefs::ObjectFile("Quorvel.Timer"), TextToBytes("no countdowns"));
+  Start();
+  RunSeconds(1);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("timers are damaged")));
+  EXPECT_THAT(Profile::LoadNotice().value_or(""), AllOf(HasSubstr("countdowns"), Not(HasSubstr("/"))));
+  EXPECT_EQ(OnDisk().sessions, 5) << "the record itself is whole";
 }
 
 TEST_F(ProfileStorageTest, AnUnreadableFileIsLeftAloneForTheWholeRun) {
@@ -134,7 +164,8 @@ TEST_F(ProfileStorageTest, AnUnreadableFileIsLeftAloneForTheWholeRun) {
 
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Can't read file: ")));
   EXPECT_TRUE(fs::is_symlink(file));
-  EXPECT_THAT(Profile::LoadNotice().value_or(""), HasSubstr(file));
+  EXPECT_THAT(Logged(), Contains(HasSubstr(file)));
+  EXPECT_THAT(Profile::LoadNotice().value_or(""), AllOf(HasSubstr("could not be read"), Not(HasSubstr("/"))));
 }
 
 TEST_F(ProfileStorageTest, QuittingBeforeTheLoadLeavesTheFileUntouched) {

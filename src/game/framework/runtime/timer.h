@@ -27,6 +27,9 @@ class Timer final : public Component {
 
   static void Load();  // throws for a damaged file, and then keeps the timers it had
   static void Save();
+  // Whether the timers stored before this run could not be read back. A damaged file is set aside first, as
+  // "<file>.damaged", and an unreadable one is never written over.
+  static bool Lost();
   // For the rest of the run nothing is written, so that the timers on disk stay true to the profile on disk.
   static void StopSaving();
 

@@ -12,7 +12,6 @@ namespace Quorvel::SecurePrefs {
 namespace {
 
 std::string FullPath(std::string_view path) { return fmt::format("{}/{}", Files::DataFolder(), path); }
-std::string ObjectFile(std::string_view key) { return EncryptName(key) + ".quorvel"; }
 
 // The full paths of the files that exist but could not be read. What they hold may be the player's only copy.
 std::set<std::string>& Unreadable() {
@@ -70,10 +69,9 @@ Files::Contents LoadData(std::string_view path) {
   return contents;
 }
 
-std::optional<std::string> SetAsideDamaged(std::string_view path) {
+std::optional<std::string> SetAsideDamaged(std::string_view path, std::string_view word) {
   const std::string file = FullPath(path);
-  std::string aside = file + ".damaged";
-  for (int number = 2; Files::Exists(aside); ++number) aside = fmt::format("{}.damaged{}", file, number);
+  const std::string aside = Files::FreeName(file, word);
   const Files::Outcome moved = Files::Rename(file, aside);
   if (!moved) {
     Log::Error("Can't rename the file: {}", moved.error);
@@ -82,6 +80,10 @@ std::optional<std::string> SetAsideDamaged(std::string_view path) {
   Unreadable().erase(file);
   return aside;
 }
+
+bool IsUnreadable(std::string_view path) { return Unreadable().contains(FullPath(path)); }
+
+std::string ObjectFile(std::string_view key) { return EncryptName(key) + ".quorvel"; }
 
 void SetJson(std::string_view key, const Json& json) {
   SaveData(ObjectFile(key), Core::Encrypt(TextToBytes(json.Dump())));

@@ -32,11 +32,16 @@ std::string GetString(std::string_view key, std::string_view fallback = {});
 void SaveData(std::string_view path, ByteArray bytes, std::function<void(bool saved)> done = {});
 // Its `status` tells a missing file from an unreadable one, which is also logged.
 Files::Contents LoadData(std::string_view path);
-// Renames a file to the first free name of "<path>.damaged", "<path>.damaged2", ... and answers that name's full
-// path. None, with an error in the log, when it stays where it is.
-std::optional<std::string> SetAsideDamaged(std::string_view path);
+// Renames a file to the first free name of "<path>.damaged", "<path>.damaged2", ... (or another word in the place of
+// "damaged") and answers that name's full path. None, with an error in the log, when it stays where it is.
+std::optional<std::string> SetAsideDamaged(std::string_view path, std::string_view word = "damaged");
+// Whether LoadData last found the file there but unreadable.
+bool IsUnreadable(std::string_view path);
 
 // Stored objects: enciphered JSON, one file for each key.
+
+// The key's file, as a path for the raw-file operations.
+std::string ObjectFile(std::string_view key);
 
 void SetJson(std::string_view key, const Json& json);
 // None when the file is missing, empty or unreadable. Throws a JsonError when it is damaged.

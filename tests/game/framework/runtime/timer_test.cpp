@@ -84,14 +84,37 @@ TEST_F(TimerTest, AfterAResetTheQuitWritesNothingBack) {
   EXPECT_TRUE(std::filesystem::is_empty(Files::DataFolder()));
 }
 
-TEST_F(TimerTest, ADamagedFileIsLoggedAndReplacedByTheNextSave) {
+TEST_F(TimerTest, ADamagedFileIsSetAsideBeforeTheNextSaveReplacesIt) {
   SecurePrefs::SetJson("Quorvel.Timer", Json::Parse(R"({"obj": [{"id": 1}, {"id": "two"}]})"));
+  const std::string file = OnlyDataFile();
+  const ByteArray damaged = Files::Read(file).bytes;
   Timer::InitializeTimer();
   EXPECT_EQ(TakeErrors().size(), 1u);
+  EXPECT_TRUE(Timer::Lost());
   EXPECT_FALSE(Timer::Exist(1));
+  EXPECT_EQ(Files::Read(file + ".damaged").bytes, damaged);
+  EXPECT_THAT(Logged(), testing::Contains(HasSubstr(file + ".damaged")));
   Timer::Set(3, 60);
   Timer::RemoveAll();
   Timer::Load();
+  EXPECT_TRUE(Timer::Exist(3));
+}
+
+TEST_F(TimerTest, AnUnreadableFileCountsAsLostAndStaysAsItIs) {
+  const std::filesystem::path file = Home() / "data" / SecurePrefs::ObjectFile("Quorvel.Timer");
+  std::filesystem::create_symlink(file, file);
+  Timer::InitializeTimer();
+  EXPECT_TRUE(Timer::Lost());
+  Timer::Set(3, 60);
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
+  TakeErrors();
+}
+
+TEST_F(TimerTest, AFileThatIsThereAndWholeIsNotLost) {
+  Timer::Set(3, 60);
+  Timer::RemoveAll();
+  Timer::InitializeTimer();
+  EXPECT_FALSE(Timer::Lost());
   EXPECT_TRUE(Timer::Exist(3));
 }
 

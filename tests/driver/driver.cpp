@@ -10,6 +10,7 @@
 #include "desktop/launch.h"
 #include "driver/arguments.h"
 #include "driver/fixture_controls.h"
+#include "driver/lines/lines.h"
 #include "driver/state.h"
 #include "engine/canvas/input.h"
 #include "engine/core/random.h"
@@ -52,6 +53,7 @@ void Driver::StartGame() {
   Time::SetRealClock([this] { return static_cast<double>(elapsed) / kFramesPerSecond; });
   Calendar::Simulate(progress.clock);
   Files::SetWriteMode(Files::WriteMode::Immediate);
+  if (progress.fault) InstallFaultGates();
   if (run.options.size) Display::SetWindowSize(run.options.size->x, run.options.size->y);
   if (!run.openTimes.empty()) openTimes.emplace(run.openTimes, run.paced);
 
@@ -70,6 +72,11 @@ void Driver::PlayLines() {
   }
   for (size_t line = 0; line < progress.line; ++line) {
     if (script[line].verb == "allow") script[line].action(*this);
+  }
+  // Died at a fault in the middle of a line, the player finds the way back to the main menu and plays it again.
+  if (std::exchange(progress.faultKilled, false)) {
+    Arguments none("", {});
+    Lines::Menu(none)(*this);
   }
   for (; progress.line < script.size() || ReadOn(); ++progress.line) {
     const ScriptLine& line = script[progress.line];
@@ -175,6 +182,28 @@ void Driver::HandOver(double secondsAway) {
   errors.Judge();
   progress.clock = Calendar::Now().AddSeconds(secondsAway);
   ++progress.line;
+}
+
+void Driver::ArmFault(Fault fault) {
+  progress.fault = fault;
+  progress.operations = 0;
+  InstallFaultGates();
+}
+
+void Driver::InstallFaultGates() {
+  Files::SetWriteGate([this](Files::WriteStep, const std::string&) { return CountOperation(); });
+  Files::SetOperationGate([this](Files::Operation, const std::string&) { return CountOperation(); });
+}
+
+int Driver::CountOperation() {
+  const Fault& fault = *progress.fault;
+  if (++progress.operations != fault.number) return 0;
+  if (!fault.kill) return fault.error;
+  Log::Info("Killed before file operation {}", fault.number);
+  progress.clock = Calendar::Now();
+  progress.killed = progress.faultKilled = true;
+  std::raise(SIGKILL);
+  std::abort();
 }
 
 int64_t Driver::Seed() const {

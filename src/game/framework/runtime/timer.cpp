@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/scene.h"
+#include "game/framework/storage/save_trouble.h"
 #include "game/framework/storage/secure_prefs.h"
 
 namespace Quorvel {
@@ -102,6 +103,16 @@ DateTime Timer::UnixTimeToLocalTime(int64_t unixTime) {
 void Timer::OnCreate() {
   TheState().instance = this;
   Load();
+}
+
+void Timer::OnStart() {
+  Run([]() -> Routine {
+    const std::string file = SecurePrefs::ObjectFileName(kStorageKey);
+    while (true) {
+      co_await RealSeconds(1);
+      if (SaveTrouble::IsFailing(file)) Save();
+    }
+  }());
 }
 
 void Timer::OnApplicationPause(bool /*paused*/) { Save(); }

@@ -1,8 +1,11 @@
+#include <fmt/format.h>
+
 #include <random>
 
 #include "desktop/command_line.h"
 #include "desktop/home.h"
 #include "desktop/launch.h"
+#include "desktop/launch_error.h"
 #include "desktop/main_loop.h"
 #include "desktop/window.h"
 #include "engine/audio/audio.h"
@@ -15,8 +18,19 @@ int64_t Entropy() {
   return std::uniform_int_distribution<int64_t>()(device);
 }
 
+// The player may have started the game from a menu, where nobody reads standard error.
+Home OpenHome(const LaunchOptions& options) {
+  try {
+    return Home(options.home.empty() ? Home::DefaultFolder().string() : options.home, Entropy());
+  } catch (const LaunchError& error) {
+    ShowErrorWindow(fmt::format("{}.\n\nFree some space or mend the folder's permissions, then start the game again.",
+                                error.what()));
+    throw;
+  }
+}
+
 void Play(const LaunchOptions& options) {
-  const Home home(options.home.empty() ? Home::DefaultFolder().string() : options.home, Entropy());
+  const Home home = OpenHome(options);
   const Window window(options.size);
   MainLoop loop(window);
   Launch::InstallServices(home, options.notification);

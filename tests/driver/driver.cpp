@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 
 #include "desktop/launch.h"
 #include "driver/arguments.h"
@@ -13,6 +14,7 @@
 #include "driver/lines/lines.h"
 #include "driver/state.h"
 #include "engine/canvas/input.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/platform/files.h"
@@ -162,6 +164,7 @@ void Driver::RequireForeground() const {
 }
 
 void Driver::QuitGame() {
+  Log::Info("The game quits");
   Application::Quit();
   errors.Judge();
 }
@@ -191,15 +194,28 @@ void Driver::ArmFault(Fault fault) {
 }
 
 void Driver::InstallFaultGates() {
-  Files::SetWriteGate([this](Files::WriteStep, const std::string&) { return CountOperation(); });
-  Files::SetOperationGate([this](Files::Operation, const std::string&) { return CountOperation(); });
+  Files::SetWriteGate(
+      [this](Files::WriteStep step, const std::string& path) { return CountOperation(EnumName(step), path); });
+  Files::SetOperationGate([this](Files::Operation operation, const std::string& path) {
+    return CountOperation(EnumName(operation), path);
+  });
 }
 
-int Driver::CountOperation() {
+int Driver::CountOperation(std::string_view what, const std::string& path) {
   const Fault& fault = *progress.fault;
-  if (++progress.operations != fault.number) return 0;
-  if (!fault.kill) return fault.error;
-  Log::Info("Killed before file operation {}", fault.number);
+  const int64_t number = ++progress.operations;
+  const std::string file =
+      std::filesystem::path(path).lexically_relative(std::filesystem::absolute(run.options.home)).string();
+  if (fault.number == 0) {
+    fmt::print("file operation {}: {} {}\n", number, what, file);
+    std::fflush(stdout);  // before a kill can lose it
+  }
+  if (number != fault.number) return 0;
+  if (!fault.kill) {
+    Log::Info("File operation {} fails: {} {}", number, what, file);
+    return fault.error;
+  }
+  Log::Info("Killed before file operation {}: {} {}", number, what, file);
   progress.clock = Calendar::Now();
   progress.killed = progress.faultKilled = true;
   std::raise(SIGKILL);

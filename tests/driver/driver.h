@@ -59,8 +59,8 @@ class Driver {
   bool ReadOn();
   void HandOver(double secondsAway);
   void InstallFaultGates();
-  // Answers the error of the operation that the gates are asked about.
-  int CountOperation();
+  // Answers the error of the operation that the gates are asked about. Counting alone, it prints each.
+  int CountOperation(std::string_view what, const std::string& path);
 
   const Run& run;
   Progress& progress;

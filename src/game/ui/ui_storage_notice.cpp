@@ -82,8 +82,10 @@ void UiStorageNotice::OnLateUpdate() {
   if (text == shown) return;
 
   if (text.empty()) {
+    Log::Info("[Notice] Withdrawn");
     goneAt = Time::Real() + UiShowHide::HideAll(banner);
   } else {
+    Log::Info("[Notice] Shown: {}", text);
     goneAt = -1;
     uiText->SetText(text);
     if (shown.empty()) {

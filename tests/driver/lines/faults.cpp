@@ -42,7 +42,8 @@ Action Fail(Arguments& arguments) {
 }
 
 // fault N KIND: the Nth file operation from here on, counted over the restarts too, fails with KIND (space, io or
-// permission), or the process dies just before it (kill). fault 0 count only counts them, for the end of the run.
+// permission), or the process dies just before it (kill). fault 0 count only counts them,
+// and prints each.
 Action Fault(Arguments& arguments) {
   const auto number = static_cast<int64_t>(arguments.Number("N"));
   if (number < 0) throw LineError("N is negative");

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <cctype>
 #include <random>
 
 #include "desktop/command_line.h"
@@ -23,8 +24,10 @@ Home OpenHome(const LaunchOptions& options) {
   try {
     return Home(options.home.empty() ? Home::DefaultFolder().string() : options.home, Entropy());
   } catch (const LaunchError& error) {
-    ShowErrorWindow(fmt::format("{}.\n\nFree some space or mend the folder's permissions, then start the game again.",
-                                error.what()));
+    std::string text =
+        fmt::format("{}.\n\nMend the folder, or free some space, then start the game again.", error.what());
+    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    ShowErrorWindow(text);
     throw;
   }
 }

@@ -115,6 +115,21 @@ TEST_F(ProfileStorageTest, AFailedWriteKeepsTheOldFileAndIsTriedAgainEverySecond
   EXPECT_THAT(Logged(), Contains("Saved the file again: Profile.Data"));
 }
 
+TEST_F(ProfileStorageTest, AFolderInThePlaceOfTheTemporaryFileIsToldAsAnotherReasonUntilItGoes) {
+  ASSERT_TRUE(Files::Write(file, RecordOf(4, 70)));
+  fs::create_directory(file + ".tmp");
+  Start();
+  RunSeconds(2.1);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Can't save the file: ")));
+  EXPECT_EQ(Quorvel::SaveTrouble::Current(), Quorvel::SaveTrouble::Cause::Other);
+  EXPECT_EQ(OnDisk().sessions, 4);
+
+  fs::remove(file + ".tmp");
+  RunSeconds(1.1);
+  EXPECT_EQ(Quorvel::SaveTrouble::Current(), std::nullopt);
+  EXPECT_EQ(OnDisk().sessions, 5);
+}
+
 TEST_F(ProfileStorageTest, ADamagedFileIsSetAsideAndTheRunIsAFirstSession) {
   ByteArray cut = RecordOf(9, 70);
   cut.resize(200);

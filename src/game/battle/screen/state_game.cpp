@@ -93,11 +93,16 @@ void State_Game::OnUpdate() {
     logic->Update();
     if (GameInfo::level.isDark) CenterDarkZone();
     UpdateTimeVisual();
-    UpdateEnemyKilledVisual();
     chestIndicator->Tick(Time::Delta());
     AnimateSkillBar(Time::Delta());
   }
   if (GameInfo::boss.active) bossHpBar->SetFillAmount(Info::BossesHpPercent(GameInfo::boss));
+}
+
+// Weapons also hit in their own updates and routines, which come after this screen's update: the kills are counted
+// once the frame's hits are all in.
+void State_Game::OnLateUpdate() {
+  if (logic && logic->IsGameProgressing()) UpdateEnemyKilledVisual();
 }
 
 void State_Game::OnPhysicsStep() {

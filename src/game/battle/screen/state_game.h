@@ -50,6 +50,7 @@ class State_Game final : public Quorvel::GameState, public INavigatorProperty, p
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
+  void OnLateUpdate() override;
   void OnPhysicsStep() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override { UnfinsheBattleStateCheck(); }

@@ -57,7 +57,7 @@ ClipState SimpleAnimation::PlayRandom(int group, Mode mode) {
     return currentState;
   }
   if (groups.empty()) return currentState;
-  const AnimationData& drawn = groups[Random::Range(0, static_cast<int>(groups.size()))];
+  const AnimationData& drawn = groups[Random::Looks::Range(0, static_cast<int>(groups.size()))];
   if (drawn.id != currentId) return Play(drawn);
   animLength = currentState.length;
   return currentState;

@@ -225,6 +225,31 @@ TEST_F(Purchases, WithALongTokenAreKnownAfterARestart) {
   EXPECT_EQ(LoggedWith("is cut to"), 0);
 }
 
+// Tokens kept in their saved form must not make two purchases one.
+TEST_F(Purchases, WithLongTokensThatShareTheirBeginningAreEachGrantedOnce) {
+  Start(R"({"answers": {"OnPurchaseResult": "drop"}})");
+  const std::string shared(255, 't');
+  const auto answer = [](const std::string& token) {
+    return Json(Json::Object{{"status", "purchased"}, {"token", token}}).Dump();
+  };
+  for (const std::string& token : {shared, shared + "1", shared + "2", shared + "2" + std::string(10'000, 'x')}) {
+    Buy("gem_pack_1");
+    Bridge::Send("Nimbra", "OnPurchaseResult", answer(token));
+    RunFrames();
+  }
+  EXPECT_EQ(grants, 4);
+  EXPECT_EQ(Profile::PurchasedHistory().packs.size(), 4u);
+
+  Profile::Data() = Saved();  // as the next start reads it
+  for (const std::string& token : {shared, shared + "1", shared + "2"}) {
+    Buy("gem_pack_1");
+    Bridge::Send("Nimbra", "OnPurchaseResult", answer(token));
+    RunFrames();
+  }
+  EXPECT_EQ(grants, 4);
+  EXPECT_EQ(LoggedWith("is cut to"), 0);
+}
+
 TEST_F(Purchases, AreGrantedOnlyForAnAnswerThatAPurchaseWaitsFor) {
   Start();
   Buy("gem_pack_1");

@@ -250,6 +250,25 @@ TEST_F(Purchases, WithLongTokensThatShareTheirBeginningAreEachGrantedOnce) {
   EXPECT_EQ(LoggedWith("is cut to"), 0);
 }
 
+// The answer that the store repeats may be of another product than the one that waits, and is finished as its own.
+TEST_F(Purchases, RepeatedWhileAnotherWaitsAreFinishedAsTheProductTheyWereFor) {
+  Start();
+  Buy("growth_fund_1");
+  ASSERT_EQ(Profile::PurchasedHistory().packs.size(), 1u);
+  const std::string fund = Profile::PurchasedHistory().packs[0].token;
+  host->options.answers["OnPurchaseResult"] = Fault::drop;
+  Buy("gem_pack_1");
+  Bridge::Send("Nimbra", "OnPurchaseResult", Json(Json::Object{{"status", "purchased"}, {"token", fund}}).Dump());
+  RunFrames(2);
+  EXPECT_EQ(grants, 1);
+  EXPECT_EQ(Calls("consume"), 0);
+
+  host->options = {};
+  BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
+  RunFrames(2);
+  EXPECT_THAT(TakePopups(), ElementsAre("Restore Successful|Growth Fund 1 package restored."));
+}
+
 TEST_F(Purchases, AreGrantedOnlyForAnAnswerThatAPurchaseWaitsFor) {
   Start();
   Buy("gem_pack_1");

@@ -89,9 +89,9 @@ void StoreStrategy::Grant(size_t index, const std::string& token) {
   waiting.erase(waiting.begin() + static_cast<ptrdiff_t>(index));
   const bool consumable = IsConsumable(asked.sku);  // throws for an unlisted product, before anything is granted
   const Granted granted = asked.onSuccess(token);
-  // Granted before, the purchase that this answer repeats is not the one that waits.
+  // Granted before, the purchase that this answer repeats is not the one that waits, and may be of another type.
   if (!granted.now) waiting.insert(waiting.begin() + static_cast<ptrdiff_t>(index), asked);
-  if (granted.saved) Finish(token, consumable);
+  if (granted.saved) Finish(token, granted.now ? consumable : IsConsumable(granted.sku));
 }
 
 void StoreStrategy::Refuse(const std::string& token, std::string_view reason) const {

@@ -19,6 +19,7 @@ class IBillingStrategy {
   struct Granted {
     bool now = false;    // false when the history already held the token, so that nothing was granted
     bool saved = false;  // the profile, history and all, is on disk
+    std::string sku;     // of the product that the token was granted for, which is finished by its own type
   };
   using GrantCallback = std::function<Granted(const std::string& token)>;
 

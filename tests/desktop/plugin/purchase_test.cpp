@@ -269,6 +269,34 @@ TEST_F(Purchases, RepeatedWhileAnotherWaitsAreFinishedAsTheProductTheyWereFor) {
   EXPECT_THAT(TakePopups(), ElementsAre("Restore Successful|Growth Fund 1 package restored."));
 }
 
+// The store's owned purchases answer the latest question, so a restore and a late answer share one.
+TEST_F(Purchases, ARestoreWhileALateAnswerIsPlacedEndsAndGrantsWhatWasPaidFor) {
+  Start(R"({"purchase": "purchased", "answers": {"OnPurchaseResult": "delay", "OnPurchasesResult": "delay"},
+            "delaySeconds": 40})");
+  std::vector<std::string> granted;
+  for (const char* sku : {"gem_pack_1", "gem_pack_2"}) {
+    BillingLogic::Purchase(sku, [&granted, sku] { granted.push_back(sku); });
+    RunSeconds(StoreStrategy::kAnswerWaitSeconds + 1);
+  }
+  // The first answer, at 40 s, asks the store whose it is; the restore asks while that question waits, and the second
+  // answer asks again after it.
+  BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
+  RunSeconds(90);
+  EXPECT_THAT(granted, UnorderedElementsAre("gem_pack_1", "gem_pack_2"));
+  EXPECT_THAT(TakePopups(), ElementsAre("Restore Purchase|No purchases to restore."));
+
+  // A late answer placed while a restore waits does not leave the restore waiting either.
+  BillingLogic::Purchase("gem_pack_3", [&granted] { granted.push_back("gem_pack_3"); });
+  RunSeconds(StoreStrategy::kAnswerWaitSeconds + 1);
+  BillingLogic::Purchase("gem_pack_4", [&granted] { granted.push_back("gem_pack_4"); });
+  RunSeconds(9.5);  // the first answer is in, and the store is asked whose it is
+  BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
+  RunSeconds(120);
+  EXPECT_THAT(granted, UnorderedElementsAre("gem_pack_1", "gem_pack_2", "gem_pack_3", "gem_pack_4"));
+  EXPECT_THAT(TakePopups(), ElementsAre("Restore Purchase|No purchases to restore."));
+  EXPECT_EQ(Calls("consume"), 4);
+}
+
 TEST_F(Purchases, AreGrantedOnlyForAnAnswerThatAPurchaseWaitsFor) {
   Start();
   Buy("gem_pack_1");

@@ -41,6 +41,14 @@ void StoreStrategy::Purchase(const std::string& sku, GrantCallback onSuccess) {
   starting = false;
 }
 
+void StoreStrategy::AskOwned() {
+  Billing::GetPurchases([this](bool success, const std::vector<Billing::History>& owned) {
+    // The restore first: what is placed now is granted and finished here, and not finished twice.
+    if (const OwnedCallback restore = std::exchange(restoring, nullptr)) Guarded([&] { restore(success, owned); });
+    Place(success, owned);
+  });
+}
+
 void StoreStrategy::OnAnswer(PurchaseStatus status, const Billing::PurchaseResult& result) {
   askedAt = -1;
   Log::Info("{0} Billing Purchase result:{1} token:{2}", Name(), EnumName(status), result.ToString());
@@ -67,21 +75,23 @@ void StoreStrategy::OnPurchased(const std::string& token) {
   Log::Info("{0} Billing Purchase answer comes while {1} purchases wait: the store is asked whose it is", Name(),
             waiting.size());
   if (std::ranges::find(unplaced, token) == unplaced.end()) unplaced.push_back(token);
-  // A later question takes the answer of an earlier one, so each answer places every token that waits for it.
-  Billing::GetPurchases([this](bool success, const std::vector<Billing::History>& owned) {
-    for (const std::string& token : std::exchange(unplaced, {})) {
-      const auto paid = std::ranges::find_if(owned, [&](const Billing::History& purchase) {
-        return purchase.token == token && purchase.status == PurchaseStatus::Purchased;
-      });
-      if (!success || paid == owned.end()) {
-        Refuse(token, "the store does not say what it paid for");
-      } else if (const auto asked = std::ranges::find(waiting, paid->sku, &Asked::sku); asked == waiting.end()) {
-        Refuse(token, "no purchase of " + paid->sku + " waits for it");
-      } else {
-        Guarded([&] { Grant(asked - waiting.begin(), token); });
-      }
+  AskOwned();
+}
+
+// A later question takes the answer of an earlier one, so each answer places every token that waits for it.
+void StoreStrategy::Place(bool success, const std::vector<Billing::History>& owned) {
+  for (const std::string& token : std::exchange(unplaced, {})) {
+    const auto paid = std::ranges::find_if(owned, [&](const Billing::History& purchase) {
+      return purchase.token == token && purchase.status == PurchaseStatus::Purchased;
+    });
+    if (!success || paid == owned.end()) {
+      Refuse(token, "the store does not say what it paid for");
+    } else if (const auto asked = std::ranges::find(waiting, paid->sku, &Asked::sku); asked == waiting.end()) {
+      Refuse(token, "no purchase of " + paid->sku + " waits for it");
+    } else {
+      Guarded([&] { Grant(asked - waiting.begin(), token); });
     }
-  });
+  }
 }
 
 void StoreStrategy::Grant(size_t index, const std::string& token) {
@@ -109,7 +119,7 @@ void StoreStrategy::RequestGetDetails(std::function<void(const std::vector<Billi
 
 void StoreStrategy::RestorePurchase(SkuCallback onRestorePack, SkuCallback onPendingPack, TokenCallback wasGranted,
                                     std::function<void(bool)> onFinished) {
-  Billing::GetPurchases([=, this](bool success, const std::vector<Billing::History>& owned) {
+  restoring = [=, this](bool success, const std::vector<Billing::History>& owned) {
     if (!success) return Answer(onFinished, false);
     for (const Billing::History& purchase : owned) {
       if (purchase.status == PurchaseStatus::Pending) {
@@ -121,7 +131,8 @@ void StoreStrategy::RestorePurchase(SkuCallback onRestorePack, SkuCallback onPen
       }
     }
     Answer(onFinished, true);
-  });
+  };
+  AskOwned();
 }
 
 void StoreStrategy::Finish(const std::string& token, bool consumable) const {

@@ -63,6 +63,12 @@ class StoreStrategy : public IBillingStrategy {
     GrantCallback onSuccess;
   };
 
+  using OwnedCallback = std::function<void(bool success, const std::vector<Nimbra::Billing::History>& owned)>;
+
+  // The store answers only the latest question for the owned purchases, so every answer serves the restore that waits
+  // and places the tokens that wait.
+  void AskOwned();
+  void Place(bool success, const std::vector<Nimbra::Billing::History>& owned);
   void OnAnswer(Nimbra::Billing::PurchaseStatus status, const Nimbra::Billing::PurchaseResult& result);
   void OnPurchased(const std::string& token);
   void Grant(size_t asked, const std::string& token);
@@ -73,6 +79,7 @@ class StoreStrategy : public IBillingStrategy {
   bool starting = false;              // an answer now is the one of the purchase being begun
   std::vector<Asked> waiting;         // purchases not granted yet, one a product, the oldest first
   std::vector<std::string> unplaced;  // tokens of answers whose product the store is asked for
+  OwnedCallback restoring;            // the latest restore, until the store has answered
 };
 
 // The store that the purchase flow uses.

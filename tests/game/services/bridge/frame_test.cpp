@@ -101,5 +101,21 @@ TEST(SecretsTest, OnlySecretValuesAreMasked) {
   for (const auto& [json, masked] : cases) EXPECT_EQ(Secrets::MaskJson(json), masked);
 }
 
+// The plug-in's messages are read with comments allowed, so a secret may stand behind one.
+TEST(SecretsTest, SecretsBehindCommentsAreMasked) {
+  const char* const messages[] = {
+      "{\"token\" /* a */ : \"abcdef1234\"}",
+      "{\"token\": /* a */ \"abcdef1234\"}",
+      "{\"token\"// a\n:\"abcdef1234\"}",
+      "{\"token\": // a \" b\n \"abcdef1234\"}",
+      "{\"token\":/**/[/* ] */ \"abcdef1234\"], \"payload\": \"{\\\"token\\\" /**/ : \\\"abcdef1234\\\"}\"}",
+  };
+  for (const char* message : messages) {
+    SCOPED_TRACE(message);
+    ASSERT_TRUE(Json::TryParse(message));  // as the game reads it
+    EXPECT_THAT(Secrets::MaskJson(message), Not(HasSubstr("abcdef")));
+  }
+}
+
 }  // namespace
 }  // namespace Nimbra

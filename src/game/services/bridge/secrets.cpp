@@ -109,6 +109,9 @@ std::string MaskJson(std::string_view json) {
   size_t copied = 0;
   for (size_t at = json.find('"'); at != json.npos; at = json.find('"', at + 1)) {
     const Quoted quoted(json, at);
+    // A text that runs to the end holds every quote after its own, and each of those would run to the end too, as
+    // none of them begins a key.
+    if (!quoted.closed) break;
     const std::optional<std::string> text = quoted.Text();
     const size_t after = at + quoted.raw.size();
     const size_t colon = NextToken(json, after);

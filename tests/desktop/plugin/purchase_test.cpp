@@ -225,6 +225,23 @@ TEST_F(Purchases, WithALongTokenAreKnownAfterARestart) {
   EXPECT_EQ(LoggedWith("is cut to"), 0);
 }
 
+// The player hears of a purchase's failure once, and never of one after it was granted.
+TEST_F(Purchases, FailureAnswersThatNoPurchaseWaitsForShowNothing) {
+  Start(R"({"purchase": "failed", "answers": {"OnPurchaseResult": "repeat"}})");
+  Buy("gem_pack_1");
+  EXPECT_THAT(TakePopups(), ElementsAre(kFailed));
+
+  host->options.purchase = Plugin::Options::PurchaseAnswer::purchased;
+  Buy("gem_pack_1");
+  for (const char* stray : {R"({"status": "failed"})", R"({"status": "pending", "token": "0123456789ab"})"}) {
+    Bridge::Send("Nimbra", "OnPurchaseResult", stray);
+  }
+  RunFrames();
+  EXPECT_EQ(grants, 1);
+  EXPECT_THAT(TakePopups(), IsEmpty());
+  EXPECT_EQ(LoggedWith("refused: no purchase waits for it"), 4);  // the repeated failure, success and the two strays
+}
+
 // Tokens kept in their saved form must not make two purchases one.
 TEST_F(Purchases, WithLongTokensThatShareTheirBeginningAreEachGrantedOnce) {
   Start(R"({"answers": {"OnPurchaseResult": "drop"}})");

@@ -52,6 +52,8 @@ void StoreStrategy::AskOwned() {
 void StoreStrategy::OnAnswer(PurchaseStatus status, const Billing::PurchaseResult& result) {
   askedAt = -1;
   Log::Info("{0} Billing Purchase result:{1} token:{2}", Name(), EnumName(status), result.ToString());
+  // Repeated, or after the purchase was granted, a failure is no one's to hear of.
+  if (waiting.empty() && status != PurchaseStatus::Purchased) return Refuse(result.token, "no purchase waits for it");
   if (status == PurchaseStatus::Failed) {
     // Whose failure it is can only be told when one purchase waits; the others keep waiting for their answers.
     if (starting) {

@@ -41,6 +41,17 @@ struct Quoted {
   }
 
   std::string_view Inside() const { return raw.substr(1, raw.size() - (closed ? 2 : 1)); }
+
+  // What one that was cut short says as far as it goes, without an escape that was cut in two.
+  std::optional<std::string> TextSoFar() const {
+    constexpr size_t kLongestEscape = 6;  // \u and four digits
+    const std::string_view inside = Inside();
+    for (size_t cut = 0; cut <= std::min(kLongestEscape, inside.size()); ++cut) {
+      const std::optional<Json> text = Json::TryParse("\"" + std::string(inside.substr(0, inside.size() - cut)) + "\"");
+      if (text && text->IsText()) return text->AsText();
+    }
+    return std::nullopt;
+  }
 };
 
 // Where the comment that begins at `at` ends, or `at` when none does. The plug-in's messages are read with comments
@@ -110,8 +121,18 @@ std::string MaskJson(std::string_view json) {
   for (size_t at = json.find('"'); at != json.npos; at = json.find('"', at + 1)) {
     const Quoted quoted(json, at);
     // A text that runs to the end holds every quote after its own, and each of those would run to the end too, as
-    // none of them begins a key.
-    if (!quoted.closed) break;
+    // none of them begins a key. It may carry a message that was cut short with it.
+    if (!quoted.closed) {
+      const std::optional<std::string> text = quoted.TextSoFar();
+      if (!text || !Strings::Contains(*text, "\"")) break;
+      if (const std::string inner = MaskJson(*text); inner != *text) {
+        std::string open = Json(inner).Dump();
+        open.pop_back();  // as cut short as it came
+        masked.append(json.substr(copied, at - copied)).append(open);
+        copied = json.size();
+      }
+      break;
+    }
     const std::optional<std::string> text = quoted.Text();
     const size_t after = at + quoted.raw.size();
     const size_t colon = NextToken(json, after);

@@ -113,6 +113,21 @@ TEST(SecretsTest, AMessageCutInsideALongTextCostsNoMoreThanItsLength) {
   EXPECT_EQ(masked.size(), cut.size() - 2);
 }
 
+TEST(SecretsTest, AMessageCarriedInATextThatIsCutShortHasItsSecretsMasked) {
+  const char* const cut[] = {
+      R"({"payload":"{\"token\":\"abcdef1234)",
+      R"({"payload":"{\"token\":\"abcdef1234\)",
+      R"({"payload":"{\"token\":\"abcdef1234\u00)",
+      R"({"payload":"{\"a\":\"\\\"\", \"purchaseToken\": [\"abcdef1234)",
+  };
+  for (const char* message : cut) {
+    SCOPED_TRACE(message);
+    const std::string masked = Secrets::MaskJson(message);
+    EXPECT_THAT(masked, AllOf(HasSubstr("****"), Not(HasSubstr("abcdef"))));
+    EXPECT_TRUE(masked.starts_with(R"({"payload":"{\")"));
+  }
+}
+
 // The plug-in's messages are read with comments allowed, so a secret may stand behind one.
 TEST(SecretsTest, SecretsBehindCommentsAreMasked) {
   const char* const messages[] = {

@@ -373,6 +373,20 @@ TEST_F(Purchases, AnsweredLateGrantWhatWasPaidFor) {
   EXPECT_EQ(Json::Parse(FileText("store.json"))["orders"], 4);  // each paid once
 }
 
+// Late, even the one purchase that waits may not be what an answer is for: the store may hand over another one.
+TEST_F(Purchases, AnsweredLateWhileOneWaitsAreGrantedOnlyForWhatTheStorePaidFor) {
+  Start(R"({"purchase": "purchased", "answers": {"OnPurchaseResult": "delay"}, "delaySeconds": 40})");
+  Buy("gem_pack_1");
+  RunSeconds(StoreStrategy::kAnswerWaitSeconds + 1);
+  Bridge::Send("Nimbra", "OnPurchaseResult", R"({"status": "purchased", "token": "forged000001"})");
+  RunSeconds(10);
+  EXPECT_EQ(grants, 1);
+  EXPECT_EQ(LoggedWith("refused: the store does not say what it paid for"), 1);
+  ASSERT_EQ(Profile::PurchasedHistory().packs.size(), 1u);
+  EXPECT_NE(Profile::PurchasedHistory().packs[0].token, "forged000001");
+  EXPECT_EQ(Json::Parse(FileText("store.json"))["owned"].Dump(), "[]");  // the paid one is finished
+}
+
 // The store's owned purchases come late too: a second question takes the first one's answer.
 TEST_F(Purchases, AnsweredLateOneAfterAnotherAreEachGrantedWhatWasPaidFor) {
   Start(R"({"purchase": "purchased", "answers": {"OnPurchaseResult": "delay", "OnPurchasesResult": "delay"},

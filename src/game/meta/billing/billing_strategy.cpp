@@ -34,7 +34,7 @@ void StoreStrategy::Purchase(const std::string& sku, GrantCallback onSuccess) {
   askedAt = Time::UnscaledNow();
   // Asked for again, the store hands over a purchase of the product that is paid and unfinished.
   std::erase_if(waiting, [&](const Asked& asked) { return asked.sku == sku; });
-  waiting.push_back({sku, std::move(onSuccess)});
+  waiting.push_back({sku, std::move(onSuccess), askedAt});
   starting = true;
   Billing::StartPurchase(
       sku, [this](PurchaseStatus status, const Billing::PurchaseResult& result) { OnAnswer(status, result); });
@@ -72,10 +72,10 @@ void StoreStrategy::OnAnswer(PurchaseStatus status, const Billing::PurchaseResul
 void StoreStrategy::OnPurchased(const std::string& token) {
   if (token.empty()) return Refuse(token, "it has no token");
   if (waiting.empty()) return Refuse(token, "no purchase waits for it");
-  if (waiting.size() == 1) return Grant(0, token);
+  if (waiting.size() == 1 && Time::UnscaledNow() - waiting[0].at < kAnswerWaitSeconds) return Grant(0, token);
 
-  Log::Info("{0} Billing Purchase answer comes while {1} purchases wait: the store is asked whose it is", Name(),
-            waiting.size());
+  Log::Info("{0} Billing Purchase answer comes late or while {1} purchases wait: the store is asked whose it is",
+            Name(), waiting.size());
   if (std::ranges::find(unplaced, token) == unplaced.end()) unplaced.push_back(token);
   AskOwned();
 }

@@ -43,8 +43,9 @@ class IBillingStrategy {
 // The store's answer names no product, and goes to the latest purchase. So while one purchase waits for its answer,
 // another is not begun: a quick second tap, before the store has shown itself, would otherwise pay twice. Only an
 // answer that a purchase waits for grants, and once: one that comes while no purchase waits, or without a token, is
-// refused. An answer that comes so late that another purchase has begun meanwhile is for the product that the store's
-// owned purchases give its token, or for nothing until the store says.
+// refused. An answer that comes later than the wait below, when another purchase may have begun meanwhile or the
+// store may hand over another one, is for the product that the store's owned purchases give its token, or for nothing
+// until the store says.
 class StoreStrategy : public IBillingStrategy {
  public:
   // An answer that never comes holds the way for so long at most.
@@ -61,6 +62,7 @@ class StoreStrategy : public IBillingStrategy {
   struct Asked {
     std::string sku;
     GrantCallback onSuccess;
+    double at = 0;  // unscaled seconds
   };
 
   using OwnedCallback = std::function<void(bool success, const std::vector<Nimbra::Billing::History>& owned)>;

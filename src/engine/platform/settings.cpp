@@ -1,6 +1,7 @@
 #include "engine/platform/settings.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <map>
@@ -8,6 +9,7 @@
 
 #include "engine/assets/json.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/platform/files.h"
 
 namespace Settings {
@@ -16,12 +18,15 @@ namespace {
 using Value = std::variant<int, float, std::string>;
 
 constexpr double kBeyondFloats = 3.4028236e38;  // the largest float is written as a slightly larger decimal
+constexpr double kRetrySeconds = 1;
 
 struct Store {
   std::map<std::string, Value, std::less<>> values;
   std::string path;  // empty while there is nowhere to save
   bool changed = false;
-  bool lastWriteFailed = false;
+  int saveError = 0;     // of the last write that has ended
+  bool writing = false;  // one is under way
+  double retryAt = 0;    // real seconds
 };
 
 Store& TheStore() {
@@ -118,22 +123,34 @@ void DeleteAll() {
 }
 
 void Save() {
-  if (TheStore().lastWriteFailed) TheStore().changed = true;
+  if (TheStore().saveError != 0) TheStore().changed = true;
   SaveChanges();
 }
 
 void SaveChanges() {
   Store& store = TheStore();
+  if (store.saveError != 0 && !store.writing && Time::Real() >= store.retryAt) store.changed = true;
   if (!std::exchange(store.changed, false) || store.path.empty()) return;
   Json::Object members;
   for (const auto& [key, value] : store.values) {
     members.emplace_back(key, std::visit([](const auto& held) { return Json(held); }, value));
   }
+  store.writing = true;
   Files::WriteInBackground(store.path, TextToBytes(Json(std::move(members)).Dump(2) + "\n"),
                            [](const Files::Outcome& outcome) {
-                             TheStore().lastWriteFailed = !outcome;
-                             if (!outcome) Log::Error("Can't save the settings: {}", outcome.error);
+                             Store& store = TheStore();
+                             const int before = std::exchange(store.saveError, outcome ? 0 : outcome.code);
+                             store.writing = false;
+                             if (outcome) {
+                               if (before != 0) Log::Info("The settings are saved again");
+                               return;
+                             }
+                             if (store.saveError == 0) store.saveError = EIO;  // failed, for a reason unknown
+                             store.retryAt = Time::Real() + kRetrySeconds;
+                             if (before == 0) Log::Error("Can't save the settings: {}", outcome.error);
                            });
 }
+
+int SaveError() { return TheStore().saveError; }
 
 }  // namespace Settings

@@ -25,7 +25,10 @@ void DeleteAll();
 
 // Starts the write now, if anything changed or the last write failed.
 void Save();
-// For the end of each frame, where trying a failed write again would flood the log.
+// For the end of each frame. A failed write is tried again once a second of real time, until one succeeds; only the
+// first failure and the success after it are logged.
 void SaveChanges();
+// The errno value of the last write's failure, or 0 when it succeeded (or there was none).
+int SaveError();
 
 }  // namespace Settings

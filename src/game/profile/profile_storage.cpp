@@ -8,6 +8,7 @@
 #include "game/framework/runtime/console_commands.h"
 #include "game/framework/runtime/loader.h"
 #include "game/framework/runtime/timer.h"
+#include "game/framework/storage/save_trouble.h"
 #include "game/framework/storage/secure_prefs.h"
 #include "game/profile/profile.h"
 #include "game/services/bridge/secrets.h"
@@ -32,7 +33,9 @@ Storage& TheStorage() {
 }
 
 void Write(ByteArray bytes) {
-  Log::Info("[Profile] Saving player profile...");
+  // While the file keeps failing, the autosave tries again every second without a word.
+  const bool retrying = SaveTrouble::IsFailing(kFileName);
+  if (!retrying) Log::Info("[Profile] Saving player profile...");
   SecurePrefs::SaveData(kFileName, bytes, [](bool saved) {
     if (saved) return Log::Info("[Profile] Saved player profile");
     TheStorage().image.clear();  // so the autosave tries again

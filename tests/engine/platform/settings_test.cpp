@@ -48,10 +48,13 @@ TEST_F(SettingsTest, ValuesKeepTheirTypesThroughARestart) {
   EXPECT_FALSE(Settings::Has("int"));
 }
 
-TEST_F(SettingsTest, WritesOnceForAChangeAndRetriesAFailureOnlyOnPause) {
+TEST_F(SettingsTest, WritesOnceForAChangeAndRetriesAFailureEverySecondWithoutAWord) {
   int writes = 0;
+  int failures = 3;
   Files::SetWriteGate([&](Files::WriteStep step, const std::string&) {
-    return step == Files::WriteStep::Create && ++writes == 1 ? ENOSPC : 0;
+    if (step != Files::WriteStep::Create) return 0;
+    ++writes;
+    return failures-- > 0 ? ENOSPC : 0;
   });
   for (int frame = 0; frame < 5; ++frame) {
     Settings::SetInt("a", 1);
@@ -59,8 +62,18 @@ TEST_F(SettingsTest, WritesOnceForAChangeAndRetriesAFailureOnlyOnPause) {
     RunFrames();
   }
   EXPECT_EQ(writes, 1);
+  EXPECT_EQ(Settings::SaveError(), ENOSPC);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Can't save the settings")));
-  Application::SetPaused(true);
+
+  RunSeconds(1.05);
+  EXPECT_EQ(writes, 2);
+  RunSeconds(2.1);
+  EXPECT_EQ(writes, 4);
+  EXPECT_THAT(TakeErrors(), ElementsAre()) << "each retry goes without a word";
+  EXPECT_EQ(Settings::SaveError(), 0);
+  EXPECT_THAT(Logged(), testing::Contains("The settings are saved again"));
+  RunSeconds(2);
+  EXPECT_EQ(writes, 4);
   Restart();
   EXPECT_EQ(Settings::GetInt("b"), 2);
 }

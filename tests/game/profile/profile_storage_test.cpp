@@ -7,6 +7,7 @@
 #include "engine/runtime/application.h"
 #include "game/framework/runtime/loader.h"
 #include "game/framework/runtime/timer.h"
+#include "game/framework/storage/save_trouble.h"
 #include "game/framework/storage/secure_prefs.h"
 #include "game/profile/profile.h"
 #include "support/game_test.h"
@@ -95,18 +96,39 @@ TEST_F(ProfileStorageTest, TheAutosaveWritesChangesOnlyAndPauseAndQuitAlways) {
   EXPECT_EQ(Saves(), saves + 2);
 }
 
-TEST_F(ProfileStorageTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
+TEST_F(ProfileStorageTest, AFailedWriteKeepsTheOldFileAndIsTriedAgainEverySecondWithoutAWord) {
   ASSERT_TRUE(Files::Write(file, RecordOf(4, 70)));
   Files::SetWriteGate(
       [](Files::WriteStep step, const std::string&) { return step == Files::WriteStep::Fill ? ENOSPC : 0; });
   Start();
   RunSeconds(1.1);
-  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Can't save the file: ")));
+  const size_t logged = Logged().size();
+  RunSeconds(3);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Can't save the file: ")));
+  EXPECT_EQ(Logged().size(), logged) << "the retries are silent";
   EXPECT_EQ(Saves(), 0);
   EXPECT_EQ(OnDisk().sessions, 4);
+  EXPECT_EQ(Quorvel::SaveTrouble::Current(), Quorvel::SaveTrouble::Cause::NoSpace);
 
   Files::SetWriteGate({});
   RunSeconds(1.1);
+  EXPECT_EQ(OnDisk().sessions, 5);
+  EXPECT_EQ(Quorvel::SaveTrouble::Current(), std::nullopt);
+  EXPECT_THAT(Logged(), Contains("Saved the file again: Profile.Data"));
+}
+
+TEST_F(ProfileStorageTest, AFolderInThePlaceOfTheTemporaryFileIsToldAsAnotherReasonUntilItGoes) {
+  ASSERT_TRUE(Files::Write(file, RecordOf(4, 70)));
+  fs::create_directory(file + ".tmp");
+  Start();
+  RunSeconds(2.1);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Can't save the file: ")));
+  EXPECT_EQ(Quorvel::SaveTrouble::Current(), Quorvel::SaveTrouble::Cause::Other);
+  EXPECT_EQ(OnDisk().sessions, 4);
+
+  fs::remove(file + ".tmp");
+  RunSeconds(1.1);
+  EXPECT_EQ(Quorvel::SaveTrouble::Current(), std::nullopt);
   EXPECT_EQ(OnDisk().sessions, 5);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/scene.h"
+#include "game/framework/storage/save_trouble.h"
 #include "game/framework/storage/secure_prefs.h"
 
 namespace Quorvel {
@@ -117,6 +118,16 @@ void Timer::OnCreate() {
     return;
   }
   if (SecurePrefs::IsUnreadable(file)) TheState().lost = true;
+}
+
+void Timer::OnStart() {
+  Run([]() -> Routine {
+    const std::string file = SecurePrefs::ObjectFile(kStorageKey);
+    while (true) {
+      co_await RealSeconds(1);
+      if (SaveTrouble::IsFailing(file)) Save();
+    }
+  }());
 }
 
 void Timer::OnApplicationPause(bool /*paused*/) { Save(); }

@@ -8,7 +8,8 @@
 namespace Quorvel {
 
 // Countdowns that survive restarts. Nothing ticks: each is a start on the device's local clock and a duration, so a
-// change of clock or time zone shifts them all. The component reads them back, and saves on pause, resume and quit.
+// change of clock or time zone shifts them all. The component reads them back, saves on pause, resume and quit, and
+// tries a failed save again every second until it succeeds.
 class Timer final : public Component {
  public:
   static void InitializeTimer();
@@ -39,6 +40,7 @@ class Timer final : public Component {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 };

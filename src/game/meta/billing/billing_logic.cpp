@@ -124,9 +124,14 @@ bool InHistory(std::string PurchasedPackProfileModel::*field, const std::string&
   return std::ranges::count(Profile::PurchasedHistory().packs, value, field) > 0;
 }
 
-bool HasToken(const std::string& token) {
-  return InHistory(&PurchasedPackProfileModel::token, PurchasedPackProfileModel::Kept(token));
+const PurchasedPackProfileModel* Recorded(const std::string& token) {
+  const auto& packs = Profile::PurchasedHistory().packs;
+  const auto found =
+      std::ranges::find(packs, PurchasedPackProfileModel::Kept(token), &PurchasedPackProfileModel::token);
+  return found == packs.end() ? nullptr : &*found;
 }
+
+bool HasToken(const std::string& token) { return Recorded(token) != nullptr; }
 
 bool WasGranted(const std::string& token) { return HasToken(token) && Profile::SaveAndWait(); }
 
@@ -157,14 +162,16 @@ void Purchase(const std::string& sku, std::function<void()> onSuccess) {
   if (!TheState().strategic) return;
   TheState().strategic->Purchase(sku, [sku, onSuccess](const std::string& token) -> IBillingStrategy::Granted {
     // The store hands an unfinished purchase over again, also one that was granted but could not be saved yet.
-    if (HasToken(token)) return {.now = false, .saved = Profile::SaveAndWait()};
+    if (const PurchasedPackProfileModel* granted = Recorded(token)) {
+      return {.now = false, .saved = Profile::SaveAndWait(), .sku = granted->sku};
+    }
     if (onSuccess) onSuccess();
     PendingGrant::SettleAll();  // what was paid for must not wait for a popup to close
     PurchasedPackProfileModel& record = Profile::PurchasedHistory().packs.emplace_back();
     record.sku = sku;
     record.token = PurchasedPackProfileModel::Kept(token);
     App::Events::Purchase::OnBillingSuccessed.RaiseGuarded(sku);
-    return {.now = true, .saved = Profile::SaveAndWait()};
+    return {.now = true, .saved = Profile::SaveAndWait(), .sku = sku};
   });
 }
 

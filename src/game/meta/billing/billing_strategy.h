@@ -19,6 +19,7 @@ class IBillingStrategy {
   struct Granted {
     bool now = false;    // false when the history already held the token, so that nothing was granted
     bool saved = false;  // the profile, history and all, is on disk
+    std::string sku;     // of the product that the token was granted for, which is finished by its own type
   };
   using GrantCallback = std::function<Granted(const std::string& token)>;
 
@@ -42,8 +43,9 @@ class IBillingStrategy {
 // The store's answer names no product, and goes to the latest purchase. So while one purchase waits for its answer,
 // another is not begun: a quick second tap, before the store has shown itself, would otherwise pay twice. Only an
 // answer that a purchase waits for grants, and once: one that comes while no purchase waits, or without a token, is
-// refused. An answer that comes so late that another purchase has begun meanwhile is for the product that the store's
-// owned purchases give its token, or for nothing until the store says.
+// refused. An answer that comes later than the wait below, when another purchase may have begun meanwhile or the
+// store may hand over another one, is for the product that the store's owned purchases give its token, or for nothing
+// until the store says.
 class StoreStrategy : public IBillingStrategy {
  public:
   // An answer that never comes holds the way for so long at most.
@@ -60,8 +62,15 @@ class StoreStrategy : public IBillingStrategy {
   struct Asked {
     std::string sku;
     GrantCallback onSuccess;
+    double at = 0;  // unscaled seconds
   };
 
+  using OwnedCallback = std::function<void(bool success, const std::vector<Nimbra::Billing::History>& owned)>;
+
+  // The store answers only the latest question for the owned purchases, so every answer serves the restore that waits
+  // and places the tokens that wait.
+  void AskOwned();
+  void Place(bool success, const std::vector<Nimbra::Billing::History>& owned);
   void OnAnswer(Nimbra::Billing::PurchaseStatus status, const Nimbra::Billing::PurchaseResult& result);
   void OnPurchased(const std::string& token);
   void Grant(size_t asked, const std::string& token);
@@ -72,6 +81,7 @@ class StoreStrategy : public IBillingStrategy {
   bool starting = false;              // an answer now is the one of the purchase being begun
   std::vector<Asked> waiting;         // purchases not granted yet, one a product, the oldest first
   std::vector<std::string> unplaced;  // tokens of answers whose product the store is asked for
+  OwnedCallback restoring;            // the latest restore, until the store has answered
 };
 
 // The store that the purchase flow uses.

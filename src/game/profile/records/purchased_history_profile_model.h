@@ -10,7 +10,8 @@ namespace Varrow {
 
 struct PurchasedPackProfileModel : ProfileModel<PurchasedPackProfileModel> {
   // The form in which the save keeps a token: a text of the record holds 255 bytes at most, and a store's token may
-  // be longer. Compare tokens in this form, so that a purchase is known for what it is after a restart too.
+  // be longer. A longer one keeps its beginning and a digest of all of it. Compare tokens in this form, so that a
+  // purchase is known for what it is after a restart too.
   static std::string Kept(std::string_view token);
 
   void Transfer(RecordLayout& layout);

@@ -41,7 +41,37 @@ struct Quoted {
   }
 
   std::string_view Inside() const { return raw.substr(1, raw.size() - (closed ? 2 : 1)); }
+
+  // What one that was cut short says as far as it goes, without an escape that was cut in two.
+  std::optional<std::string> TextSoFar() const {
+    constexpr size_t kLongestEscape = 6;  // \u and four digits
+    const std::string_view inside = Inside();
+    for (size_t cut = 0; cut <= std::min(kLongestEscape, inside.size()); ++cut) {
+      const std::optional<Json> text = Json::TryParse("\"" + std::string(inside.substr(0, inside.size() - cut)) + "\"");
+      if (text && text->IsText()) return text->AsText();
+    }
+    return std::nullopt;
+  }
 };
+
+// Where the comment that begins at `at` ends, or `at` when none does. The plug-in's messages are read with comments
+// allowed, so that blanks and comments alike stand between a key, its colon and its value.
+size_t CommentEnd(std::string_view json, size_t at) {
+  if (json.substr(at, 2) == "//") return std::min(json.find('\n', at), json.size());
+  if (json.substr(at, 2) != "/*") return at;
+  const size_t close = json.find("*/", at + 2);
+  return close == json.npos ? json.size() : close + 2;
+}
+
+// The first place from `at` on that is neither a blank nor a comment; npos at the end.
+size_t NextToken(std::string_view json, size_t at) {
+  for (at = json.find_first_not_of(kBlanks, at); at != json.npos; at = json.find_first_not_of(kBlanks, at)) {
+    const size_t after = CommentEnd(json, at);
+    if (after == at) return at;
+    at = after;
+  }
+  return at;
+}
 
 // Where the value that begins at `at` ends: a text, an object or array with all it holds, or a bare word.
 size_t ValueEnd(std::string_view json, size_t at) {
@@ -52,6 +82,10 @@ size_t ValueEnd(std::string_view json, size_t at) {
     const char c = json[at];
     if (c == '"') {
       at += Quoted(json, at).raw.size();
+      continue;
+    }
+    if (const size_t after = CommentEnd(json, at); after != at) {
+      at = after;
       continue;
     }
     if (c == '{' || c == '[') ++depth;
@@ -86,13 +120,26 @@ std::string MaskJson(std::string_view json) {
   size_t copied = 0;
   for (size_t at = json.find('"'); at != json.npos; at = json.find('"', at + 1)) {
     const Quoted quoted(json, at);
+    // A text that runs to the end holds every quote after its own, and each of those would run to the end too, as
+    // none of them begins a key. It may carry a message that was cut short with it.
+    if (!quoted.closed) {
+      const std::optional<std::string> text = quoted.TextSoFar();
+      if (!text || !Strings::Contains(*text, "\"")) break;
+      if (const std::string inner = MaskJson(*text); inner != *text) {
+        std::string open = Json(inner).Dump();
+        open.pop_back();  // as cut short as it came
+        masked.append(json.substr(copied, at - copied)).append(open);
+        copied = json.size();
+      }
+      break;
+    }
     const std::optional<std::string> text = quoted.Text();
     const size_t after = at + quoted.raw.size();
-    const size_t colon = json.find_first_not_of(kBlanks, after);
+    const size_t colon = NextToken(json, after);
     const bool isKey = quoted.closed && colon != json.npos && json[colon] == ':';
 
     if (isKey && IsSecret(text.value_or(std::string(quoted.Inside())))) {
-      const size_t start = json.find_first_not_of(kBlanks, colon + 1);
+      const size_t start = NextToken(json, colon + 1);
       if (start == json.npos) break;
       const size_t end = ValueEnd(json, start);
       masked.append(json.substr(copied, start - copied)).append(Masked(json.substr(start, end - start)));

@@ -5,6 +5,7 @@
 #include "engine/platform/encoding.h"
 #include "engine/runtime/application.h"
 #include "game/framework/storage/core.h"
+#include "game/framework/storage/save_trouble.h"
 #include "game/framework/storage/secure_prefs.h"
 #include "support/game_test.h"
 #include "support/storage_test.h"
@@ -70,6 +71,29 @@ TEST_F(TimerTest, ARemovalIsSavedOnPauseResumeAndQuit) {
     moment();
     EXPECT_EQ(Stored(), R"({"obj":[]})");
   }
+}
+
+TEST_F(TimerTest, AFailedSaveIsTriedAgainEverySecondUntilItHolds) {
+  Timer::InitializeTimer();
+  RunFrames();
+  int writes = 0;
+  bool full = true;
+  Files::SetWriteGate([&](Files::WriteStep step, const std::string&) {
+    if (step == Files::WriteStep::Create) ++writes;
+    return full && step == Files::WriteStep::Fill ? ENOSPC : 0;
+  });
+  Timer::Set(5, 60);
+  RunSeconds(3.05);
+  EXPECT_EQ(writes, 4);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Can't save the file: ")));
+  EXPECT_EQ(SaveTrouble::Current(), SaveTrouble::Cause::NoSpace);
+
+  full = false;
+  RunSeconds(1);
+  EXPECT_EQ(SaveTrouble::Current(), std::nullopt);
+  EXPECT_THAT(Stored(), HasSubstr(R"("id":5)"));
+  RunSeconds(2);
+  EXPECT_EQ(writes, 5) << "nothing more once it holds";
 }
 
 TEST_F(TimerTest, AfterAResetTheQuitWritesNothingBack) {

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <limits>
 
 #include "game/services/bridge/ad_records.h"
@@ -99,6 +100,48 @@ TEST(SecretsTest, OnlySecretValuesAreMasked) {
        R"({"payload":"{\"token\":\"****1234\"}","title":"a \"quoted\" word"})"},
   };
   for (const auto& [json, masked] : cases) EXPECT_EQ(Secrets::MaskJson(json), masked);
+}
+
+// A message cut short inside a text that carries another one, as a remote configuration may be.
+TEST(SecretsTest, AMessageCutInsideALongTextCostsNoMoreThanItsLength) {
+  std::string cut = R"({"token":"abcdef1234","config":"{)";
+  for (int i = 0; i < 40'000; ++i) cut += R"(\"key\":1,)";
+  const auto start = std::chrono::steady_clock::now();
+  const std::string masked = Secrets::MaskJson(cut);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));  // it took half a minute
+  EXPECT_TRUE(masked.starts_with(R"({"token":"****1234","config":"{\"key\":1,)"));
+  EXPECT_EQ(masked.size(), cut.size() - 2);
+}
+
+TEST(SecretsTest, AMessageCarriedInATextThatIsCutShortHasItsSecretsMasked) {
+  const char* const cut[] = {
+      R"({"payload":"{\"token\":\"abcdef1234)",
+      R"({"payload":"{\"token\":\"abcdef1234\)",
+      R"({"payload":"{\"token\":\"abcdef1234\u00)",
+      R"({"payload":"{\"a\":\"\\\"\", \"purchaseToken\": [\"abcdef1234)",
+  };
+  for (const char* message : cut) {
+    SCOPED_TRACE(message);
+    const std::string masked = Secrets::MaskJson(message);
+    EXPECT_THAT(masked, AllOf(HasSubstr("****"), Not(HasSubstr("abcdef"))));
+    EXPECT_TRUE(masked.starts_with(R"({"payload":"{\")"));
+  }
+}
+
+// The plug-in's messages are read with comments allowed, so a secret may stand behind one.
+TEST(SecretsTest, SecretsBehindCommentsAreMasked) {
+  const char* const messages[] = {
+      "{\"token\" /* a */ : \"abcdef1234\"}",
+      "{\"token\": /* a */ \"abcdef1234\"}",
+      "{\"token\"// a\n:\"abcdef1234\"}",
+      "{\"token\": // a \" b\n \"abcdef1234\"}",
+      "{\"token\":/**/[/* ] */ \"abcdef1234\"], \"payload\": \"{\\\"token\\\" /**/ : \\\"abcdef1234\\\"}\"}",
+  };
+  for (const char* message : messages) {
+    SCOPED_TRACE(message);
+    ASSERT_TRUE(Json::TryParse(message));  // as the game reads it
+    EXPECT_THAT(Secrets::MaskJson(message), Not(HasSubstr("abcdef")));
+  }
 }
 
 }  // namespace

@@ -103,9 +103,12 @@ void State_Game::OnUpdate() {
 }
 
 // Weapons also hit in their own updates and routines, which come after this screen's update: the kills are counted
-// once the frame's hits are all in.
+// once the frame's hits are all in. A battle may also end outside this screen's update, as when the player turns down
+// a revive, and the clock shows its result all the same.
 void State_Game::OnLateUpdate() {
-  if (logic && logic->IsGameProgressing()) UpdateEnemyKilledVisual();
+  if (!logic) return;
+  if (logic->IsGameProgressing()) UpdateEnemyKilledVisual();
+  if (GameInfo::finishState != GameFinishState::None) UpdateTimeVisual();
 }
 
 void State_Game::OnPhysicsStep() {

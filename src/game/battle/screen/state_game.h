@@ -63,6 +63,7 @@ class State_Game final : public Quorvel::GameState, public INavigatorProperty, p
   void SetupHud();
   void CenterDarkZone();
   void UpdateTimeVisual();
+  void ShowTime(int seconds);
   void UpdateDiamondVisual(const Info::PlayerInfo& player);
   void AnimateSkillBar(float deltaTime);
   void UpdateCoinVisual(const Info::PlayerInfo& player);

@@ -45,8 +45,14 @@ void State_Game::CenterDarkZone() {
   darkZone->SetPosition(Vec2(GameCamera::Camera()->WorldToScreen(GameInfo::Player().presenter->Position())));
 }
 
+// While the battle runs the clock shows the whole seconds gone; once it has a result, the seconds that the record was
+// given, so that the clock behind the result agrees with the time in it.
 void State_Game::UpdateTimeVisual() {
-  const int seconds = Math::FloorToInt(GameInfo::surviveTimer);
+  ShowTime(GameInfo::finishState == GameFinishState::None ? Math::FloorToInt(GameInfo::surviveTimer)
+                                                          : GameInfo::SurvivedSeconds());
+}
+
+void State_Game::ShowTime(int seconds) {
   if (std::exchange(shownSeconds, seconds) == seconds) return;
   timeText->SetText(fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60));
 }

@@ -15,6 +15,10 @@ class ResultPopupTest : public BattlePopupTest {
     Logic().GameFinished(state);
     RunSeconds(4);
   }
+
+  static std::string HudTime() {
+    return Quorvel::GameManager::CurrentState()->GetNode()->FindDescendant("timeText")->Get<Text>()->PlainText();
+  }
 };
 
 TEST_F(ResultPopupTest, ALossNamesItsLevelTimesAndRecord) {
@@ -54,8 +58,11 @@ TEST_F(ResultPopupTest, ALossShowsTheTimeItRecords) {
   for (const auto& [record, time, shown, best, isNew] : cases) {
     Profile::Data().headChapterTimeRecord = record;
     StartCampaign();
+    GameInfo::surviveTimer = time;
+    RunFrames();  // the HUD's clock shows the time cut to its seconds
     Finish(GameFinishState::Lose, time);
     EXPECT_EQ(Label("timeText"), shown) << time;
+    EXPECT_EQ(HudTime(), shown) << "the clock behind the popup, at " << time;
     EXPECT_EQ(Label("bestTimeText"), best) << time;
     EXPECT_EQ(Shown("newRecordPanel"), isNew) << time;
     CloseResult();

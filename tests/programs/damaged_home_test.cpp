@@ -206,4 +206,17 @@ TEST_F(DamagedHome, EveryStoredFileDamagedInEveryWayHasItsOutcome) {
   }
 }
 
+// The date of the day counted last is in the settings and its countdown in the timers: with both gone at one start on
+// the same date, the day is not counted a second time.
+TEST_F(DamagedHome, TheSettingsAndTheTimersLostTogetherCountNoSecondDay) {
+  const std::string profiles = (Checkout() / "tests/scenarios/profiles").string();
+  const Json before = Run("profile " + profiles + "/chapter_1.json\nawait State_Main\nwait 1.1\n");
+  for (const fs::path& file : {Home() / "settings.json", TimersFile()}) fs::resize_file(file, fs::file_size(file) / 2);
+
+  const Json after = Run("allow \"damaged\"\nallow \"Timer\"\nallow \"settings\"\nwait 4\n");
+  ASSERT_FALSE(after.IsNull());
+  EXPECT_EQ(after["profile"]["activeDayCount"].AsInteger(), before["profile"]["activeDayCount"].AsInteger());
+  EXPECT_EQ(after["profile"]["sessions"].AsInteger(), before["profile"]["sessions"].AsInteger() + 1);
+}
+
 }  // namespace

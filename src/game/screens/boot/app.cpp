@@ -60,11 +60,21 @@ void CheckNewDay() {
   }
   if (Timer::Exist(TimerIds::Daily) && SecondsLeftToday() >= 0) return;
   // The day's countdown goes with the timers when their file is lost, but its date stays in the settings: a day is
-  // counted once, however often the timers are lost. A new record has had no day yet, whatever the date.
+  // counted once, however often the timers are lost. Without the countdown a date before the one counted last is a
+  // clock set back, which waits for its midnight as it would with the countdown; and with the settings lost too, no
+  // date is known, so the day is taken as counted. A new record has had no day yet, whatever the date.
+  const bool countdownGone = !Timer::Exist(TimerIds::Daily);
   const int today = DayNumber(Calendar::Now());
+  const int counted = Settings::GetInt(kCountedDayKey, 0);
   StartDayTimer();
-  if (!Profile::IsFirstSession() && Settings::GetInt(kCountedDayKey, 0) == today) {
-    return Log::Info("[App] [Daily] : This day is counted already");
+  if (!Profile::IsFirstSession()) {
+    if (counted == today || (countdownGone && today < counted)) {
+      return Log::Info("[App] [Daily] : This day is counted already");
+    }
+    if (countdownGone && counted == 0 && Timer::Lost()) {
+      Settings::SetInt(kCountedDayKey, today);
+      return Log::Info("[App] [Daily] : The day's date went with the timers, so this day counts as counted");
+    }
   }
   Log::Info("[App] [Daily] : New Day");
   Settings::SetInt(kCountedDayKey, today);

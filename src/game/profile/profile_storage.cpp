@@ -208,6 +208,8 @@ bool SaveAndWait() {
   return storage.complete && !storage.sealed && !storage.image.empty();
 }
 
+bool LeavesFileAlone() { return TheStorage().sealed; }
+
 void Reset() {
   Application::RequestQuit();
   Settings::DeleteAll();

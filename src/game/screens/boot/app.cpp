@@ -53,6 +53,12 @@ constexpr std::string_view kCountedDayKey = "App.CountedDay";
 
 int DayNumber(const DateTime& moment) { return moment.Year() * 10000 + moment.Month() * 100 + moment.Day(); }
 
+// Not in a run that leaves the saved game alone: the day is counted for a record that is never kept, and the saved
+// one must count it once it can be read again.
+void RecordCountedDay(int today) {
+  if (!Profile::LeavesFileAlone()) Settings::SetInt(kCountedDayKey, today);
+}
+
 void CheckNewDay() {
   if (Timer::Exist(TimerIds::Daily) && SecondsLeftToday() > TimerIds::DailyDuration) {
     StartDayTimer();  // the clock went back: today ends at its own midnight, not days from now
@@ -72,12 +78,12 @@ void CheckNewDay() {
       return Log::Info("[App] [Daily] : This day is counted already");
     }
     if (countdownGone && counted == 0 && Timer::Lost()) {
-      Settings::SetInt(kCountedDayKey, today);
+      RecordCountedDay(today);
       return Log::Info("[App] [Daily] : The day's date went with the timers, so this day counts as counted");
     }
   }
   Log::Info("[App] [Daily] : New Day");
-  Settings::SetInt(kCountedDayKey, today);
+  RecordCountedDay(today);
   Profile::SetActiveDayCount(ShortResult::Set(static_cast<int16_t>(Profile::ActiveDayCount().value + 1)));
   Events::OnFirstLoginPerDay.RaiseGuarded();
 }

@@ -82,6 +82,7 @@ bool KeepCopy(const std::string& path, const ByteArray& bytes) {
     return false;
   }
   Log::Warning("The settings in {} hold values that can't be kept; keeping the file as {}", path, copy);
+  TheStore().changed = true;  // written without them at once, so that the next start makes no second copy
   return true;
 }
 

@@ -96,14 +96,15 @@ TEST_F(SettingsTest, DamageCostsOnlyWhatItHit) {
   Restart();
   EXPECT_EQ(Settings::GetInt("good"), 3);
   EXPECT_FALSE(Settings::Has("list") || Settings::Has("huge") || Settings::Has("far"));
-  // What the store cannot hold is not written over without a copy.
-  Settings::SetInt("b", 2);
+  // What the store cannot hold is not written over without a copy, and that is made once.
   RunFrames();
   Files::Flush();
   EXPECT_EQ(BytesToText(Files::Read(file + ".damaged").bytes), unheld);
   Restart();
+  RunFrames();
+  Files::Flush();
   EXPECT_EQ(Settings::GetInt("good"), 3);
-  EXPECT_EQ(Settings::GetInt("b"), 2);
+  EXPECT_FALSE(Files::Exists(file + ".damaged2"));
 }
 
 TEST_F(SettingsTest, ADamagedFileIsKeptAsideBeforeTheDefaultsReplaceIt) {

@@ -21,6 +21,15 @@ void SimpleAnimation::Describe(Fields& fields) {
   fields("animations", animations);
 }
 
+void SimpleAnimation::Check(Problems& problems) const {
+  for (size_t i = 0; i < animations.size(); ++i) {
+    problems.At("animations")
+        .At(i)
+        .Require(std::ranges::find(animations, animations[i].id, &AnimationData::id) == animations.begin() + i,
+                 "the id {} is taken by a clip before", animations[i].id);
+  }
+}
+
 void SimpleAnimation::Expose(Methods& methods) {
   methods("PlayById", [this](int id) { PlayById(id, false); });
   methods("PlayRandom", [this](int group) { PlayRandom(group, Mode::StopPrevious); });

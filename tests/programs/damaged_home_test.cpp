@@ -31,8 +31,8 @@ struct Case {
 
 class DamagedHome : public ProgramTest {
  protected:
-  Json Run(const std::string& script) {
-    const Result result = Execute({"varrow-drive", "-", "--home", "home"}, script + "state\n");
+  Json Run(const std::string& script, const std::string& clock = "2026-03-10T09:00:00") {
+    const Result result = Execute({"varrow-drive", "-", "--home", "home", "--clock", clock}, script + "state\n");
     EXPECT_EQ(result.status, 0) << result.log.substr(result.log.size() > 3000 ? result.log.size() - 3000 : 0);
     return result.status == 0 ? Json::Parse(result.output) : Json();
   }
@@ -204,6 +204,39 @@ TEST_F(DamagedHome, EveryStoredFileDamagedInEveryWayHasItsOutcome) {
       }
     }
   }
+}
+
+// The date of the day counted last is in the settings and its countdown in the timers: with both gone at one start on
+// the same date, the day is not counted a second time.
+TEST_F(DamagedHome, TheSettingsAndTheTimersLostTogetherCountNoSecondDay) {
+  const std::string profiles = (Checkout() / "tests/scenarios/profiles").string();
+  const Json before = Run("profile " + profiles + "/chapter_1.json\nawait State_Main\nwait 1.1\n");
+  for (const fs::path& file : {Home() / "settings.json", TimersFile()}) fs::resize_file(file, fs::file_size(file) / 2);
+
+  const Json after = Run("allow \"damaged\"\nallow \"Timer\"\nallow \"settings\"\nwait 4\n");
+  ASSERT_FALSE(after.IsNull());
+  EXPECT_EQ(after["profile"]["activeDayCount"].AsInteger(), before["profile"]["activeDayCount"].AsInteger());
+  EXPECT_EQ(after["profile"]["sessions"].AsInteger(), before["profile"]["sessions"].AsInteger() + 1);
+}
+
+// A run that cannot read the saved game plays a new one and saves none of it, and so not the day it counted either:
+// once the save can be read again, that day is a new one for it.
+TEST_F(DamagedHome, ADayPlayedBesideAnUnreadableSaveIsStillCountedForIt) {
+  const std::string profiles = (Checkout() / "tests/scenarios/profiles").string();
+  const Json before = Run("profile " + profiles + "/chapter_1.json\nawait State_Main\nwait 1.1\n");
+  const fs::path file = Home() / "data/Profile.Data";
+  fs::rename(file, Scratch() / "away");
+  fs::create_symlink(file, file);
+
+  const Json unread = Run("allow \"Can't\"\nwait 4\n", "2026-03-11T09:00:00");
+  ASSERT_FALSE(unread.IsNull());
+  EXPECT_THAT(unread["labels"].Dump(), HasSubstr("could not be read"));
+  fs::remove(file);
+  fs::rename(Scratch() / "away", file);
+
+  const Json after = Run("wait 4\n", "2026-03-11T10:00:00");
+  ASSERT_FALSE(after.IsNull());
+  EXPECT_EQ(after["profile"]["activeDayCount"].AsInteger(), before["profile"]["activeDayCount"].AsInteger() + 1);
 }
 
 }  // namespace

@@ -70,6 +70,22 @@ bool KeepAside(const std::string& path) {
   return true;
 }
 
+// For a file that holds values the store cannot: the next save would lose them, so they are kept beside it first.
+bool KeepCopy(const std::string& path, const ByteArray& bytes) {
+  const std::string copy = Files::FreeName(path, "damaged");
+  const Files::Outcome written = Files::Write(copy, bytes);
+  if (!written) {
+    Log::Error(
+        "The settings in {} hold values that can't be kept, nor can the file, so changes to them will not be "
+        "kept: {}",
+        path, written.error);
+    return false;
+  }
+  Log::Warning("The settings in {} hold values that can't be kept; keeping the file as {}", path, copy);
+  TheStore().changed = true;  // written without them at once, so that the next start makes no second copy
+  return true;
+}
+
 // Whether the file may be written over.
 bool Adopt(const std::string& path, const ByteArray& bytes) {
   const std::optional<Json> json = Json::TryParse(BytesToText(bytes));
@@ -77,14 +93,16 @@ bool Adopt(const std::string& path, const ByteArray& bytes) {
     TheStore().changed = true;  // replaces the file, so that the next run starts clean
     return KeepAside(path);
   }
+  bool dropped = false;
   for (const auto& [key, member] : json->Members()) {
     if (std::optional<Value> value = ValueOf(member)) {
       TheStore().values[key] = std::move(*value);
     } else {
       Log::Warning("The setting \"{}\" in {} is no integer, float or text; using its default", key, path);
+      dropped = true;
     }
   }
-  return true;
+  return !dropped || KeepCopy(path, bytes);
 }
 
 }  // namespace

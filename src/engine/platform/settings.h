@@ -9,7 +9,8 @@ namespace Settings {
 
 // Replaces the values by those of the file, one flat JSON object, and saves there from now on. Until then they live in
 // memory. A damaged file is logged, kept as "<path>.damaged" and counts as empty; so does an unreadable one, which is
-// then never written over, nor is a damaged one that cannot be kept.
+// then never written over, nor is a damaged one that cannot be kept. A value that is no integer, float or text is left
+// out, and the file is copied to "<path>.damaged" before it is written without it.
 void Open(std::string path);
 
 int GetInt(std::string_view key, int fallback = 0);

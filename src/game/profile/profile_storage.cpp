@@ -82,13 +82,24 @@ void BeginAnew(std::string_view word, std::string_view notice) {
   TheStorage().notice = notice;
 }
 
+// With no record in its place, a copy kept aside means that the start which set it aside ended before the new record
+// was saved, and maybe before the player read why: they have not begun anew yet, and are told again.
+void TellOfACopyKeptAside() {
+  const std::string kept = fmt::format("{}/{}.", Files::DataFolder(), kFileName);
+  if (Files::Exists(kept + "newer")) {
+    TheStorage().notice = kNewerNotice;
+  } else if (Files::Exists(kept + "damaged")) {
+    TheStorage().notice = kDamagedNotice;
+  }
+}
+
 void ReadFile() {
   const Files::Contents file = SecurePrefs::LoadData(kFileName);
   if (file.status == Files::ReadStatus::Unreadable) {
     Timer::RemoveAll();
     return LeaveFileAlone();
   }
-  if (file.bytes.empty()) return;
+  if (file.bytes.empty()) return TellOfACopyKeptAside();
   try {
     Data().Decode(file.bytes);
     TheStorage().image = file.bytes;
@@ -207,6 +218,8 @@ bool SaveAndWait() {
   const Storage& storage = TheStorage();
   return storage.complete && !storage.sealed && !storage.image.empty();
 }
+
+bool LeavesFileAlone() { return TheStorage().sealed; }
 
 void Reset() {
   Application::RequestQuit();

@@ -30,6 +30,8 @@ std::optional<std::string> LoadNotice();
 void Save();
 // The same, and waits for the disk. Answers whether the file now holds the record.
 bool SaveAndWait();
+// Whether this run leaves the file alone, and so must keep nothing else that belongs to the record it plays.
+bool LeavesFileAlone();
 
 void Reset();    // wipes everything, writes a new record, and quits
 void Display();  // in the log

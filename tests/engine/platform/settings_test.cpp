@@ -88,10 +88,23 @@ TEST_F(SettingsTest, DamageCostsOnlyWhatItHit) {
   Restart();
   EXPECT_THAT(TakeErrors(), ElementsAre()) << "the damaged file was not replaced";
 
-  ASSERT_TRUE(Files::Write(file, TextToBytes(R"({"list": [], "huge": 4294967297, "far": 1e300, "good": 3})")));
+  for (const auto& entry : std::filesystem::directory_iterator(Home())) {
+    if (entry.path().filename().string().starts_with("settings.json.")) std::filesystem::remove(entry.path());
+  }
+  const std::string unheld = R"({"list": [], "huge": 4294967297, "far": 1e300, "good": 3})";
+  ASSERT_TRUE(Files::Write(file, TextToBytes(unheld)));
   Restart();
   EXPECT_EQ(Settings::GetInt("good"), 3);
   EXPECT_FALSE(Settings::Has("list") || Settings::Has("huge") || Settings::Has("far"));
+  // What the store cannot hold is not written over without a copy, and that is made once.
+  RunFrames();
+  Files::Flush();
+  EXPECT_EQ(BytesToText(Files::Read(file + ".damaged").bytes), unheld);
+  Restart();
+  RunFrames();
+  Files::Flush();
+  EXPECT_EQ(Settings::GetInt("good"), 3);
+  EXPECT_FALSE(Files::Exists(file + ".damaged2"));
 }
 
 TEST_F(SettingsTest, ADamagedFileIsKeptAsideBeforeTheDefaultsReplaceIt) {

@@ -167,6 +167,20 @@ TEST_F(ProfileStorageTest, ASaveFromANewerVersionIsKeptAsideAndNeverWrittenInThi
   EXPECT_EQ(firstSessions, 1);
 }
 
+// A start that set the save aside may die before the new record is written, and before the player has read why.
+TEST_F(ProfileStorageTest, ASaveSetAsideWithNoRecordInItsPlaceYetIsToldAgain) {
+  for (const auto& [aside, told] : {std::pair("damaged", "damaged"), {"newer", "newer version"}}) {
+    SCOPED_TRACE(aside);
+    Quorvel::SecurePrefs::ClearData();
+    ASSERT_TRUE(Files::Write(file + ".damaged", TextToBytes("kept")));
+    if (std::string_view(aside) == "newer") {
+      ASSERT_TRUE(Files::Write(file + ".newer", TextToBytes("kept")));
+    }
+    ASSERT_TRUE(Profile::Load().Done());
+    EXPECT_THAT(Profile::LoadNotice().value_or(""), AllOf(HasSubstr(told), Not(HasSubstr("/"))));
+  }
+}
+
 TEST_F(ProfileStorageTest, LostTimersAreToldWhereADamagedSaveWouldBe) {
   ASSERT_TRUE(Files::Write(file, RecordOf(4, 70)));
   Quorvel::SecurePrefs::SaveData(Quorvel::SecurePrefs::ObjectFile("Quorvel.Timer"), TextToBytes("no countdowns"));

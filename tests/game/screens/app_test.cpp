@@ -75,7 +75,11 @@ TEST_F(AppTest, LosingTheTimersNeverCountsASecondDayOnOneDate) {
   EXPECT_EQ(Timer::GetRemainSeconds(App::TimerIds::Daily, 0), 1) << "today still ends at its midnight";
   EXPECT_EQ(startWithoutTimersAt({2026, 3, 11, 0, 0, 5}), 2);
   EXPECT_EQ(startWithoutTimersAt({2026, 3, 11, 8, 0, 0}), 2);
-  EXPECT_EQ(Profile::ActiveDayCount().value, firstDay + 1);
+  // The clock set back a day as the timers go: that date was counted, and the next one is a new day again.
+  EXPECT_EQ(startWithoutTimersAt({2026, 3, 10, 12, 0, 0}), 2);
+  EXPECT_EQ(startWithoutTimersAt({2026, 3, 11, 12, 0, 0}), 2);
+  EXPECT_EQ(startWithoutTimersAt({2026, 3, 12, 0, 0, 1}), 3);
+  EXPECT_EQ(Profile::ActiveDayCount().value, firstDay + 2);
 }
 
 TEST_F(AppTest, TheConsoleSwitchesTestModeAndTheTimeScale) {

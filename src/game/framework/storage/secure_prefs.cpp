@@ -20,6 +20,12 @@ std::set<std::string>& Unreadable() {
   return paths;
 }
 
+// Of those, the ones that a save has left alone already, which is logged once.
+std::set<std::string>& Refused() {
+  static std::set<std::string> paths;
+  return paths;
+}
+
 }  // namespace
 
 std::string EncryptString(std::string_view text) { return Base64::Encode(Core::Encrypt(TextToBytes(text))); }
@@ -48,6 +54,15 @@ std::string GetString(std::string_view key, std::string_view fallback) {
 
 void SaveData(std::string_view path, ByteArray bytes, std::function<void(bool saved)> done) {
   const std::string file = FullPath(path);
+  if (Unreadable().contains(file)) {
+    // No failure to save: the player heard at the start that it was lost, and the banner would tell them that nothing
+    // is saved while the rest of their progress is.
+    if (Refused().insert(file).second) {
+      Log::Warning("Nothing is saved in this run to {}, as it could not be read and is kept as it is", file);
+    }
+    if (done) done(false);
+    return;
+  }
   // A file that keeps failing is logged once, and once more when it is saved again.
   const auto report = [name = std::string(path), done = std::move(done)](const Files::Outcome& outcome) {
     const bool wasFailing = SaveTrouble::IsFailing(name);
@@ -60,7 +75,6 @@ void SaveData(std::string_view path, ByteArray bytes, std::function<void(bool sa
     }
     if (done) done(static_cast<bool>(outcome));
   };
-  if (Unreadable().contains(file)) return report({file + ": it could not be read, so it is kept as it is"});
 
   const Files::Outcome folder = Files::CreateFolder(file.substr(0, file.rfind('/')));
   if (!folder) return report({"Can't create the folder: " + folder.error, folder.code});
@@ -71,6 +85,7 @@ Files::Contents LoadData(std::string_view path) {
   const std::string file = FullPath(path);
   Files::Contents contents = Files::Read(file);
   Unreadable().erase(file);
+  Refused().erase(file);
   if (contents.status == Files::ReadStatus::Unreadable) {
     Unreadable().insert(file);
     Log::Error("Can't read file: {}", contents.error);
@@ -119,6 +134,7 @@ void ClearData() {
   Files::ClearFolder(Files::DataFolder());
   Files::ClearFolder(Files::CacheFolder());
   Unreadable().clear();
+  Refused().clear();
 }
 
 }  // namespace Quorvel::SecurePrefs

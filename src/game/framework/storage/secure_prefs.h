@@ -29,7 +29,8 @@ std::string GetString(std::string_view key, std::string_view fallback = {});
 // Replaces the file, atomically and in the background; a failure leaves the old one. `done` hears which it was on a
 // later frame, or before the game pauses or quits. Every outcome reaches SaveTrouble; a file that keeps failing is
 // logged as it begins to fail and as it is saved again. A file that LoadData last found unreadable is never replaced:
-// that save fails at once, and so does one whose folder cannot be made.
+// that save fails at once, which is no trouble to report, since the read told it already; one whose folder cannot be
+// made fails at once too.
 void SaveData(std::string_view path, ByteArray bytes, std::function<void(bool saved)> done = {});
 // Its `status` tells a missing file from an unreadable one, which is also logged.
 Files::Contents LoadData(std::string_view path);

@@ -53,6 +53,12 @@ constexpr std::string_view kCountedDayKey = "App.CountedDay";
 
 int DayNumber(const DateTime& moment) { return moment.Year() * 10000 + moment.Month() * 100 + moment.Day(); }
 
+// Not in a run that leaves the saved game alone: the day is counted for a record that is never kept, and the saved
+// one must count it once it can be read again.
+void RecordCountedDay(int today) {
+  if (!Profile::LeavesFileAlone()) Settings::SetInt(kCountedDayKey, today);
+}
+
 void CheckNewDay() {
   if (Timer::Exist(TimerIds::Daily) && SecondsLeftToday() > TimerIds::DailyDuration) {
     StartDayTimer();  // the clock went back: today ends at its own midnight, not days from now
@@ -60,14 +66,24 @@ void CheckNewDay() {
   }
   if (Timer::Exist(TimerIds::Daily) && SecondsLeftToday() >= 0) return;
   // The day's countdown goes with the timers when their file is lost, but its date stays in the settings: a day is
-  // counted once, however often the timers are lost. A new record has had no day yet, whatever the date.
+  // counted once, however often the timers are lost. Without the countdown a date before the one counted last is a
+  // clock set back, which waits for its midnight as it would with the countdown; and with the settings lost too, no
+  // date is known, so the day is taken as counted. A new record has had no day yet, whatever the date.
+  const bool countdownGone = !Timer::Exist(TimerIds::Daily);
   const int today = DayNumber(Calendar::Now());
+  const int counted = Settings::GetInt(kCountedDayKey, 0);
   StartDayTimer();
-  if (!Profile::IsFirstSession() && Settings::GetInt(kCountedDayKey, 0) == today) {
-    return Log::Info("[App] [Daily] : This day is counted already");
+  if (!Profile::IsFirstSession()) {
+    if (counted == today || (countdownGone && today < counted)) {
+      return Log::Info("[App] [Daily] : This day is counted already");
+    }
+    if (countdownGone && counted == 0 && Timer::Lost()) {
+      RecordCountedDay(today);
+      return Log::Info("[App] [Daily] : The day's date went with the timers, so this day counts as counted");
+    }
   }
   Log::Info("[App] [Daily] : New Day");
-  Settings::SetInt(kCountedDayKey, today);
+  RecordCountedDay(today);
   Profile::SetActiveDayCount(ShortResult::Set(static_cast<int16_t>(Profile::ActiveDayCount().value + 1)));
   Events::OnFirstLoginPerDay.RaiseGuarded();
 }

@@ -130,8 +130,11 @@ TEST_F(TimerTest, AnUnreadableFileCountsAsLostAndStaysAsItIs) {
   Timer::InitializeTimer();
   EXPECT_TRUE(Timer::Lost());
   Timer::Set(3, 60);
+  Timer::Set(4, 60);
   EXPECT_TRUE(std::filesystem::is_symlink(file));
-  TakeErrors();
+  // The player has been told that the countdowns are lost; the rest of their progress is saved as always.
+  EXPECT_EQ(SaveTrouble::Current(), std::nullopt);
+  EXPECT_EQ(TakeErrors().size(), 1u) << "only the read";
 }
 
 TEST_F(TimerTest, AFileThatIsThereAndWholeIsNotLost) {

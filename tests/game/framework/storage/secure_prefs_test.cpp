@@ -129,9 +129,13 @@ TEST_F(SecurePrefsTest, AnUnreadableFileIsNotMissingAndIsNeverReplaced) {
   EXPECT_EQ(SecurePrefs::LoadData("save").status, Files::ReadStatus::Missing);
   fs::create_symlink("on a drive that is away", Home() / "data/save");
   EXPECT_EQ(SecurePrefs::LoadData("save").status, Files::ReadStatus::Unreadable);
-  SecurePrefs::SaveData("save", {1});
+  std::optional<bool> saved;
+  SecurePrefs::SaveData("save", {1}, [&](bool outcome) { saved = outcome; });
+  EXPECT_EQ(saved, false);
   EXPECT_TRUE(fs::is_symlink(OnlyDataFile()));
-  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Can't read file: "), StartsWith("Can't save the file: ")));
+  // The read has told it: a save left undone on purpose is no failure to put before the player.
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Can't read file: ")));
+  EXPECT_EQ(SaveTrouble::Current(), std::nullopt);
 
   SecurePrefs::ClearData();
   SecurePrefs::SaveData("save", {1});

@@ -31,6 +31,7 @@ namespace {
 constexpr float kTutorialDelay = 2;    // seconds
 constexpr float kPrepareDelay = 0.3f;  // seconds
 constexpr int kFramesBetweenPreparing = 3;
+constexpr float kSecondsBetweenRefreshes = 4;
 
 bool InBattle() { return GameInfo::logic && GameInfo::logic->IsGameProgressing(); }
 
@@ -100,17 +101,21 @@ void State_Game::OnStart() {
 }
 
 // The popups that open by themselves in a battle, or at its end, show at once: their templates are read and their
-// drawings rasterised ahead, a popup every few frames once the battle's own first frames have gone by.
+// drawings rasterised ahead, a popup every few frames once the battle's own first frames have gone by. Then one every
+// few seconds, in turn, so that the rasters of those that have not opened for a while are not let go of for others.
 Routine State_Game::PreparePopups() {
   static constexpr std::array kPopups{&TypeName<Popup_SupplyChoice>, &TypeName<Popup_LuckyTrain>,
                                       &TypeName<Popup_GoldChest>,    &TypeName<Popup_Revive>,
                                       &TypeName<Popup_Win>,          &TypeName<Menus::Popup_EndGame::Popup_Lose>,
                                       &TypeName<Popup_Pause>};
   co_await RealSeconds(kPrepareDelay);
-  for (const auto name : kPopups) {
-    if (!BattleIsOn()) co_return;
-    Quorvel::GameManager::PreparePopupAhead(name());
-    for (int frame = 0; frame < kFramesBetweenPreparing; ++frame) co_await NextFrame();
+  for (size_t turn = 0; BattleIsOn(); ++turn) {
+    Quorvel::GameManager::PreparePopupAhead(kPopups[turn % kPopups.size()]());
+    if (turn + 1 < kPopups.size()) {
+      for (int frame = 0; frame < kFramesBetweenPreparing; ++frame) co_await NextFrame();
+    } else {
+      co_await RealSeconds(kSecondsBetweenRefreshes);
+    }
   }
 }
 

@@ -70,7 +70,13 @@ void OpenTimes::RunFrame(const std::function<void()>& frame, size_t line) {
   const double ms = ProcessorMs() - start;
   if (paced) std::this_thread::sleep_until(wallStart + std::chrono::microseconds(1'000'000 / 60));
 
-  if (settling) {
+  std::vector<std::string> now = OpenNow();
+  // The topmost of what was not open before: a popup that comes back into view has not opened.
+  const auto opened = std::find_if(now.rbegin(), now.rend(), [this](const std::string& name) {
+    return std::find(open.begin(), open.end(), name) == open.end();
+  });
+  // A frame that opens something is that opening's, not a part of the half second after the one before.
+  if (settling && opened == now.rend()) {
     settling->after.push_back(ms);
     if (settling->after.size() == kFramesToSettle) Write(*std::exchange(settling, std::nullopt));
   }
@@ -84,12 +90,7 @@ void OpenTimes::RunFrame(const std::function<void()>& frame, size_t line) {
     held->ms += ms;
     if (drawn) settling = *std::exchange(held, std::nullopt);
   }
-  std::vector<std::string> now = OpenNow();
   if (!now.empty() && now.front() == kBattle) battleFrames.push_back(ms);
-  // The topmost of what was not open before: a popup that comes back into view has not opened.
-  const auto opened = std::find_if(now.rbegin(), now.rend(), [this](const std::string& name) {
-    return std::find(open.begin(), open.end(), name) == open.end();
-  });
   if (opened != now.rend()) {
     if (settling) Write(*std::exchange(settling, std::nullopt));
     if (held) Write(*std::exchange(held, std::nullopt));

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "game/battle/input/battle_tutorial_logic.h"
 #include "game/battle/input/joystick_controller.h"
@@ -94,6 +95,10 @@ void State_Game::OnStart() {
   JoystickController::SetTarget(GameInfo::Player().presenter);
   JoystickController::SetIsActive(true);
   SetupHud();
+  // The alerts show in the battle's first seconds, before the popups are prepared.
+  for (const Ref<Node>& alert : {waveAlertPanel, bossAlertPanel}) {
+    if (const Ref<LayoutRect> place = alert->Get<LayoutRect>()) Canvas::PrepareHidden(*place);
+  }
   DelayCall(kTutorialDelay, [this] {
     if (BattleIsOn()) BattleTutorialLogic::Run();
   });

@@ -4,30 +4,27 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <ctime>
 #include <numeric>
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_START_INSTRUMENTATION
-#define CALLGRIND_STOP_INSTRUMENTATION
-#endif
 
-#include "bare_world.h"
 #include "crowd_battle.h"
 #include "desktop/command_line.h"
 #include "desktop/home.h"
 #include "desktop/launch.h"
 #include "driver/temporary_home.h"
+#include "engine/physics/shape.h"
 #include "engine/platform/files.h"
 #include "engine/render/display.h"
 #include "engine/render/graphics.h"
 #include "engine/runtime/application.h"
+#include "game/battle/arena/spawn_points.h"
 #include "game/battle/entities/enemy_presenter_base.h"
 #include "game/battle/modes/game_logic.h"
 #include "game/battle/player/player_logic.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/battle/systems/damage_notify_system.h"
+#include "late_battles.h"
+#include "meter.h"
+#include "step_recording.h"
 #include "support/allocations.h"
 #include "weapon_damage.h"
 
@@ -41,45 +38,138 @@ constexpr int kLargeCrowd = 10000;
 constexpr int kGems = 2000;
 constexpr std::array<std::string_view, 6> kEvolvedWeapons{"kunai",       "arrow", "boomerang",
                                                           "thunderbolt", "blade", "rocket"};
+constexpr float kStill = 0.02f;
+constexpr int kLeastWarmSeconds = 10;
+constexpr int kMostWarmSeconds = 60;
+constexpr std::string_view kLateBattles[] = {"dune_highway_late.json", "frost_depot_late.json"};
 
-// Of the whole process since its start. Unlike the wall clock, it hardly feels what else the machine is doing.
-double ProcessorMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+// Of the whole process since its start.
+double ProcessMs() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 void Print(std::string_view name, double value) { fmt::print("{} {:.4g}\n", name, value); }
 
-struct Frames {
-  double meanMs = 0;
-  double medianMs = 0;
-  double p99Ms = 0;
-};
+double Percentile(std::vector<double> values, int percent) {
+  std::ranges::sort(values);
+  return values.empty() ? 0 : values[values.size() * percent / 100];
+}
 
-Frames MeasureFrames(CrowdBattle& battle, const std::string& crowd, int warmFrames, int measuredSeconds) {
-  for (int i = 0; i < warmFrames; ++i) battle.RunFrame();
-  const int count = measuredSeconds * 60;
+// A crowd measured second by second: a second of the battle, then the same second stepped by the physics library alone.
+struct Crowd {
+  Meter::Reading game{0, 0};  // added over the seconds
+  Meter::Reading bare{0, 0};
+  double bareSeconds = 0;  // simulated
+  double contacts = 0;     // a step, added over the seconds
+  double bareContacts = 0;
+  double distance = 0;  // added over the seconds
+  double bareDistance = 0;
+  double alive = 0;
   std::vector<double> frameMs;
   Graphics::Stats most;
-  for (int i = 0; i < count; ++i) {
-    const double start = ProcessorMs();
-    battle.RunFrame();
-    frameMs.push_back(ProcessorMs() - start);
-    most.drawCalls = std::max(most.drawCalls, Graphics::LastFrame().drawCalls);
-    most.renderers = std::max(most.renderers, Graphics::LastFrame().renderers);
+  int warmSeconds = 0;
+  int seconds = 0;
+
+  double MsPerSecond() const { return game.ms / seconds; }
+  double BareMsPerSecond() const { return bare.ms / bareSeconds; }
+  double InstructionsPerSecond() const { return game.instructions / seconds; }
+  double BareInstructionsPerSecond() const { return bare.instructions / bareSeconds; }
+};
+
+// Until the crowd has stopped growing and closing in: over the last simulated second it has grown, and its median
+// distance from the player fallen, by less than `kStill`.
+int WarmUp(CrowdBattle& battle) {
+  float distanceBefore = 1e9f;
+  int aliveBefore = 0;
+  for (int second = 1; second <= kMostWarmSeconds; ++second) {
+    for (int i = 0; i < 60; ++i) {
+      battle.Steer();
+      battle.RunFrame();
+    }
+    const float distance = battle.MedianDistance();
+    const int alive = battle.Alive();
+    if (second >= kLeastWarmSeconds && distance > distanceBefore * (1 - kStill) &&
+        static_cast<float>(alive) < static_cast<float>(aliveBefore) * (1 + kStill))
+      return second;
+    distanceBefore = distance;
+    aliveBefore = alive;
   }
-  std::ranges::sort(frameMs);
+  return kMostWarmSeconds;
+}
+
+bool IsPlayer(const b2Body& body) {
+  // Box2D gives its user data only to those who may change it, which the engine makes the fixture's shape.
+  b2Fixture* fixture = const_cast<b2Body&>(body).GetFixtureList();
+  const auto* shape = fixture ? reinterpret_cast<const Shape*>(fixture->GetUserData().pointer) : nullptr;
+  return shape && shape->GetNode()->IsWithin(*GameInfo::Player().presenter->GetNode());
+}
+
+Crowd MeasureCrowd(CrowdBattle& battle, int enemies, int seconds) {
+  Crowd crowd;
+  crowd.warmSeconds = WarmUp(battle);
+  Meter::Instrument();
+  StepRecording recording(IsPlayer, [] { return Vec2(PlayerPosition()); });
+  const std::string name = std::to_string(enemies);
+  for (int second = 0; second < seconds; ++second) {
+    recording.Start();
+    Meter meter;
+    meter.Begin();
+    for (int i = 0; i < 60; ++i) {
+      {
+        const Meter::Leave leave;
+        battle.Steer();
+      }
+      const double start = Meter::ThreadMs();
+      const double left = Meter::LeftMs();
+      battle.RunFrame();
+      crowd.frameMs.push_back(Meter::ThreadMs() - start - (Meter::LeftMs() - left));
+      crowd.most.drawCalls = std::max(crowd.most.drawCalls, Graphics::LastFrame().drawCalls);
+      crowd.most.renderers = std::max(crowd.most.renderers, Graphics::LastFrame().renderers);
+    }
+    const Meter::Reading game = meter.End("game " + name);
+    recording.Stop();
+    const StepRecording::Bare bare = recording.StepBare();
+
+    crowd.game.ms += game.ms;
+    crowd.game.instructions += game.instructions;
+    crowd.bare.ms += bare.reading.ms;
+    crowd.bare.instructions += bare.reading.instructions;
+    crowd.bareSeconds += bare.steps * Time::kPhysicsStep;
+    crowd.contacts += recording.ContactsPerStep();
+    crowd.bareContacts += bare.contactsPerStep;
+    crowd.distance += recording.MedianDistance();
+    crowd.bareDistance += bare.medianDistance;
+    crowd.alive += battle.Alive();
+    ++crowd.seconds;
+  }
+  return crowd;
+}
+
+void PrintCrowd(const Crowd& crowd, int enemies) {
+  const auto print = [&](std::string_view name, double value) { Print(fmt::format("{}_{}", name, enemies), value); };
   rusage usage;
   getrusage(RUSAGE_SELF, &usage);
-
-  const Frames frames{std::reduce(frameMs.begin(), frameMs.end()) / count, frameMs[count / 2],
-                      frameMs[count * 99 / 100]};
-  const auto print = [&](std::string_view name, double value) { Print(fmt::format("{}_{}", name, crowd), value); };
-  print("mean_frame_ms", frames.meanMs);
-  print("median_frame_ms", frames.medianMs);
-  print("p99_frame_ms", frames.p99Ms);
-  print("p99_over_median_frame", frames.p99Ms / frames.medianMs);
-  print("draw_calls", most.drawCalls);
-  print("renderers_in_view", most.renderers);
+  const double median = Percentile(crowd.frameMs, 50);
+  const double p99 = Percentile(crowd.frameMs, 99);
+  print("warm_seconds", crowd.warmSeconds);
+  print("enemies_alive", crowd.alive / crowd.seconds);
+  print("median_distance", crowd.distance / crowd.seconds);
+  print("bare_median_distance", crowd.bareDistance / crowd.seconds);
+  print("contacts_per_step", crowd.contacts / crowd.seconds);
+  print("bare_contacts_per_step", crowd.bareContacts / crowd.seconds);
+  print("ms_per_second", crowd.MsPerSecond());
+  print("bare_physics_ms_per_second", crowd.BareMsPerSecond());
+  print("game_over_bare_physics", crowd.MsPerSecond() / crowd.BareMsPerSecond());
+  if (Meter::Counts()) {
+    print("instructions_per_second", crowd.InstructionsPerSecond());
+    print("bare_physics_instructions_per_second", crowd.BareInstructionsPerSecond());
+    print("game_over_bare_physics_instructions", crowd.InstructionsPerSecond() / crowd.BareInstructionsPerSecond());
+  }
+  print("mean_frame_ms", std::reduce(crowd.frameMs.begin(), crowd.frameMs.end()) / crowd.frameMs.size());
+  print("median_frame_ms", median);
+  print("p99_frame_ms", p99);
+  print("p99_over_median_frame", p99 / median);
+  print("draw_calls", crowd.most.drawCalls);
+  print("renderers_in_view", crowd.most.renderers);
   print("peak_memory_mb", static_cast<double>(usage.ru_maxrss) / 1024);
-  return frames;
 }
 
 // Goes the way of a weapon's hit, through the player's abilities, and is too weak to kill.
@@ -111,23 +201,33 @@ void MeasureHits(CrowdBattle& battle) {
         for (int i = 0; i < attacksOnEach; ++i) GameInfo::logic->Attack(weapon, *enemy);
       }
     });
-    for (int i = 0; i < 60; ++i) battle.RunFrame();
+    for (int i = 0; i < 60; ++i) {
+      battle.Steer();
+      battle.RunFrame();
+    }
   }
   notifications.UnRegister(&weapon);
   Print("allocations_per_hit", static_cast<double>(allocations) / hits);
 }
 
-// For a profile: one crowd alone, warmed as above, then so many frames, which are all that a profiler that heeds the
-// start and stop requests counts.
-void MeasureCrowdAlone(int enemies, int frames) {
-  CrowdBattle battle(enemies, kGems, kEvolvedWeapons);
-  for (int i = 0; i < 5 * 60; ++i) battle.RunFrame();
-  CALLGRIND_START_INSTRUMENTATION;
-  const double start = ProcessorMs();
-  for (int i = 0; i < frames; ++i) battle.RunFrame();
-  const double spent = ProcessorMs() - start;
-  CALLGRIND_STOP_INSTRUMENTATION;
-  Print(fmt::format("ms_per_second_{}", enemies), spent / frames * 60);
+void MeasureLateBattles(const std::filesystem::path& folder, bool paced) {
+  std::vector<double> all;
+  std::vector<double> plain;
+  for (const std::string_view file : kLateBattles) {
+    const LateBattle battle = PlayLateBattle(folder / file, paced);
+    const std::string name(file.substr(0, file.find('.')));
+    Print(fmt::format("late_battle_frames_{}", name), static_cast<double>(battle.frameMs.size()));
+    Print(fmt::format("late_battle_most_enemies_{}", name), battle.mostEnemies);
+    Print(fmt::format("late_battle_won_{}", name), battle.won);
+    Print(fmt::format("late_battle_frame_max_ms_{}", name), std::ranges::max(battle.frameMs));
+    all.insert(all.end(), battle.frameMs.begin(), battle.frameMs.end());
+    plain.insert(plain.end(), battle.plainMs.begin(), battle.plainMs.end());
+  }
+  Print("late_battle_frame_median_ms", Percentile(all, 50));
+  Print("late_battle_frame_p99_ms", Percentile(all, 99));
+  // The frames that neither open, show nor close a popup: the crowd's.
+  Print("late_battle_plain_frame_p99_ms", Percentile(plain, 99));
+  Print("late_battle_plain_frame_max_ms", plain.empty() ? 0 : std::ranges::max(plain));
 }
 
 std::function<bool(const std::string&)> Count(int& into) {
@@ -142,14 +242,24 @@ std::function<bool(const std::string&)> Count(int& into) {
 int main(int argc, char** argv) {
   return Launch::Guard("varrow-bench", [&] {
     int crowdAlone = 0;
-    int bareAlone = 0;
-    int frames = 60;
+    int seconds = 1;
+    bool lateAlone = false;
+    bool paced = false;
     const auto options = ParseCommandLine(
         argc, argv, "varrow-bench", "Measures battles. docs/performance.md explains the figures.",
-        {{"--crowd", "ENEMIES", "a number of enemies, whose battle alone is played: --frames frames after 5 s",
+        {{"--crowd", "ENEMIES", "a number of enemies, whose battle alone is measured, --seconds seconds once warm",
           Count(crowdAlone)},
-         {"--bare", "DISCS", "a number of discs, whose bare world alone is stepped: 5 s after 1 s", Count(bareAlone)},
-         {"--frames", "COUNT", "a number of frames that --crowd measures (60 unless given)", Count(frames)}});
+         {"--seconds", "COUNT", "a number of simulated seconds that --crowd measures (1 unless given)", Count(seconds)},
+         {"--late", "", "only the late battles",
+          [&](const std::string&) {
+            lateAlone = true;
+            return true;
+          }},
+         {"--paced", "", "the late battles' frames take at least 1/60 s of the wall clock each",
+          [&](const std::string&) {
+            paced = true;
+            return true;
+          }}});
     if (!options) return EXIT_SUCCESS;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is known
     Random::Seed(1);
@@ -164,49 +274,39 @@ int main(int argc, char** argv) {
     Boot::Start(options->scene);
     Application::RunFrame(1.0 / 60);
     Graphics::DrawFrameDry();
-    Print("first_frame_ms", ProcessorMs());
+    Print("first_frame_ms", ProcessMs());
     for (int i = 0; i < kBootFrames; ++i) Application::RunFrame(1.0 / 60);
     if (crowdAlone > 0) {
-      MeasureCrowdAlone(crowdAlone, frames);
+      CrowdBattle battle(crowdAlone, kGems, kEvolvedWeapons);
+      PrintCrowd(MeasureCrowd(battle, crowdAlone, seconds), crowdAlone);
       return EXIT_SUCCESS;
     }
-    if (bareAlone > 0) {
-      CALLGRIND_START_INSTRUMENTATION;
-      Print(fmt::format("bare_physics_ms_per_second_{}", bareAlone), BarePhysicsMsPerSecond(bareAlone, 1, 5));
+    if (lateAlone) {
+      MeasureLateBattles(VARROW_LATE_PROFILES, paced);
       return EXIT_SUCCESS;
     }
 
-    // A simulated second is 60 frames. The large crowd is measured for a short while only: its frames are slow.
-    double smallCost = 0;
+    Crowd small;
     {
       CrowdBattle battle(kSmallCrowd, kGems, kEvolvedWeapons);
-      smallCost = 60 * MeasureFrames(battle, std::to_string(kSmallCrowd), 5 * 60, 20).meanMs;
+      small = MeasureCrowd(battle, kSmallCrowd, 20);
+      PrintCrowd(small, kSmallCrowd);
       MeasureHits(battle);
     }
-    double largeCost = 0;
+    Crowd large;
     {
       CrowdBattle battle(kLargeCrowd, kGems, kEvolvedWeapons);
-      largeCost = 60 * MeasureFrames(battle, std::to_string(kLargeCrowd), 30, 1).meanMs;
+      large = MeasureCrowd(battle, kLargeCrowd, 2);
+      PrintCrowd(large, kLargeCrowd);
     }
-    // The same two crowds once they have closed in, when each enemy is pressed by all its neighbours.
-    std::array<double, 2> closedInCost{};
-    for (size_t i = 0; const int enemies : {kSmallCrowd, kLargeCrowd}) {
-      CrowdBattle battle(enemies, kGems, kEvolvedWeapons, kClosedInSpread);
-      closedInCost[i++] = 60 * MeasureFrames(battle, fmt::format("closed_in_{}", enemies), 60, 1).meanMs;
+    Print(fmt::format("growth_{}_to_{}", kSmallCrowd, kLargeCrowd), large.MsPerSecond() / small.MsPerSecond());
+    Print(fmt::format("bare_physics_growth_{}_to_{}", kSmallCrowd, kLargeCrowd),
+          large.BareMsPerSecond() / small.BareMsPerSecond());
+    if (Meter::Counts()) {
+      Print(fmt::format("growth_instructions_{}_to_{}", kSmallCrowd, kLargeCrowd),
+            large.InstructionsPerSecond() / small.InstructionsPerSecond());
     }
-    const double bareSmall = BarePhysicsMsPerSecond(kSmallCrowd, 1, 20);
-    const double bareLarge = BarePhysicsMsPerSecond(kLargeCrowd, 0.5f, 1);
-    Print(fmt::format("ms_per_second_{}", kSmallCrowd), smallCost);
-    Print(fmt::format("ms_per_second_{}", kLargeCrowd), largeCost);
-    Print(fmt::format("bare_physics_ms_per_second_{}", kSmallCrowd), bareSmall);
-    Print(fmt::format("bare_physics_ms_per_second_{}", kLargeCrowd), bareLarge);
-    Print(fmt::format("game_over_bare_physics_{}", kSmallCrowd), smallCost / bareSmall);
-    Print(fmt::format("growth_{}_to_{}", kSmallCrowd, kLargeCrowd), largeCost / smallCost);
-    Print(fmt::format("bare_physics_growth_{}_to_{}", kSmallCrowd, kLargeCrowd), bareLarge / bareSmall);
-    Print(fmt::format("growth_closed_in_{}_to_{}", kSmallCrowd, kLargeCrowd), closedInCost[1] / closedInCost[0]);
-    Print(fmt::format("bare_physics_growth_closed_in_{}_to_{}", kSmallCrowd, kLargeCrowd),
-          BarePhysicsMsPerSecond(kLargeCrowd, 1, 1, kClosedInSpread) /
-              BarePhysicsMsPerSecond(kSmallCrowd, 1, 1, kClosedInSpread));
+    MeasureLateBattles(VARROW_LATE_PROFILES, paced);
     MeasureWeaponDamage();
     return EXIT_SUCCESS;
   });

@@ -26,13 +26,19 @@ void MeasureWeaponDamage() {
   defaults.clear();
   for (const WeaponRow& row : kWeaponRows) {
     const Shared<SupplyDefinition> weapon = SupplyNamed(row.name);
-    CrowdBattle battle(kEnemies, 0);
+    CrowdBattle battle(kEnemies, 0, {}, CrowdBattle::Walk::InCircles);
     PlayerLogic& logic = *GameInfo::Player().logic;
     for (int level = 1; level <= kLevel; ++level) logic.LearnNextLevel(weapon);
-    for (int i = 0; i < kWarmFrames; ++i) battle.RunFrame();
+    for (int i = 0; i < kWarmFrames; ++i) {
+      battle.Steer();
+      battle.RunFrame();
+    }
     const Info::PlayerStats& stats = GameInfo::Player().stats;
     const float before = stats.enemyDamageValue.ValueOf(weapon->id);
-    for (int i = 0; i < kMeasuredFrames; ++i) battle.RunFrame();
+    for (int i = 0; i < kMeasuredFrames; ++i) {
+      battle.Steer();
+      battle.RunFrame();
+    }
     const float damage = stats.enemyDamageValue.ValueOf(weapon->id) - before;
     fmt::print("dps_{} {:.4g}\n", row.name, damage * 60 / kMeasuredFrames);
   }

@@ -1,8 +1,12 @@
+#include <fmt/format.h>
+
+#include <cctype>
 #include <random>
 
 #include "desktop/command_line.h"
 #include "desktop/home.h"
 #include "desktop/launch.h"
+#include "desktop/launch_error.h"
 #include "desktop/main_loop.h"
 #include "desktop/window.h"
 #include "engine/audio/audio.h"
@@ -15,8 +19,21 @@ int64_t Entropy() {
   return std::uniform_int_distribution<int64_t>()(device);
 }
 
+// The player may have started the game from a menu, where nobody reads standard error.
+Home OpenHome(const LaunchOptions& options) {
+  try {
+    return Home(options.home.empty() ? Home::DefaultFolder().string() : options.home, Entropy());
+  } catch (const LaunchError& error) {
+    std::string text =
+        fmt::format("{}.\n\nMend the folder, or free some space, then start the game again.", error.what());
+    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    ShowErrorWindow(text);
+    throw;
+  }
+}
+
 void Play(const LaunchOptions& options) {
-  const Home home(options.home.empty() ? Home::DefaultFolder().string() : options.home, Entropy());
+  const Home home = OpenHome(options);
   const Window window(options.size);
   MainLoop loop(window);
   Launch::InstallServices(home, options.notification);

@@ -91,3 +91,9 @@ glm::vec2 Window::ToPixels(int x, int y) const {
   SDL_GetWindowSize(window.get(), &points.x, &points.y);
   return Vec2(x, y) * Display::WindowSize() / Vec2(glm::max(points, 1));
 }
+
+void ShowErrorWindow(std::string_view text) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
+  const std::string message(text);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Varrow can't start", message.c_str(), nullptr);
+}

@@ -11,6 +11,10 @@ struct SDL_Window;
 // The window's icon, which no asset refers to: only the shell loads it.
 inline constexpr std::string_view kWindowIcon = "Art/Brand/app_icon";
 
+// A window of its own that tells the player why the game cannot go on, for a fault that they may mend, such as a home
+// folder that cannot be used. Returns once it is closed, or at once where there is no display to show it on.
+void ShowErrorWindow(std::string_view text);
+
 // The game's window, which the engine draws into for as long as it lives.
 class Window {
  public:

@@ -71,6 +71,7 @@
 #include "game/ui/framework/types.h"
 #include "game/ui/purchase/types.h"
 #include "game/ui/types.h"
+#include "game/ui/ui_storage_notice.h"
 
 namespace Boot {
 namespace {
@@ -164,6 +165,7 @@ void Start(std::string_view scene) {
       {BeforeFirstScene, Timer::InitializeTimer},
 
       {AfterFirstScene, Varrow::Loading::OnRuntimeInitialize, InScenes::FirstOnly},
+      {AfterFirstScene, Varrow::UiStorageNotice::Initialize, InScenes::FirstOnly},
       {AfterFirstScene, Profile::OnInitialize},
       {AfterFirstScene, Varrow::App::RuntimeInitialize},
       {AfterFirstScene, Varrow::EnergyManager::OnInitialize},

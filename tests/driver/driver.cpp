@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 
 #include "desktop/launch.h"
 #include "driver/arguments.h"
 #include "driver/fixture_controls.h"
+#include "driver/lines/lines.h"
 #include "driver/state.h"
 #include "engine/canvas/input.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/platform/files.h"
@@ -52,6 +55,7 @@ void Driver::StartGame() {
   Time::SetRealClock([this] { return static_cast<double>(elapsed) / kFramesPerSecond; });
   Calendar::Simulate(progress.clock);
   Files::SetWriteMode(Files::WriteMode::Immediate);
+  if (progress.fault) InstallFaultGates();
   if (run.options.size) Display::SetWindowSize(run.options.size->x, run.options.size->y);
   if (!run.openTimes.empty()) openTimes.emplace(run.openTimes, run.paced);
 
@@ -70,6 +74,11 @@ void Driver::PlayLines() {
   }
   for (size_t line = 0; line < progress.line; ++line) {
     if (script[line].verb == "allow") script[line].action(*this);
+  }
+  // Died at a fault in the middle of a line, the player finds the way back to the main menu and plays it again.
+  if (std::exchange(progress.faultKilled, false)) {
+    Arguments none("", {});
+    Lines::Menu(none)(*this);
   }
   for (; progress.line < script.size() || ReadOn(); ++progress.line) {
     const ScriptLine& line = script[progress.line];
@@ -155,6 +164,7 @@ void Driver::RequireForeground() const {
 }
 
 void Driver::QuitGame() {
+  Log::Info("The game quits");
   Application::Quit();
   errors.Judge();
 }
@@ -175,6 +185,41 @@ void Driver::HandOver(double secondsAway) {
   errors.Judge();
   progress.clock = Calendar::Now().AddSeconds(secondsAway);
   ++progress.line;
+}
+
+void Driver::ArmFault(Fault fault) {
+  progress.fault = fault;
+  progress.operations = 0;
+  InstallFaultGates();
+}
+
+void Driver::InstallFaultGates() {
+  Files::SetWriteGate(
+      [this](Files::WriteStep step, const std::string& path) { return CountOperation(EnumName(step), path); });
+  Files::SetOperationGate([this](Files::Operation operation, const std::string& path) {
+    return CountOperation(EnumName(operation), path);
+  });
+}
+
+int Driver::CountOperation(std::string_view what, const std::string& path) {
+  const Fault& fault = *progress.fault;
+  const int64_t number = ++progress.operations;
+  const std::string file =
+      std::filesystem::path(path).lexically_relative(std::filesystem::absolute(run.options.home)).string();
+  if (fault.number == 0) {
+    fmt::print("file operation {}: {} {}\n", number, what, file);
+    std::fflush(stdout);  // before a kill can lose it
+  }
+  if (number != fault.number) return 0;
+  if (!fault.kill) {
+    Log::Info("File operation {} fails: {} {}", number, what, file);
+    return fault.error;
+  }
+  Log::Info("Killed before file operation {}: {} {}", number, what, file);
+  progress.clock = Calendar::Now();
+  progress.killed = progress.faultKilled = true;
+  std::raise(SIGKILL);
+  std::abort();
 }
 
 int64_t Driver::Seed() const {

@@ -42,6 +42,9 @@ class Driver {
   [[noreturn]] void EndProcess(double secondsAway);
   [[noreturn]] void Kill(double secondsAway);
 
+  // From now on every file operation is counted, and the fault's own one fails.
+  void ArmFault(Fault fault);
+
   ErrorWatch& Errors() { return errors; }
   int64_t Seed() const;  // of this process
   // Where a screenshot that the script names is written.
@@ -55,6 +58,9 @@ class Driver {
   // Of a followed script: reads standard input until the next line to play has come. Answers false at its end.
   bool ReadOn();
   void HandOver(double secondsAway);
+  void InstallFaultGates();
+  // Answers the error of the operation that the gates are asked about. Counting alone, it prints each.
+  int CountOperation(std::string_view what, const std::string& path);
 
   const Run& run;
   Progress& progress;

@@ -59,5 +59,6 @@ int PlayScript(Run run) {
     if (WIFEXITED(status) && WEXITSTATUS(status) != 0) return EXIT_FAILURE;  // it has said why
     ++progress.process;
   } while (progress.line < run.script.size() || (progress.followed && !progress.inputEnded));
+  if (progress.fault) fmt::print("file operations: {}\n", progress.operations);
   return EXIT_SUCCESS;
 }

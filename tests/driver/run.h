@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "desktop/command_line.h"
 #include "driver/script.h"
@@ -27,6 +28,13 @@ struct FollowedText {
   char text[kCapacity];
 };
 
+// A file operation that is to fail, counted over all the processes of a run.
+struct Fault {
+  int64_t number = 0;  // of the operation, from 1; 0 only counts them
+  bool kill = false;   // the process dies just before it
+  int error = 0;       // or else it fails with this
+};
+
 // How far a run has come. It lies in memory that outlives each process of the game.
 struct Progress {
   size_t line = 0;  // the one being played, or the one at which the next process goes on
@@ -35,6 +43,9 @@ struct Progress {
   bool killed = false;               // the process ended as the script said, though by a signal
   FollowedText* followed = nullptr;  // for a followed script
   bool inputEnded = false;           // of a followed script
+  std::optional<Fault> fault;        // armed by the script
+  int64_t operations = 0;            // since it was armed
+  bool faultKilled = false;          // the process died at the fault, in the middle of a line
 };
 
 // Plays the script, in a new process for each start of the game. Answers the exit status. Call it before anything of

@@ -15,8 +15,9 @@ class ProgramTest : public EngineTest {
     std::string log;
   };
 
-  // `command` begins with a program's name, or with "NAME=value" words for its environment.
-  Result Execute(std::vector<std::string> command, const std::string& input = {});
+  // `command` begins with a program's name, or with "NAME=value" words for its environment. Calls that name a folder of
+  // the scratch folder of their own for the input, output and log may run at the same time.
+  Result Execute(std::vector<std::string> command, const std::string& input = {}, const std::string& folder = ".");
   // The options that start a scene of tests/fixture.
   static std::vector<std::string> OnFixture(std::vector<std::string> command, const std::string& scene);
 

@@ -8,7 +8,8 @@
 // The stand-in's own small JSON files. A failure is a warning: the game must run without them.
 namespace Plugin {
 
-// Does not call `read` for a missing file.
+// Does not call `read` for a missing file. A file that is there but cannot be read, or that `read` refuses, is kept:
+// the next WriteJson to it first renames it to "<path>.damaged" (or ".damaged2", ...), and fails if it cannot.
 void ReadJson(const std::string& path, const std::function<void(const Json&)>& read);
 bool WriteJson(const std::string& path, const Json& json);
 

@@ -22,6 +22,7 @@ class StoreSheet final : public Component {
 
   void Describe(Fields& fields) override;
   void Close(bool bought);
+  bool IsDeciding() const { return static_cast<bool>(decided); }  // false once it is closing
 
  private:
   void OnCreate() override;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
@@ -13,32 +14,101 @@ using Library = nlohmann::ordered_json;
 
 constexpr int kDeepestNesting = 200;  // what follows recurses, and the text may come from outside
 
-Json FromLibrary(const Library& value, int depth) {
-  if (depth > kDeepestNesting) throw JsonError("nested too deeply");
-  if (value.is_object()) {
-    Json::Object members;
-    members.reserve(value.size());
-    for (const auto& [key, member] : value.items()) members.emplace_back(key, FromLibrary(member, depth + 1));
-    return members;
+// Builds the value as the parser reads it. The library's own tree would look up every key among those before it,
+// which takes time in the square of an object's size; a text from outside may hold an object of any size.
+class Builder {
+ public:
+  Json Take() { return std::move(root); }
+  const std::string& Error() const { return error; }
+
+  bool null() { return Put(Json()); }
+  bool boolean(bool value) { return Put(value); }
+  bool number_integer(int64_t value) { return Put(value); }
+  bool number_unsigned(uint64_t value) {
+    return value > INT64_MAX ? Put(static_cast<double>(value)) : Put(static_cast<int64_t>(value));
   }
-  if (value.is_array()) {
-    Json::Array items;
-    items.reserve(value.size());
-    for (const Library& item : value) items.push_back(FromLibrary(item, depth + 1));
-    return items;
+  bool number_float(double value, const std::string&) { return Put(value); }
+  bool string(std::string& value) { return Put(std::move(value)); }
+  bool binary(Library::binary_t&) { return Put(Json()); }  // JSON text holds none
+  bool start_object(size_t) { return Open(Json::Object()); }
+  bool key(std::string& name) {
+    open.back().key = std::move(name);
+    return true;
   }
-  if (value.is_string()) return value.get_ref<const std::string&>();
-  if (value.is_boolean()) return value.get<bool>();
-  if (value.is_number_unsigned() && value.get<uint64_t>() > INT64_MAX) return value.get<double>();
-  if (value.is_number_integer()) return value.get<int64_t>();
-  if (value.is_number()) return value.get<double>();
-  return {};
-}
+  bool end_object() { return Close(); }
+  bool start_array(size_t) { return Open(Json::Array()); }
+  bool end_array() { return Close(); }
+  bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& failure) {
+    const std::string_view message = failure.what();  // "[json.exception.parse_error.101] parse error at line ..."
+    error = message.substr(message.find("] ") + 2);
+    return false;
+  }
+
+ private:
+  struct Frame {
+    Json value;
+    std::string key;                                 // of the member that comes next, in an object
+    std::unordered_map<std::string, size_t> places;  // of the members so far
+  };
+
+  bool Open(Json value) {
+    if (TooDeep()) return false;
+    open.push_back({std::move(value), {}, {}});
+    return true;
+  }
+
+  bool TooDeep() {
+    if (open.size() <= kDeepestNesting) return false;
+    error = "nested too deeply";
+    return true;
+  }
+
+  bool Close() {
+    Json value = std::move(open.back().value);
+    open.pop_back();
+    return Put(std::move(value));
+  }
+
+  bool Put(Json value) {
+    if (TooDeep()) return false;
+    if (open.empty()) {
+      root = std::move(value);
+    } else if (open.back().value.IsArray()) {
+      open.back().value.Items().push_back(std::move(value));
+    } else {
+      // A key given twice keeps its first place and its last value.
+      Frame& object = open.back();
+      Json::Object& members = object.value.Members();
+      const auto [place, added] = object.places.try_emplace(object.key, members.size());
+      if (added) {
+        members.emplace_back(std::move(object.key), std::move(value));
+      } else {
+        members[place->second].second = std::move(value);
+      }
+    }
+    return true;
+  }
+
+  Json root;
+  std::vector<Frame> open;
+  std::string error;
+};
 
 Library ToLibrary(const Json& value) {
   if (value.IsObject()) {
     Library object = Library::object();
-    for (const auto& [key, member] : value.Members()) object[key] = ToLibrary(member);
+    // Straight into the library's list of members, since its own insert looks each key up among those before it.
+    auto& members = static_cast<Library::object_t::Container&>(object.get_ref<Library::object_t&>());
+    members.reserve(value.Members().size());
+    std::unordered_map<std::string_view, size_t> places;
+    for (const auto& [key, member] : value.Members()) {
+      const auto [place, added] = places.try_emplace(key, members.size());
+      if (added) {
+        members.emplace_back(key, ToLibrary(member));
+      } else {
+        members[place->second].second = ToLibrary(member);
+      }
+    }
     return object;
   }
   if (value.IsArray()) {
@@ -83,12 +153,12 @@ Json& Json::operator=(Json other) noexcept {
 }
 
 Json Json::Parse(std::string_view text) {
-  try {
-    return FromLibrary(Library::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true), 0);
-  } catch (const Library::exception& error) {
-    const std::string_view message = error.what();  // "[json.exception.parse_error.101] parse error at line ..."
-    throw JsonError(std::string(message.substr(message.find("] ") + 2)));
+  Builder builder;
+  if (!Library::sax_parse(text, &builder, nlohmann::detail::input_format_t::json, /*strict=*/true,
+                          /*ignore_comments=*/true)) {
+    throw JsonError(builder.Error());
   }
+  return builder.Take();
 }
 
 std::optional<Json> Json::TryParse(std::string_view text) {

@@ -12,8 +12,19 @@ int Scale(uint32_t bits, int min, int limit) {
   return static_cast<int>(min + static_cast<int64_t>(bits * width >> 32));
 }
 
+// Mixed into the seed of the looks' source, so that the two never run the same sequence.
+constexpr int64_t kLooksSalt = 0x6c6f6f6b73;
+
+float ValueOf(uint32_t bits) {
+  constexpr float kLargest24Bit = (1 << 24) - 1;
+  return static_cast<float>(bits >> 8) / kLargest24Bit;
+}
+
+Vec2 PointInUnitCircle(float angle, float value) { return Math::Direction(angle) * std::sqrt(value); }
+
 struct SharedSource {
   RandomGenerator generator{std::random_device()()};
+  RandomGenerator looks{std::random_device()()};
   std::function<uint32_t()> replacement;
 };
 
@@ -47,23 +58,37 @@ double RandomGenerator::NextDouble() { return std::ldexp(NextBits(), -32); }
 
 namespace Random {
 
-void Seed(int64_t seed) { Source().generator = RandomGenerator(seed); }
+void Seed(int64_t seed) {
+  Source().generator = RandomGenerator(seed);
+  Source().looks = RandomGenerator(seed ^ kLooksSalt);
+}
 void SetSource(std::function<uint32_t()> source) { Source().replacement = std::move(source); }
 
 uint32_t Bits() { return Source().replacement ? Source().replacement() : Source().generator.NextBits(); }
 
-float Value() {
-  constexpr float kLargest24Bit = (1 << 24) - 1;
-  return static_cast<float>(Bits() >> 8) / kLargest24Bit;
-}
+float Value() { return ValueOf(Bits()); }
 
 float Range(float min, float max) { return std::lerp(min, max, Value()); }
 int Range(int min, int limit) { return min < limit ? Scale(Bits(), min, limit) : min; }
 
 Vec2 InsideUnitCircle() {
   const float angle = Range(0.0f, 360.0f);
-  const float radius = std::sqrt(Value());
-  return Math::Direction(angle) * radius;
+  return PointInUnitCircle(angle, Value());
 }
 
 }  // namespace Random
+
+namespace Random::Looks {
+
+RandomGenerator& Generator() { return Source().looks; }
+
+float Value() { return ValueOf(Generator().NextBits()); }
+float Range(float min, float max) { return std::lerp(min, max, Value()); }
+int Range(int min, int limit) { return min < limit ? Scale(Generator().NextBits(), min, limit) : min; }
+
+Vec2 InsideUnitCircle() {
+  const float angle = Range(0.0f, 360.0f);
+  return PointInUnitCircle(angle, Value());
+}
+
+}  // namespace Random::Looks

@@ -21,10 +21,10 @@ class RandomGenerator {
   uint64_t state;
 };
 
-// The shared source. It starts from the system's entropy unless it is seeded.
+// The shared source, which a battle's rules draw from. It starts from the system's entropy unless it is seeded.
 namespace Random {
 
-void Seed(int64_t seed);
+void Seed(int64_t seed);  // seeds the looks' source too, apart from this one
 // Replaces the source of bits, to force a draw. An empty function brings the generator back.
 void SetSource(std::function<uint32_t()> source);
 
@@ -35,3 +35,15 @@ int Range(int min, int limit);      // [min, limit); min when the range is empty
 Vec2 InsideUnitCircle();
 
 }  // namespace Random
+
+// The source of what only changes looks or sound: pitches, volumes, interface particles, idle animations. It never
+// takes a draw from the shared source, so a battle plays the same whatever its sounds and pictures draw.
+namespace Random::Looks {
+
+float Value();                      // [0, 1], both ends included
+float Range(float min, float max);  // both ends included
+int Range(int min, int limit);      // [min, limit); min when the range is empty
+Vec2 InsideUnitCircle();
+RandomGenerator& Generator();
+
+}  // namespace Random::Looks

@@ -2,6 +2,7 @@
 
 // The one header that game code needs for bodies, shapes and queries. docs/physics.md tells how they behave.
 
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "engine/physics/shape.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/node.h"
+
+class b2World;
 
 // The answer of a query. It borrows its memory and gives it back, so queries allocate nothing once warm, and a loop
 // over one may start another.
@@ -40,6 +43,9 @@ struct ShapeFilter {
 namespace Physics {
 
 inline constexpr float kGravity = 9.81f;  // downwards, in units a second squared, times a body's gravity scale
+// Of the physics library's solver, in each step.
+inline constexpr int kVelocityIterations = 3;
+inline constexpr int kPositionIterations = 1;
 
 // The shapes that overlap the circle, where their objects are at this moment: solids before triggers, so that gems
 // never crowd enemies out of a limited answer, and nearer centres first.
@@ -51,5 +57,9 @@ ShapeList OverlapCircle(Vec2 center, float radius, const ShapeFilter& filter = {
 void BeginStep();    // before a step's scripts: objects go back to where the simulation has them
 void Simulate();     // after them: moves the bodies and delivers the contacts
 void Interpolate();  // after the frame's steps: objects go to where they are drawn
+
+// For measurements: `watch` sees the physics library's world just before each of its steps, as it is then and with
+// the settings it steps with, until another watch (or none) replaces it. It must not change the world.
+void WatchSteps(std::function<void(const b2World&)> watch);
 
 }  // namespace Physics

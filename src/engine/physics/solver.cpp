@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kVelocityIterations = 3;
-constexpr int kPositionIterations = 1;
+using Physics::kPositionIterations;
+using Physics::kVelocityIterations;
 
 b2BodyType TwinType(BodyType type) {
   return type == BodyType::Dynamic ? b2_dynamicBody : type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody;
@@ -133,6 +133,7 @@ void Solver::Teleport(Body& body) {
 void Solver::Step(bool sweep) {
   for (Journey& journey : journeys) BeginJourney(journey);
   world->SetContinuousPhysics(sweep);
+  if (watch) watch(*world);
   world->Step(Time::kPhysicsStep, kVelocityIterations, kPositionIterations);
   for (const Journey& journey : journeys) EndJourney(journey);
   journeys.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,8 @@ class Solver {
   // Puts the nodes between their poses before (0) and after (1) the last step.
   void Show(float blend);
   bool Showing() const { return showing; }
+
+  std::function<void(const b2World&)> watch;  // before each step
 
  private:
   struct Pose {

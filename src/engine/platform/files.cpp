@@ -30,6 +30,7 @@ struct State {
   std::string cacheFolder;
   WriteMode mode = WriteMode::Durable;
   std::function<int(WriteStep, const std::string&)> gate;
+  std::function<int(Operation, const std::string&)> operationGate;
   std::deque<PendingWrite> pending;
 };
 
@@ -53,7 +54,12 @@ std::string Explain(const std::string& path, int error) {
   return fmt::format("{}: {}", path, std::generic_category().message(error));
 }
 
-Outcome OutcomeOf(const std::string& path, int error) { return {error == 0 ? "" : Explain(path, error)}; }
+Outcome OutcomeOf(const std::string& path, int error) { return {error == 0 ? "" : Explain(path, error), error}; }
+
+int Gate(Operation operation, const std::string& path) {
+  const auto& gate = TheState().operationGate;
+  return gate ? gate(operation, path) : 0;
+}
 
 // The helpers below answer an errno value, or 0.
 
@@ -130,7 +136,8 @@ const std::string& CacheFolder() { return Required(TheState().cacheFolder); }
 Contents Read(const std::string& path) {
   Writer().WaitUntilIdle();
   ByteArray bytes;
-  const int error = ReadAll(path, bytes);
+  int error = Gate(Operation::Read, path);
+  if (error == 0) error = ReadAll(path, bytes);
   if (error == 0) return {ReadStatus::Read, std::move(bytes)};
   if (error == ENOENT && !Exists(path)) return {ReadStatus::Missing};  // a link that leads nowhere is not missing
   return {ReadStatus::Unreadable, {}, Explain(path, error)};
@@ -160,16 +167,25 @@ void WriteInBackground(std::string path, ByteArray bytes, std::function<void(con
 
 Outcome Remove(const std::string& path) {
   Writer().WaitUntilIdle();
-  const int error = ErrorOf(unlink(path.c_str()));
+  int error = Gate(Operation::Remove, path);
+  if (error == 0) error = ErrorOf(unlink(path.c_str()));
   return OutcomeOf(path, error == ENOENT ? 0 : error);
 }
 
 Outcome Rename(const std::string& from, const std::string& to) {
   if (Exists(to)) return OutcomeOf(to, EEXIST);
+  if (const int error = Gate(Operation::Move, from); error != 0) return OutcomeOf(from, error);
   return OutcomeOf(from, ErrorOf(rename(from.c_str(), to.c_str())));
 }
 
+std::string FreeName(const std::string& path, std::string_view word) {
+  std::string name = fmt::format("{}.{}", path, word);
+  for (int number = 2; Exists(name); ++number) name = fmt::format("{}.{}{}", path, word, number);
+  return name;
+}
+
 Outcome CreateFolder(const std::string& path) {
+  if (const int error = Gate(Operation::MakeFolder, path); error != 0) return OutcomeOf(path, error);
   std::error_code error;
   fs::create_directories(path, error);
   return OutcomeOf(path, error.value());
@@ -215,6 +231,10 @@ void SetWriteMode(WriteMode mode) {
 void SetWriteGate(std::function<int(WriteStep, const std::string&)> gate) {
   Writer().WaitUntilIdle();
   TheState().gate = std::move(gate);
+}
+
+void SetOperationGate(std::function<int(Operation, const std::string&)> gate) {
+  TheState().operationGate = std::move(gate);
 }
 
 }  // namespace Files

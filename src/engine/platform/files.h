@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/bytes.h"
 
@@ -18,6 +19,7 @@ struct [[nodiscard]] Outcome {
   explicit operator bool() const { return error.empty(); }
 
   std::string error;  // names the file and the reason
+  int code = 0;       // the errno value of the reason, or 0 when there is none to give
 };
 
 enum class ReadStatus { Read, Missing, Unreadable };
@@ -41,7 +43,9 @@ void WriteInBackground(std::string path, ByteArray bytes, std::function<void(con
 
 Outcome Remove(const std::string& path);                         // a missing file is no failure
 Outcome Rename(const std::string& from, const std::string& to);  // fails rather than replace a file
-Outcome CreateFolder(const std::string& path);                   // with its parents; does not wait for writes
+// The first of "<path>.<word>", "<path>.<word>2", ... that names nothing, for keeping a file aside.
+std::string FreeName(const std::string& path, std::string_view word);
+Outcome CreateFolder(const std::string& path);  // with its parents; does not wait for writes
 // Removes the folder's files, then its sub-folders, skipping what cannot be removed. A link goes; its target stays.
 void ClearFolder(const std::string& path);
 
@@ -55,9 +59,16 @@ void DeliverResults();
 enum class WriteMode { Durable, Immediate };
 void SetWriteMode(WriteMode mode);
 
+// Gates let a test fail any step, or end the process there.
+
 // The steps of a write, in order.
 enum class WriteStep { Create, Fill, Sync, Close, Rename, SyncFolder };
 // Asked before each step, on the thread that writes: 0 lets it go ahead, an errno value fails it with that error.
 void SetWriteGate(std::function<int(WriteStep step, const std::string& path)> gate);
+
+// The other operations that touch the disk, Read, Rename, Remove and CreateFolder, each a single step.
+enum class Operation { Read, Move, Remove, MakeFolder };
+// Asked before each, on the main thread, with the file's path (the source's for a move) or the folder's.
+void SetOperationGate(std::function<int(Operation operation, const std::string& path)> gate);
 
 }  // namespace Files

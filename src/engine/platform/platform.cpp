@@ -14,7 +14,7 @@ void OpenHome(const std::string& folder) {
   const std::string cache = folder + "/cache";
   for (const std::string& each : {data, cache}) {
     const Files::Outcome made = Files::CreateFolder(each);
-    if (!made) throw std::runtime_error("Can't use the home folder: " + made.error);
+    if (!made) throw std::runtime_error(made.error);
   }
   Files::SetFolders(data, cache);
   Settings::Open(folder + "/settings.json");

@@ -1,6 +1,7 @@
 #include "engine/platform/settings.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <map>
@@ -8,6 +9,7 @@
 
 #include "engine/assets/json.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/platform/files.h"
 
 namespace Settings {
@@ -16,12 +18,15 @@ namespace {
 using Value = std::variant<int, float, std::string>;
 
 constexpr double kBeyondFloats = 3.4028236e38;  // the largest float is written as a slightly larger decimal
+constexpr double kRetrySeconds = 1;
 
 struct Store {
   std::map<std::string, Value, std::less<>> values;
   std::string path;  // empty while there is nowhere to save
   bool changed = false;
-  bool lastWriteFailed = false;
+  int saveError = 0;     // of the last write that has ended
+  bool writing = false;  // one is under way
+  double retryAt = 0;    // real seconds
 };
 
 Store& TheStore() {
@@ -53,11 +58,24 @@ std::optional<Value> ValueOf(const Json& json) {
   return std::nullopt;
 }
 
-void Adopt(const std::string& path, const ByteArray& bytes) {
+bool KeepAside(const std::string& path) {
+  const std::string aside = Files::FreeName(path, "damaged");
+  const Files::Outcome moved = Files::Rename(path, aside);
+  if (!moved) {
+    Log::Error("The settings in {} are damaged and can't be kept aside, so changes to them will not be kept: {}", path,
+               moved.error);
+    return false;
+  }
+  Log::Error("The settings in {} are damaged; using the defaults, and keeping the file as {}", path, aside);
+  return true;
+}
+
+// Whether the file may be written over.
+bool Adopt(const std::string& path, const ByteArray& bytes) {
   const std::optional<Json> json = Json::TryParse(BytesToText(bytes));
   if (!json || !json->IsObject()) {
     TheStore().changed = true;  // replaces the file, so that the next run starts clean
-    return Log::Error("The settings in {} are damaged; using the defaults", path);
+    return KeepAside(path);
   }
   for (const auto& [key, member] : json->Members()) {
     if (std::optional<Value> value = ValueOf(member)) {
@@ -66,6 +84,7 @@ void Adopt(const std::string& path, const ByteArray& bytes) {
       Log::Warning("The setting \"{}\" in {} is no integer, float or text; using its default", key, path);
     }
   }
+  return true;
 }
 
 }  // namespace
@@ -76,7 +95,7 @@ void Open(std::string path) {
   if (file.status == Files::ReadStatus::Unreadable) {
     return Log::Error("Can't read the settings, so changes to them will not be kept: {}", file.error);
   }
-  if (file) Adopt(path, file.bytes);
+  if (file && !Adopt(path, file.bytes)) return;
   TheStore().path = std::move(path);
 }
 
@@ -104,22 +123,34 @@ void DeleteAll() {
 }
 
 void Save() {
-  if (TheStore().lastWriteFailed) TheStore().changed = true;
+  if (TheStore().saveError != 0) TheStore().changed = true;
   SaveChanges();
 }
 
 void SaveChanges() {
   Store& store = TheStore();
+  if (store.saveError != 0 && !store.writing && Time::Real() >= store.retryAt) store.changed = true;
   if (!std::exchange(store.changed, false) || store.path.empty()) return;
   Json::Object members;
   for (const auto& [key, value] : store.values) {
     members.emplace_back(key, std::visit([](const auto& held) { return Json(held); }, value));
   }
+  store.writing = true;
   Files::WriteInBackground(store.path, TextToBytes(Json(std::move(members)).Dump(2) + "\n"),
                            [](const Files::Outcome& outcome) {
-                             TheStore().lastWriteFailed = !outcome;
-                             if (!outcome) Log::Error("Can't save the settings: {}", outcome.error);
+                             Store& store = TheStore();
+                             const int before = std::exchange(store.saveError, outcome ? 0 : outcome.code);
+                             store.writing = false;
+                             if (outcome) {
+                               if (before != 0) Log::Info("The settings are saved again");
+                               return;
+                             }
+                             if (store.saveError == 0) store.saveError = EIO;  // failed, for a reason unknown
+                             store.retryAt = Time::Real() + kRetrySeconds;
+                             if (before == 0) Log::Error("Can't save the settings: {}", outcome.error);
                            });
 }
+
+int SaveError() { return TheStore().saveError; }
 
 }  // namespace Settings

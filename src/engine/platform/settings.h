@@ -8,7 +8,8 @@
 namespace Settings {
 
 // Replaces the values by those of the file, one flat JSON object, and saves there from now on. Until then they live in
-// memory. A damaged file is logged and counts as empty; so does an unreadable one, which is then never written over.
+// memory. A damaged file is logged, kept as "<path>.damaged" and counts as empty; so does an unreadable one, which is
+// then never written over, nor is a damaged one that cannot be kept.
 void Open(std::string path);
 
 int GetInt(std::string_view key, int fallback = 0);
@@ -24,7 +25,10 @@ void DeleteAll();
 
 // Starts the write now, if anything changed or the last write failed.
 void Save();
-// For the end of each frame, where trying a failed write again would flood the log.
+// For the end of each frame. A failed write is tried again once a second of real time, until one succeeds; only the
+// first failure and the success after it are logged.
 void SaveChanges();
+// The errno value of the last write's failure, or 0 when it succeeded (or there was none).
+int SaveError();
 
 }  // namespace Settings

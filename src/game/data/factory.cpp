@@ -53,6 +53,7 @@ void Factory::Describe(Fields& fields) {
 
 void Factory::Check(Problems& problems) const {
   problems.Require(icons.singleCoinIcon && soundEffects.buttonTap, "needs its icons and its sounds");
+  Resource::RequireIdsApart(problems);
 }
 
 void Factory::Sprites::Describe(Fields& fields) {

@@ -13,6 +13,7 @@ namespace Varrow {
 namespace {
 
 constexpr int kOldLayout = 100;
+constexpr int kLayoutsAhead = 1000;
 constexpr int kUsualCapacity = 10240;
 constexpr int kLargestCapacity = kUsualCapacity << 12;
 constexpr uint8_t kLargestTrialByte = 63;
@@ -94,15 +95,47 @@ void Database::Load(Quorvel::BufferReader& reader) {
   const int current = Config::Instance().version;
   const int stored = reader.Int();
   Log::Info("{0} version: {1}", logName, stored);
-  RecordLayout layout(reader);
-  if (stored != current) {
-    Log::Info("{0}Converting from version {1} to version {2} ...", logName, stored, current);
-    if (stored == kOldLayout) return Load_v100(layout);
-    // Before the fields are read, so that no handler can wipe what the player has bought.
-    Profile::VersionUpdated(stored, current);
-    Log::Info("{0}Updated version from {1} to {2}!", logName, stored, current);
+  // Read as this layout, a later one would lose what that version added, and be written back without it. A number
+  // far beyond any that the coming versions will reach is just damage, such as a text in the file's place.
+  if (stored > current && stored - current <= kLayoutsAhead) {
+    throw NewerLayout(fmt::format("the saved record is of layout {}, later than {}", stored, current));
   }
-  Transfer(layout);
+  if (stored <= 0 || stored > current) RecordLayout::Refuse("layout version", stored);
+  RecordLayout layout(reader);
+  if (stored == kOldLayout && stored != current) {
+    Log::Info("{0}Converting from version {1} to version {2} ...", logName, stored, current);
+    Load_v100(layout);
+  } else {
+    if (stored != current) {
+      Log::Info("{0}Converting from version {1} to version {2} ...", logName, stored, current);
+      // Before the fields are read, so that no handler can wipe what the player has bought.
+      Profile::VersionUpdated(stored, current);
+      Log::Info("{0}Updated version from {1} to {2}!", logName, stored, current);
+    }
+    Transfer(layout);
+  }
+  CheckReachable();
+}
+
+void Database::CheckReachable() const {
+  const std::pair<std::string_view, int64_t> counts[] = {
+      {"count of sessions", sessions},
+      {"count of battles", battleCount},
+      {"count of days", activeDayCount},
+      {"count of gems", gems},
+      {"count of coins", coins},
+      {"count of energy", energy},
+      {"count of evolution keys", evolution},
+      {"count of gold keys", goldKey},
+      {"count of silver keys", silverKey},
+      {"count of revive tokens", reviveToken},
+      {"amount of experience", playerExp},
+  };
+  for (const auto& [what, count] : counts) {
+    if (count < 0) RecordLayout::Refuse(what, count);
+  }
+  // A player begins at level 1 and only ever rises.
+  if (playerLevel < 1) RecordLayout::Refuse("player level", playerLevel);
 }
 
 void Database::Describe(Fields& fields) {
@@ -126,6 +159,8 @@ void Database::Decode(ByteArray bytes) {
   Quorvel::BufferReader reader(std::move(bytes));
   Database read = *this;
   read.Load(reader);
+  // The game writes the record and nothing after it.
+  if (reader.Remaining() > 0) RecordLayout::Refuse("end of the record, followed by bytes:", reader.Remaining());
   *this = std::move(read);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -18,19 +19,26 @@
 
 namespace Varrow {
 
+// A record written by a later version of the game, in a layout that this one cannot know.
+class NewerLayout : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // Everything the player owns and has reached: the content of the save file, which docs/saving.md lays out.
 struct Database {
   static constexpr std::string_view logName = "[Profile] [Database] ";
 
   // The layout version comes first. Saving may change the record: see the shop's crate counter.
   void Save(Quorvel::BufferWriter& writer);
-  // Throws for bytes that end too soon or cannot be a record, and is half read by then. Trailing bytes are ignored.
+  // Throws for bytes that end too soon or cannot be a record, and is half read by then: a NewerLayout for a layout
+  // version above the game's own, and a runtime_error for damage, including values that no play can reach.
   void Load(Quorvel::BufferReader& reader);
   void Describe(Fields& fields);
 
   // The whole file.
   ByteArray Encode();
-  // All or nothing: when it throws, the record is as it was.
+  // All or nothing: when it throws, the record is as it was. Bytes after the record are damage too.
   void Decode(ByteArray bytes);
 
   int32_t sessions = 0;  // runs that loaded the record
@@ -76,6 +84,8 @@ struct Database {
   void Transfer(RecordLayout& layout);
   void TransferProgress(RecordLayout& layout);
   void Load_v100(RecordLayout& layout);
+  // Throws for what only a damaged file holds.
+  void CheckReachable() const;
 };
 
 }  // namespace Varrow

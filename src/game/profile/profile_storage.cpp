@@ -8,6 +8,7 @@
 #include "game/framework/runtime/console_commands.h"
 #include "game/framework/runtime/loader.h"
 #include "game/framework/runtime/timer.h"
+#include "game/framework/storage/save_trouble.h"
 #include "game/framework/storage/secure_prefs.h"
 #include "game/profile/profile.h"
 #include "game/services/bridge/secrets.h"
@@ -32,7 +33,9 @@ Storage& TheStorage() {
 }
 
 void Write(ByteArray bytes) {
-  Log::Info("[Profile] Saving player profile...");
+  // While the file keeps failing, the autosave tries again every second without a word.
+  const bool retrying = SaveTrouble::IsFailing(kFileName);
+  if (!retrying) Log::Info("[Profile] Saving player profile...");
   SecurePrefs::SaveData(kFileName, bytes, [](bool saved) {
     if (saved) return Log::Info("[Profile] Saved player profile");
     TheStorage().image.clear();  // so the autosave tries again
@@ -49,11 +52,34 @@ void Seal() {
   Timer::StopSaving();
 }
 
+// What the player is told. The paths go to the log alone: to a player they say nothing, and they may name the
+// device's owner.
+constexpr std::string_view kUnreadableNotice =
+    "Your saved game could not be read, so nothing will be saved this time. It is left as it was.";
+constexpr std::string_view kDamagedNotice =
+    "Your saved game was damaged, so a new one has begun. A copy of the damaged save is kept on this device.";
+constexpr std::string_view kNewerNotice =
+    "Your saved game comes from a newer version of the game, so a new one has begun here. Update the game to play "
+    "it again: it is kept on this device.";
+constexpr std::string_view kTimersNotice =
+    "Some of your countdowns could not be read, so they have started over. Your progress is safe.";
+
 void LeaveFileAlone() {
   Seal();
-  TheStorage().notice =
-      "Your saved game could not be read, so nothing will be saved this time. The file is untouched:\n" +
-      Files::DataFolder() + "/" + std::string(kFileName);
+  TheStorage().notice = kUnreadableNotice;
+  Log::Warning("[Profile] Nothing will be saved in this run, so that the file stays as it is: {}/{}",
+               Files::DataFolder(), kFileName);
+}
+
+// For a record that cannot be read, whatever the reason: the run begins anew, from a copy kept aside.
+void BeginAnew(std::string_view word, std::string_view notice) {
+  Data() = {};  // a handler of the version update may have written to it
+  Timer::RemoveAll();
+  const std::optional<std::string> keptAs = SecurePrefs::SetAsideDamaged(kFileName, word);
+  if (!keptAs) return LeaveFileAlone();
+  Log::Warning("[Profile] The saved profile is kept as {}", *keptAs);
+  Timer::Save();
+  TheStorage().notice = notice;
 }
 
 void ReadFile() {
@@ -66,14 +92,12 @@ void ReadFile() {
   try {
     Data().Decode(file.bytes);
     TheStorage().image = file.bytes;
+  } catch (const Varrow::NewerLayout& error) {
+    Log::Error("[Profile] The saved profile is from a newer version of the game: {}", error.what());
+    BeginAnew("newer", kNewerNotice);
   } catch (const std::exception& error) {
     Log::Error("[Profile] The saved profile is damaged: {}", error.what());
-    Data() = {};  // a handler of the version update may have written to it
-    Timer::RemoveAll();
-    const std::optional<std::string> keptAs = SecurePrefs::SetAsideDamaged(kFileName);
-    if (!keptAs) return LeaveFileAlone();
-    Timer::Save();
-    TheStorage().notice = "Your saved game was damaged, so a new one has begun. The old file is kept as\n" + *keptAs;
+    BeginAnew("damaged", kDamagedNotice);
   }
 }
 
@@ -159,7 +183,11 @@ Task<> Load() {
   if (TheStorage().serializer) co_await AwaitAnswer(LoadFromSerializer, IsFirstSession() ? 15 : 5);
 }
 
-std::optional<std::string> LoadNotice() { return TheStorage().notice; }
+std::optional<std::string> LoadNotice() {
+  if (TheStorage().notice) return TheStorage().notice;
+  if (Timer::Lost()) return std::string(kTimersNotice);
+  return std::nullopt;
+}
 
 void Save() {
   Storage& storage = TheStorage();

@@ -13,6 +13,7 @@
 #include "game/ui/rewards/ui_bag.h"
 #include "game/ui/rewards/ui_reward_presenter.h"
 #include "game/ui/ui_safe_area.h"
+#include "game/ui/ui_storage_notice.h"
 #include "game/ui/ui_toast_message.h"
 
 void RegisterUiTypes() {
@@ -28,5 +29,5 @@ void RegisterUiTypes() {
                   UiEquipmentItemView_MergeSlot, UiEquipmentItemView_MergeInventory>();
   Types::Register<UiEquipmentCommonMaterialViewSimple, UiEquipmentCommonMaterialView_MergeInventory,
                   UiEquipmentCommonMaterialView_Required, UiEquipmentDesignView>();
-  Types::Register<UiToastMessage, UiSafeArea, RangeProgressBar>();
+  Types::Register<UiToastMessage, UiStorageNotice, UiSafeArea, RangeProgressBar>();
 }

@@ -1,5 +1,7 @@
+#include <fstream>
 #include <thread>
 
+#include "desktop/plugin/plugin_files.h"
 #include "desktop/plugin/plugin_fixture.h"
 #include "engine/core/strings.h"
 #include "game/services/bridge/ad.h"
@@ -170,6 +172,54 @@ TEST_F(StandIn, TheAnalyticsFileIsBounded) {
   for (const char* name : {"analytics.jsonl", "analytics.old.jsonl"}) {
     EXPECT_LE(FileText(name).size(), Plugin::Host::kMostAnalyticsBytes);
   }
+}
+
+struct Tally {
+  void Describe(Fields& fields) { fields("count", count); }
+
+  int count = 0;
+};
+
+// A file that cannot be read may hold a paid order that is not finished: the next write keeps it aside.
+TEST_F(StandIn, AFileThatCannotBeReadIsKeptAsideBeforeItIsWrittenOver) {
+  namespace fs = std::filesystem;
+  const std::pair<const char*, std::function<void(const fs::path&)>> damage[] = {
+      {"cut", [](const fs::path& file) { std::ofstream(file) << R"({"count": 1)"; }},
+      {"zeros", [](const fs::path& file) { std::ofstream(file) << std::string(64, '\0'); }},
+      {"of another shape", [](const fs::path& file) { std::ofstream(file) << R"({"count": "many"})"; }},
+      {"a folder", [](const fs::path& file) { fs::create_directories(file / "inside"); }},
+      {"a link to itself", [](const fs::path& file) { fs::create_symlink(file, file); }},
+  };
+  for (const auto& [what, spoil] : damage) {
+    SCOPED_TRACE(what);
+    const fs::path file = folder / "store.json";
+    fs::remove_all(file);
+    fs::remove_all(folder / "store.json.damaged");
+    spoil(file);
+    const auto before = fs::symlink_status(file).type();
+    std::error_code unreadable;
+    const std::string text = fs::is_regular_file(file, unreadable) ? FileText("store.json") : "";
+
+    EXPECT_EQ(Plugin::ReadRecord<Tally>(file).count, 0);
+    ASSERT_TRUE(Plugin::WriteJson(file, ToJson(Tally{2})));
+    EXPECT_EQ(Plugin::ReadRecord<Tally>(file).count, 2);
+    EXPECT_EQ(fs::symlink_status(folder / "store.json.damaged").type(), before);
+    if (!text.empty()) {
+      EXPECT_EQ(FileText("store.json.damaged"), text);
+    }
+    EXPECT_THAT(Logged(), Contains(HasSubstr("store.json.damaged")));
+  }
+}
+
+TEST_F(StandIn, TheSavesInTheCloudAreKeptAsideWhenTheirFileIsDamaged) {
+  std::ofstream(folder / "cloud.json") << "{\"slot\": ";
+  Install();
+  GameServices::Initialize({});
+  RunFrames();
+  GameServices::Save("slot", "level 3", "", {});
+  RunFrames();
+  EXPECT_EQ(FileText("cloud.json.damaged"), "{\"slot\": ");
+  EXPECT_THAT(FileText("cloud.json"), HasSubstr("level 3"));
 }
 
 }  // namespace

@@ -60,6 +60,11 @@ class Purchases : public PluginFixture {
         std::ranges::count_if(host->Calls(), [&](const Json& call) { return call["method"] == method; }));
   }
 
+  int LoggedWith(std::string_view part) {
+    return static_cast<int>(
+        std::ranges::count_if(Logged(), [&](const std::string& line) { return line.find(part) != line.npos; }));
+  }
+
   static Varrow::Database Saved() {
     Varrow::Database saved;
     saved.Decode(Files::Read(Files::DataFolder() + "/Profile.Data").bytes);
@@ -188,6 +193,214 @@ TEST_F(Purchases, WaitForTheAnswerBeforeAnotherBegins) {
   EXPECT_EQ(grants, 1);
 }
 
+// The save keeps the first 255 bytes of a text; the store's token may be longer.
+TEST_F(Purchases, WithALongTokenAreKnownAfterARestart) {
+  Start(R"({"purchase": "purchased", "answers": {"OnPurchaseResult": "drop", "OnPurchasesResult": "drop"}})");
+  const std::string token = "long." + std::string(300, 'x') + ".end";
+  const std::string answer = Json(Json::Object{{"status", "purchased"}, {"token", token}}).Dump();
+  Buy("gem_pack_1");
+  Bridge::Send("Nimbra", "OnPurchaseResult", answer);
+  RunFrames();
+  ASSERT_EQ(grants, 1);
+  EXPECT_EQ(Calls("consume"), 1);
+
+  Profile::Data() = Saved();  // as the next start reads it
+  Buy("gem_pack_1");
+  Bridge::Send("Nimbra", "OnPurchaseResult", answer);
+  RunFrames();
+  EXPECT_EQ(grants, 1);
+  EXPECT_EQ(Profile::PurchasedHistory().packs.size(), 1u);
+
+  // Still unfinished at the store, the purchase is finished by the check of the next start.
+  BillingLogic::CheckPurchaseRestore(nullptr, false);
+  Bridge::Send(
+      "Nimbra", "OnPurchasesResult",
+      Json(Json::Object{
+               {"success", "true"},
+               {"result", Json::Array{Json::Object{{"sku", "gem_pack_1"}, {"token", token}, {"status", "purchased"}}}}})
+          .Dump());
+  RunFrames();
+  EXPECT_EQ(grants, 1);
+  EXPECT_EQ(Calls("consume"), 3);
+  EXPECT_EQ(LoggedWith("is cut to"), 0);
+}
+
+// The player hears of a purchase's failure once, and never of one after it was granted.
+TEST_F(Purchases, FailureAnswersThatNoPurchaseWaitsForShowNothing) {
+  Start(R"({"purchase": "failed", "answers": {"OnPurchaseResult": "repeat"}})");
+  Buy("gem_pack_1");
+  EXPECT_THAT(TakePopups(), ElementsAre(kFailed));
+
+  host->options.purchase = Plugin::Options::PurchaseAnswer::purchased;
+  Buy("gem_pack_1");
+  for (const char* stray : {R"({"status": "failed"})", R"({"status": "pending", "token": "0123456789ab"})"}) {
+    Bridge::Send("Nimbra", "OnPurchaseResult", stray);
+  }
+  RunFrames();
+  EXPECT_EQ(grants, 1);
+  EXPECT_THAT(TakePopups(), IsEmpty());
+  EXPECT_EQ(LoggedWith("refused: no purchase waits for it"), 4);  // the repeated failure, success and the two strays
+}
+
+// Tokens kept in their saved form must not make two purchases one.
+TEST_F(Purchases, WithLongTokensThatShareTheirBeginningAreEachGrantedOnce) {
+  Start(R"({"answers": {"OnPurchaseResult": "drop"}})");
+  const std::string shared(255, 't');
+  const auto answer = [](const std::string& token) {
+    return Json(Json::Object{{"status", "purchased"}, {"token", token}}).Dump();
+  };
+  for (const std::string& token : {shared, shared + "1", shared + "2", shared + "2" + std::string(10'000, 'x')}) {
+    Buy("gem_pack_1");
+    Bridge::Send("Nimbra", "OnPurchaseResult", answer(token));
+    RunFrames();
+  }
+  EXPECT_EQ(grants, 4);
+  EXPECT_EQ(Profile::PurchasedHistory().packs.size(), 4u);
+
+  Profile::Data() = Saved();  // as the next start reads it
+  for (const std::string& token : {shared, shared + "1", shared + "2"}) {
+    Buy("gem_pack_1");
+    Bridge::Send("Nimbra", "OnPurchaseResult", answer(token));
+    RunFrames();
+  }
+  EXPECT_EQ(grants, 4);
+  EXPECT_EQ(LoggedWith("is cut to"), 0);
+}
+
+// The answer that the store repeats may be of another product than the one that waits, and is finished as its own.
+TEST_F(Purchases, RepeatedWhileAnotherWaitsAreFinishedAsTheProductTheyWereFor) {
+  Start();
+  Buy("growth_fund_1");
+  ASSERT_EQ(Profile::PurchasedHistory().packs.size(), 1u);
+  const std::string fund = Profile::PurchasedHistory().packs[0].token;
+  host->options.answers["OnPurchaseResult"] = Fault::drop;
+  Buy("gem_pack_1");
+  Bridge::Send("Nimbra", "OnPurchaseResult", Json(Json::Object{{"status", "purchased"}, {"token", fund}}).Dump());
+  RunFrames(2);
+  EXPECT_EQ(grants, 1);
+  EXPECT_EQ(Calls("consume"), 0);
+
+  host->options = {};
+  BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
+  RunFrames(2);
+  EXPECT_THAT(TakePopups(), ElementsAre("Restore Successful|Growth Fund 1 package restored."));
+}
+
+// The store's owned purchases answer the latest question, so a restore and a late answer share one.
+TEST_F(Purchases, ARestoreWhileALateAnswerIsPlacedEndsAndGrantsWhatWasPaidFor) {
+  Start(R"({"purchase": "purchased", "answers": {"OnPurchaseResult": "delay", "OnPurchasesResult": "delay"},
+            "delaySeconds": 40})");
+  std::vector<std::string> granted;
+  for (const char* sku : {"gem_pack_1", "gem_pack_2"}) {
+    BillingLogic::Purchase(sku, [&granted, sku] { granted.push_back(sku); });
+    RunSeconds(StoreStrategy::kAnswerWaitSeconds + 1);
+  }
+  // The first answer, at 40 s, asks the store whose it is; the restore asks while that question waits, and the second
+  // answer asks again after it.
+  BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
+  RunSeconds(90);
+  EXPECT_THAT(granted, UnorderedElementsAre("gem_pack_1", "gem_pack_2"));
+  EXPECT_THAT(TakePopups(), ElementsAre("Restore Purchase|No purchases to restore."));
+
+  // A late answer placed while a restore waits does not leave the restore waiting either.
+  BillingLogic::Purchase("gem_pack_3", [&granted] { granted.push_back("gem_pack_3"); });
+  RunSeconds(StoreStrategy::kAnswerWaitSeconds + 1);
+  BillingLogic::Purchase("gem_pack_4", [&granted] { granted.push_back("gem_pack_4"); });
+  RunSeconds(9.5);  // the first answer is in, and the store is asked whose it is
+  BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
+  RunSeconds(120);
+  EXPECT_THAT(granted, UnorderedElementsAre("gem_pack_1", "gem_pack_2", "gem_pack_3", "gem_pack_4"));
+  EXPECT_THAT(TakePopups(), ElementsAre("Restore Purchase|No purchases to restore."));
+  EXPECT_EQ(Calls("consume"), 4);
+}
+
+TEST_F(Purchases, AreGrantedOnlyForAnAnswerThatAPurchaseWaitsFor) {
+  Start();
+  Buy("gem_pack_1");
+  for (const char* forged : {"forged000001", "forged000002", "forged000003"}) {
+    Bridge::Send("Nimbra", "OnPurchaseResult", fmt::format(R"({{"status": "purchased", "token": "{}"}})", forged));
+    RunFrames();
+  }
+  EXPECT_EQ(grants, 1);
+  EXPECT_EQ(Calls("consume"), 1);
+  EXPECT_EQ(LoggedWith("refused: no purchase waits for it"), 3);
+
+  host->options.answers["OnPurchaseResult"] = Fault::drop;
+  Buy("gem_pack_2");
+  Bridge::Send("Nimbra", "OnPurchaseResult", R"({"status": "purchased", "token": ""})");
+  RunFrames();
+  EXPECT_EQ(grants, 1);
+  EXPECT_EQ(LoggedWith("refused: it has no token"), 1);
+  Bridge::Send("Nimbra", "OnPurchaseResult", R"({"status": "purchased", "token": "0123456789ab"})");
+  RunFrames();
+  EXPECT_EQ(grants, 2);
+  EXPECT_EQ(Profile::PurchasedHistory().packs.size(), 2u);
+}
+
+// The answer names no product. One that comes after the way was opened for another purchase is the store's to tell.
+TEST_F(Purchases, AnsweredLateGrantWhatWasPaidFor) {
+  Start(R"({"purchase": "purchased", "answers": {"OnPurchaseResult": "delay"}, "delaySeconds": 40})");
+  std::vector<std::string> granted;
+  const auto buy = [&](const char* sku) {
+    BillingLogic::Purchase(sku, [&granted, sku] { granted.push_back(sku); });
+    RunSeconds(StoreStrategy::kAnswerWaitSeconds + 1);
+  };
+  buy("gem_pack_1");
+  buy("gem_pack_2");
+  RunSeconds(60);
+  EXPECT_THAT(granted, ElementsAre("gem_pack_1", "gem_pack_2"));
+  EXPECT_EQ(Calls("consume"), 2);
+  ASSERT_EQ(Profile::PurchasedHistory().packs.size(), 2u);
+  EXPECT_EQ(Profile::PurchasedHistory().packs[0].sku, "gem_pack_1");
+
+  // Without the store's word nothing is granted, and the purchases stay with the store, which hands them over when
+  // they are asked for again.
+  host->options.answers["OnPurchasesResult"] = Fault::fail;
+  buy("gem_pack_3");
+  buy("gem_pack_4");
+  RunSeconds(60);
+  EXPECT_THAT(granted, SizeIs(2));
+  EXPECT_EQ(Calls("consume"), 2);
+  EXPECT_EQ(LoggedWith("refused: the store does not say what it paid for"), 2);
+
+  host->options.answers.erase("OnPurchasesResult");
+  for (const char* sku : {"gem_pack_3", "gem_pack_4"}) {
+    buy(sku);
+    RunSeconds(20);
+  }
+  EXPECT_THAT(granted, ElementsAre("gem_pack_1", "gem_pack_2", "gem_pack_3", "gem_pack_4"));
+  EXPECT_EQ(Calls("consume"), 4);
+  EXPECT_EQ(Json::Parse(FileText("store.json"))["orders"], 4);  // each paid once
+}
+
+// Late, even the one purchase that waits may not be what an answer is for: the store may hand over another one.
+TEST_F(Purchases, AnsweredLateWhileOneWaitsAreGrantedOnlyForWhatTheStorePaidFor) {
+  Start(R"({"purchase": "purchased", "answers": {"OnPurchaseResult": "delay"}, "delaySeconds": 40})");
+  Buy("gem_pack_1");
+  RunSeconds(StoreStrategy::kAnswerWaitSeconds + 1);
+  Bridge::Send("Nimbra", "OnPurchaseResult", R"({"status": "purchased", "token": "forged000001"})");
+  RunSeconds(10);
+  EXPECT_EQ(grants, 1);
+  EXPECT_EQ(LoggedWith("refused: the store does not say what it paid for"), 1);
+  ASSERT_EQ(Profile::PurchasedHistory().packs.size(), 1u);
+  EXPECT_NE(Profile::PurchasedHistory().packs[0].token, "forged000001");
+  EXPECT_EQ(Json::Parse(FileText("store.json"))["owned"].Dump(), "[]");  // the paid one is finished
+}
+
+// The store's owned purchases come late too: a second question takes the first one's answer.
+TEST_F(Purchases, AnsweredLateOneAfterAnotherAreEachGrantedWhatWasPaidFor) {
+  Start(R"({"purchase": "purchased", "answers": {"OnPurchaseResult": "delay", "OnPurchasesResult": "delay"},
+            "delaySeconds": 40})");
+  std::vector<std::string> granted;
+  for (const char* sku : {"gem_pack_1", "gem_pack_2", "gem_pack_3"}) {
+    BillingLogic::Purchase(sku, [&granted, sku] { granted.push_back(sku); });
+    RunSeconds(StoreStrategy::kAnswerWaitSeconds + 1);
+  }
+  RunSeconds(90);
+  EXPECT_THAT(granted, UnorderedElementsAre("gem_pack_1", "gem_pack_2", "gem_pack_3"));
+  EXPECT_EQ(Calls("consume"), 3);
+}
+
 TEST_F(Purchases, ThatGoWrongShowAPopupAndGrantNothing) {
   Start();
   const struct {
@@ -251,11 +464,42 @@ TEST_F(Purchases, AreRestoredOnlyOnRequestAndTheFirstClosesTheWaitingPopup) {
   EXPECT_FALSE(fund->purchased);
   EXPECT_THAT(TakePopups(), IsEmpty());
 
-  BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
+  int closed = 0;
+  BillingLogic::CheckPurchaseRestore(
+      Popup_Purchase::Open("", "")->Setup("Restore Purchase", "Loading...", [&] { ++closed; }), true);
   RunFrames();
   EXPECT_TRUE(fund->purchased);
+  EXPECT_EQ(closed, 1);  // as by its close button, which lets the settings' button be tapped again
   EXPECT_THAT(TakePopups(), ElementsAre("Restore Successful|Growth Fund 1 package restored.",
                                         "Restore Successful|growth_fund_2 Package restored."));
+}
+
+TEST_F(Purchases, ARestoreThatRestoresNothingEndsWithAnAnswer) {
+  Start();
+  const struct {
+    const char* options;
+    std::vector<std::string> popups;
+  } cases[] = {
+      {"{}", {"Restore Purchase|No purchases to restore."}},
+      {R"({"answers": {"OnPurchasesResult": "fail"}})", {"Restore Failed|Failed to fetch data from store."}},
+      {R"({"answers": {"OnPurchasesResult": "garble"}})", {"Restore Failed|Failed to fetch data from store."}},
+      {R"({"purchase": "pending"})",
+       {"Restore Purchase|No purchases to restore.",
+        "Pending Payment|80 Gems is already purchased and the payment is pending."}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.options);
+    host->options = {};
+    FromJson(Json::Parse(each.options), host->options);
+    if (host->options.purchase == Plugin::Options::PurchaseAnswer::pending) {
+      Buy("gem_pack_1");
+      TakePopups();
+    }
+    BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
+    RunFrames(2);
+    EXPECT_EQ(TakePopups(), each.popups);
+    TakeErrors();
+  }
 }
 
 TEST_F(Purchases, PricesAreAskedForEveryThreeSecondsUntilTheyComeAndThenKept) {

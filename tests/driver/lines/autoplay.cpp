@@ -1,5 +1,4 @@
-#include <algorithm>
-
+#include "driver/bot/answers.h"
 #include "driver/bot/steering.h"
 #include "driver/driver.h"
 #include "driver/finger.h"
@@ -9,7 +8,6 @@
 #include "engine/canvas/reach.h"
 #include "engine/core/random.h"
 #include "engine/render/display.h"
-#include "game/battle/popups/ui_supply_choice_item.h"
 #include "game/data/info/game_info.h"
 #include "game/framework/states/game_manager.h"
 
@@ -21,10 +19,6 @@ namespace {
 
 constexpr int kFramesPerMove = 5;
 constexpr int kFramesPerAnswer = 20;  // time for a popup to come to rest
-
-// In the order of preference.
-constexpr std::string_view kAnswers[] = {"reviveButton", "resumeButton", "startButton", "effectSkipButton",
-                                         "nextButton"};
 
 // It has a generator of its own, so that it takes no draw away from the game.
 class BattlePlayer {
@@ -53,36 +47,7 @@ class BattlePlayer {
   }
 
   void AnswerPopup() {
-    const Ref<Quorvel::GameState> popup = GameManager::CurrentPopup();
-    if (!popup || GameInfo::finishState != GameFinishState::None) return;
-    std::vector<Ref<Button>> buttons = Reach::Buttons();
-    std::erase_if(buttons, [&](const Ref<Button>& button) { return !button->GetNode()->IsWithin(*popup->GetNode()); });
-
-    for (const std::string_view name : kAnswers) {
-      const auto found =
-          std::ranges::find(buttons, name, [](auto& button) -> std::string_view { return button->GetNode()->Name(); });
-      if (found != buttons.end()) return Tap(**found);
-    }
-    if (const Ref<Button> card = ChooseCard(buttons)) Tap(*card);
-  }
-
-  // Weapons before passives, what it has before what is new, and otherwise by chance.
-  Ref<Button> ChooseCard(const std::vector<Ref<Button>>& buttons) {
-    Ref<Button> best;
-    double highest = -1;
-    for (const Ref<Button>& button : buttons) {
-      const Ref<UiSupplyChoiceItem> card = button->GetNode()->GetInParent<UiSupplyChoiceItem>();
-      if (!card) continue;
-      double liking = random.NextDouble();
-      if (const auto& [definition, upgrade] = card->Info(); definition) {
-        liking += (definition->type == SupplyType::Passive ? 0 : 2) + (upgrade->level > 1 ? 0.5 : 0);
-      }
-      if (liking > highest) {
-        highest = liking;
-        best = button;
-      }
-    }
-    return best;
+    if (const Ref<Button> answer = Bot::ChooseAnswer(random)) Tap(*answer);
   }
 
   void Tap(const Button& button) { Finger::Tap(driver, Display::ToWindow(Reach::TapPoint(*button.GetNode()).value())); }

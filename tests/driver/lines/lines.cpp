@@ -35,6 +35,8 @@ constexpr Row kLines[] = {
     {"expect", Expect},
     {"screenshot", Screenshot},
     {"allow", Allow},
+    {"fail", Fail},
+    {"fault", Fault},
 };
 
 }  // namespace

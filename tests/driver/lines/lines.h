@@ -33,6 +33,10 @@ Action Quit(Arguments& arguments);
 Action Kill(Arguments& arguments);
 Action WriteHomeFile(Arguments& arguments);
 
+// faults.cpp
+Action Fail(Arguments& arguments);
+Action Fault(Arguments& arguments);
+
 // checks.cpp
 Action State(Arguments& arguments);
 Action Expect(Arguments& arguments);

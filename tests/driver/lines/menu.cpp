@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "desktop/plugin/store_sheet.h"
 #include "driver/driver.h"
 #include "driver/finger.h"
 #include "driver/lines/lines.h"
@@ -9,6 +10,7 @@
 #include "engine/canvas/input.h"
 #include "engine/canvas/reach.h"
 #include "engine/render/display.h"
+#include "engine/scene/scene.h"
 #include "game/data/info/game_info.h"
 #include "game/framework/states/game_manager.h"
 #include "game/screens/navigator/navigate_button.h"
@@ -44,7 +46,10 @@ void Tap(Driver& driver, const Node& node) { Finger::Tap(driver, Display::ToWind
 // The popup's own close button where it has one, since some popups do not take the back key.
 void CloseTop(Driver& driver) {
   const Ref<Quorvel::GameState> popup = GameManager::CurrentPopup();
-  if (popup) {
+  if (const Ref<Plugin::StoreSheet> sheet = Scene::FindFirst<Plugin::StoreSheet>()) {
+    // The store's sheet lies over everything, the tabs too, and takes the back key for Cancel.
+    if (!sheet->IsDeciding()) return;
+  } else if (popup) {
     const std::vector<Ref<Button>> buttons = Reach::Buttons();
     const auto close = std::ranges::find_if(buttons, [&](const Ref<Button>& button) {
       return button->GetNode()->Name() == "closeButton" && button->GetNode()->IsWithin(*popup->GetNode());

@@ -1,3 +1,6 @@
+#include <box2d/b2_body.h>
+#include <box2d/b2_world.h>
+
 #include <limits>
 
 #include "engine/physics/physics_test.h"
@@ -177,6 +180,26 @@ TEST_F(BodyTest, NonFiniteValuesAreRefused) {
   RunSteps(2);
   EXPECT_EQ(TakeErrors().size(), 2u);
   EXPECT_THAT(body->Position(), IsAt(0, 0));
+}
+
+// A watch sees the world as the step will take it: where the body is before the step, the velocity set for it, and the
+// sweep that a solid loop turns on.
+TEST_F(BodyTest, AWatchSeesEachStepBeforeItIsTaken) {
+  const Ref<Body> body = Put("enemy", {0, 0}, kDisc)->Get<Body>();
+  std::vector<std::tuple<float, float, bool>> seen;  // where the one body is, its velocity, and the sweep
+  Physics::WatchSteps([&](const b2World& world) {
+    for (const b2Body* twin = world.GetBodyList(); twin; twin = twin->GetNext()) {
+      if (twin->GetType() == b2_dynamicBody)
+        seen.emplace_back(twin->GetPosition().x, twin->GetLinearVelocity().x, world.GetContinuousPhysics());
+    }
+  });
+  body->SetVelocity({3, 0});
+  RunSteps();
+  Put("wall", {0, 20}, R"("LoopShape": {"radius": 5})");
+  RunSteps();
+  Physics::WatchSteps({});
+  RunSteps();
+  EXPECT_THAT(seen, testing::ElementsAre(std::tuple(0.0f, 3.0f, false), std::tuple(0.06f, 3.0f, true)));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/platform/settings.h"
 
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 
 #include "engine/platform/files.h"
@@ -47,10 +48,13 @@ TEST_F(SettingsTest, ValuesKeepTheirTypesThroughARestart) {
   EXPECT_FALSE(Settings::Has("int"));
 }
 
-TEST_F(SettingsTest, WritesOnceForAChangeAndRetriesAFailureOnlyOnPause) {
+TEST_F(SettingsTest, WritesOnceForAChangeAndRetriesAFailureEverySecondWithoutAWord) {
   int writes = 0;
+  int failures = 3;
   Files::SetWriteGate([&](Files::WriteStep step, const std::string&) {
-    return step == Files::WriteStep::Create && ++writes == 1 ? ENOSPC : 0;
+    if (step != Files::WriteStep::Create) return 0;
+    ++writes;
+    return failures-- > 0 ? ENOSPC : 0;
   });
   for (int frame = 0; frame < 5; ++frame) {
     Settings::SetInt("a", 1);
@@ -58,8 +62,18 @@ TEST_F(SettingsTest, WritesOnceForAChangeAndRetriesAFailureOnlyOnPause) {
     RunFrames();
   }
   EXPECT_EQ(writes, 1);
+  EXPECT_EQ(Settings::SaveError(), ENOSPC);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Can't save the settings")));
-  Application::SetPaused(true);
+
+  RunSeconds(1.05);
+  EXPECT_EQ(writes, 2);
+  RunSeconds(2.1);
+  EXPECT_EQ(writes, 4);
+  EXPECT_THAT(TakeErrors(), ElementsAre()) << "each retry goes without a word";
+  EXPECT_EQ(Settings::SaveError(), 0);
+  EXPECT_THAT(Logged(), testing::Contains("The settings are saved again"));
+  RunSeconds(2);
+  EXPECT_EQ(writes, 4);
   Restart();
   EXPECT_EQ(Settings::GetInt("b"), 2);
 }
@@ -78,6 +92,41 @@ TEST_F(SettingsTest, DamageCostsOnlyWhatItHit) {
   Restart();
   EXPECT_EQ(Settings::GetInt("good"), 3);
   EXPECT_FALSE(Settings::Has("list") || Settings::Has("huge") || Settings::Has("far"));
+}
+
+TEST_F(SettingsTest, ADamagedFileIsKeptAsideBeforeTheDefaultsReplaceIt) {
+  for (const std::string& damaged : {std::string("{\"a\": 1"), std::string("[1]"), std::string(40, '\0')}) {
+    ASSERT_TRUE(Files::Write(file, TextToBytes(damaged)));
+    Restart();
+    Settings::SetInt("b", 2);
+    RunFrames();
+    Files::Flush();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged")));
+    EXPECT_EQ(BytesToText(Files::Read(file + ".damaged").bytes), damaged);
+    EXPECT_THAT(Logged(), testing::Contains(HasSubstr(file + ".damaged")));
+    Restart();
+    EXPECT_EQ(Settings::GetInt("b"), 2);
+    std::filesystem::remove(file + ".damaged");
+  }
+}
+
+// However many keys the file holds, saving one of them takes time in proportion.
+TEST_F(SettingsTest, AFileOfVeryManyKeysIsReadAndSavedAtOnce) {
+  constexpr int kKeys = 200'000;
+  std::string text = "{";
+  for (int key = 0; key < kKeys; ++key) text += fmt::format("\"key {}\": {},", key, key);
+  text += "\"last\": 0}";
+  ASSERT_TRUE(Files::Write(file, TextToBytes(text)));
+  const auto start = std::chrono::steady_clock::now();
+  Restart();
+  Settings::SetInt("last", 1);
+  RunFrames();
+  Files::Flush();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(seconds, 10);
+  Restart();
+  EXPECT_EQ(Settings::GetInt("key 199999"), 199'999);
+  EXPECT_EQ(Settings::GetInt("last"), 1);
 }
 
 TEST_F(SettingsTest, AnUnreadableFileIsLeftAlone) {

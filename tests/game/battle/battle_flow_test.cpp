@@ -8,6 +8,7 @@
 #include "game/battle/systems/damage_notify_system.h"
 #include "game/data/app_events.h"
 #include "game/data/balance/gameplay_lookups.h"
+#include "game/data/factory.h"
 #include "game/framework/states/game_manager.h"
 #include "game/profile/profile.h"
 #include "support/allocations.h"
@@ -212,6 +213,47 @@ TEST_F(BattleFlowTest, TheHudShowsAKillInItsFrameAndWrapsAtAnHour) {
   for (int frame = 0; frame < 240 && !enemy->IsDead(); ++frame) RunFrames();
   EXPECT_EQ(Label("killCountText"), "1");
   EXPECT_THAT(Label("timeText"), testing::StartsWith("02:0"));
+}
+
+// Enemies ask for a target all the time; with one player that leaves the battle's draws where they were.
+TEST_F(BattleFlowTest, ALonePlayerIsTargetedWithoutADraw) {
+  struct Drawing final : GameLogic {
+    bool CheckWinCondition() override { return false; }
+    void PreLose(Info::PlayerInfo&, std::function<void(float)>) override {}
+    void ComputeResults() override {}
+    RandomGenerator& Draws() { return random; }
+  };
+  const auto logic = MakeShared<Drawing>();
+  GameInfo::Reset(GameMode::Campaign, logic);
+  RandomGenerator untouched = logic->Draws();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(&logic->GetRandomPlayer(), &GameInfo::Player());
+  EXPECT_EQ(logic->Draws().NextBits(), untouched.NextBits());
+}
+
+// A bolt strikes from a routine and the oil burns in its own update, both after the screen's update in the frame.
+TEST_F(BattleFlowTest, TheHudShowsAKillByAStrikeOrTheOilInItsFrame) {
+  for (const char* weapon : {"thunderbolt", "oil_gallon"}) {
+    SCOPED_TRACE(weapon);
+    StartCampaign();
+    GameInfo::level.duration = 9000;
+    Player().logic->RemoveSupply(Player().logic->WeaponSupply());
+    Shared<SupplyDefinition> held;
+    for (const Shared<SupplyDefinition>& definition : Factory::Supplies().GetAllSupplyDefinitions()) {
+      if (definition->Name() == weapon) held = definition;
+    }
+    Player().logic->LearnNextLevel(held);
+    for (int i = 0; i < 12; ++i) SpawnEnemy(Math::Direction(30.0f * static_cast<float>(i)) * 2.5f, 1);
+    int kills = 0;
+    for (int frame = 0; frame < 600 && kills < 12; ++frame) {
+      RunFrames();
+      kills = Player().stats.KillCount();
+      ASSERT_EQ(Label("killCountText"), std::to_string(kills)) << "frame " << frame;
+    }
+    EXPECT_GT(kills, 0);
+    EXPECT_GT(Player().stats.enemyDamageValue.ValueOf(held->id), 0);
+    KillPlayer();
+    CloseResult();
+  }
 }
 
 TEST_F(BattleFlowTest, CoinsAreRaisedByTheGainFactorAndTruncated) {

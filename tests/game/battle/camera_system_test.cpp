@@ -1,5 +1,6 @@
 #include "game/battle/camera/camera_system.h"
 
+#include "engine/render/display.h"
 #include "game/battle/camera/game_camera.h"
 #include "game/battle/screen/ui_chest_indicator.h"
 #include "game/data/config/config.h"
@@ -14,8 +15,9 @@ namespace {
 class BattleCameraTest : public GameTest {
  protected:
   BattleCameraTest() {
+    Display::SetWindowSize(540, 960);  // a view 11.25 wide each way at the base size of 20
     Config::Instance().gameplay.camera = {.zoomConfigs = {{.offset = 10, .duration = 1}, {.offset = -5, .duration = 0}},
-                                          .closedWidthBound = 30};
+                                          .closedWidthBound = 33};
   }
 
   static Vec3 CameraPosition() { return GameCamera::Instance()->Position(); }
@@ -35,6 +37,10 @@ TEST_F(BattleCameraTest, EachArenaKindFollowsInItsOwnWay) {
   EXPECT_THAT(follow.operator()<ClosedCameraSystem>({10, 8}), IsAbout(Vec3(5, 0, -20)));
   EXPECT_THAT(follow.operator()<ClosedCameraSystem>({11, 8}), IsAbout(Vec3(0, 0, -20))) << "held, not clamped";
   EXPECT_THAT(follow.operator()<VerticalCameraSystem>({1, 8}), IsAbout(Vec3(0, 4, -20)));
+
+  GameCamera::SetHudShare(0.25f);
+  EXPECT_THAT(follow.operator()<ClosedCameraSystem>({0, 8}), IsAbout(Vec3(0, 5, -20)))
+      << "the centre line in the middle of what the HUD leaves free";
 }
 
 TEST_F(BattleCameraTest, ZoomsOnScheduleAndAnInstantZoomEndsARunningOne) {

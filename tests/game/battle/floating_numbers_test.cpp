@@ -1,6 +1,9 @@
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/world_bar.h"
 #include "engine/text/world_text.h"
 #include "game/battle/entities/enemy_presenter_base.h"
 #include "game/battle/numbers/heal_text_effect_presenter.h"
+#include "game/battle/player/character_visual.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/battle/systems/damage_notify_system.h"
 #include "support/allocations.h"
@@ -80,7 +83,7 @@ TEST_F(FloatingNumbersTest, TheBattlesEndTakesAwayEveryNumberPlayingOrIdle) {
   Notifications().Register(&stick, {});
   std::vector<Ref<EnemyPresenterBase>> crowd;
   for (int i = 0; i < HealTextEffectPresenter::kMostDamageNumbers; ++i) {
-    crowd.push_back(SpawnEnemy({2.0f * float(i % 6) - 5, 3.0f + float(i / 6)}, 1e6f));
+    crowd.push_back(SpawnEnemy({2.0f * float(i % 6) - 5, 3.0f + 2.0f * float(i / 6)}, 1e6f));
   }
   for (auto& enemy : crowd) Logic().Attack(stick, *enemy);
   RunSeconds(0.7);
@@ -106,7 +109,7 @@ TEST_F(FloatingNumbersTest, ACrowdShowsOneNumberPerTargetAndNoMoreThanTheCapAtOn
   stick.value = 10;
   std::vector<Ref<EnemyPresenterBase>> crowd;
   for (int i = 0; i < HealTextEffectPresenter::kMostDamageNumbers + 6; ++i) {
-    crowd.push_back(SpawnEnemy({2.0f * float(i % 6) - 5, 3.0f + float(i / 6)}, 1e6f));
+    crowd.push_back(SpawnEnemy({2.0f * float(i % 6) - 5, 3.0f + 2.0f * float(i / 6)}, 1e6f));
   }
   for (auto& enemy : crowd) Logic().Attack(stick, *enemy);
   Logic().OnPlayerHeal.Raise(Player(), 5);
@@ -126,6 +129,45 @@ TEST_F(FloatingNumbersTest, ACrowdShowsOneNumberPerTargetAndNoMoreThanTheCapAtOn
   const Ref<EnemyPresenterBase> further = SpawnEnemy({-2, 12}, 1e6f);
   for (const auto& enemy : {first, beside, further}) Logic().Attack(stick, *enemy);
   EXPECT_EQ(TakeShown(), "10 #ffffffff10 #ffffffff");
+}
+
+// Late in a battle a crowd presses on the courier and every hit is worth five digits. Each frame, no two numbers in the
+// air may share a pixel, and none may lie on the courier or on its bars.
+TEST_F(FloatingNumbersTest, ALateCrowdsNumbersNeitherMeetNorCoverTheCourier) {
+  Notifications().Register(&stick, {});
+  stick.value = 12345;
+  RunSeconds(1);  // the courier has come down
+  std::vector<Ref<EnemyPresenterBase>> crowd;
+  for (const float radius : {1.0f, 1.8f, 2.6f, 3.4f}) {
+    for (int step = 0; step < 18; ++step) {
+      crowd.push_back(SpawnEnemy(Math::Direction(20.0f * static_cast<float>(step) + radius * 7) * radius, 1e9f));
+    }
+  }
+  const auto courier = [] {
+    Rect outline = Player().presenter->Visual()->GetNode()->GetInChildren<SpriteRenderer>()->Bounds();
+    for (const Ref<WorldBar>& bar : Player().presenter->GetNode()->GetAllInChildren<WorldBar>()) {
+      outline.Include(bar->Bounds().min);
+      outline.Include(bar->Bounds().max);
+    }
+    return outline;
+  };
+  int shown = 0, met = 0, covering = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    for (const Ref<EnemyPresenterBase>& enemy : crowd) Logic().Attack(stick, *enemy);
+    RunFrames();
+    std::vector<Rect> texts;
+    for (const Ref<HealTextEffect>& number : Scene::FindAll<HealTextEffect>()) {
+      texts.push_back(number->textMesh->Bounds());
+    }
+    shown += static_cast<int>(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+      covering += texts[i].Overlaps(courier());
+      for (size_t j = i + 1; j < texts.size(); ++j) met += texts[i].Overlaps(texts[j]);
+    }
+  }
+  EXPECT_GT(shown, 120 * 4) << "a crowd still shows its hits";
+  EXPECT_EQ(met, 0) << "pairs of numbers that overlap, over all frames";
+  EXPECT_EQ(covering, 0) << "numbers on the courier, over all frames";
 }
 
 TEST_F(FloatingNumbersTest, OnlyRegisteredAttackersAreHeardByTheirFirstCallback) {

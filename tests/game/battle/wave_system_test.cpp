@@ -4,6 +4,7 @@
 #include "game/battle/entities/enemy_presenter_base.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/battle/systems/enemy_system.h"
+#include "game/battle/waves/waves.h"
 #include "game/data/config/config.h"
 #include "support/battle_test.h"
 
@@ -125,6 +126,31 @@ TEST_F(WaveSystemTest, APackGathersAtItsLocationAndIsSentOffFlattened) {
     EXPECT_NEAR(enemy->movement->Direction().x, -0.7f, 0.12f);
     EXPECT_EQ(enemy->movement->Direction().y, 0);
   }
+}
+
+// As the bench keeps its crowd: one enemy at a time, out of turn, and each brought as its wave brings one.
+TEST_F(WaveSystemTest, AnEnemyOutOfTurnComesAsItsWaveWouldBringIt) {
+  Config::Instance().gameplay.wave.group = {};
+  const auto row = MakeShared<WaveBalanceModel>();
+  row->enemy.enemyID = 3;
+  row->spawnType = EnemySpawnType::Group;
+  row->groupSpawnLocation = EnemySpawnLocation::LowerRight;
+  row->groupSpawnDirection = EnemySpawnDirection::Horizontal;
+  RandomGenerator random(5);
+  GroupWave pack(row, random, *waves);
+  const Ref<EnemyPresenterBase> rusher = pack.SpawnNow();
+  ASSERT_TRUE(rusher);
+  EXPECT_EQ(rusher->SpawnType(), EnemySpawnType::Group);
+  EXPECT_LE(glm::distance(Vec2(rusher->Position()), Vec2(15, -15)), 3.001f);
+  EXPECT_NEAR(rusher->movement->Direction().x, -0.7f, 0.12f);
+
+  const auto single = MakeShared<WaveBalanceModel>();
+  single->enemy.enemyID = 1;
+  SoloWave ring(single, random, *waves);
+  const Ref<EnemyPresenterBase> chaser = ring.SpawnNow();
+  ASSERT_TRUE(chaser);
+  EXPECT_EQ(chaser->SpawnType(), EnemySpawnType::Solo);
+  EXPECT_NEAR(glm::length(Vec2(chaser->Position())), Config::Gameplay().wave.solo.openSpawnRadius, 1.001f);
 }
 
 TEST_F(WaveSystemTest, InAClosedArenaAPackMovesAwayFromThePlayerAsFarAsItCan) {

@@ -113,5 +113,42 @@ TEST_F(OwnContentTest, EvolutionsStandAtTheirLevelsAndUpgradesTakeTurns) {
   EXPECT_EQ(loader.GetPlayerUpgradeConfig(4)->Name(), "y");
 }
 
+// A look-up by id finds the first file by path: the check names each pair that it cannot tell apart, and lets pass
+// files told apart by what the look-up also reads, or that lie where no look-up goes.
+TEST_F(OwnContentTest, TheAssetCheckRefusesFilesThatALookUpCannotTellApart) {
+  UseContainers("[]");
+  const auto write = [this](const std::string& file, std::string_view fields) {
+    WriteAsset(file + ".json", fmt::format("{{{}}}", fields));
+  };
+  const std::string normal = R"("@ids": [3], "@tags": ["NormalEnemy"])";
+  write("Enemies/Normal/ant", normal);
+  write("Enemies/Normal/beetle", normal);
+  write("Enemies/Normal/Deep/cricket", normal);
+  write("Enemies/MiniBosses/yeti", R"("@ids": [3], "@tags": ["MiniBoss"])");
+  write("Enemies/leg", R"("@ids": [3])");  // a part
+  write("Supplies/Upgrades/again", R"("@type": "StandInLevel", "description": "Faster.", "@ids": [12, 3])");
+  write("Supplies/Upgrades/next", R"("@type": "StandInLevel", "description": "Faster.", "@ids": [12, 4])");
+  write("Diamonds/blue", R"("@ids": [1])");
+  write("Diamonds/red", R"("@ids": [1])");
+  write("Diamonds/Old/green", R"("@ids": [1])");
+  write("Fences/one", R"("@ids": [1])");
+
+  std::vector<std::string> clashes;
+  for (const Problem& problem : Assets::CheckAll()) {
+    if (problem.text.find(" share ") != std::string::npos) clashes.push_back(problem.text);
+  }
+  const std::string tail = ": a look-up in ";
+  EXPECT_THAT(
+      clashes,
+      testing::UnorderedElementsAre(
+          R"("Enemies/Normal/Deep/cricket" and "Enemies/Normal/ant" share the id 3 of a NormalEnemy)" + tail +
+              R"("Enemies/" finds only the first)",
+          R"("Enemies/Normal/Deep/cricket" and "Enemies/Normal/beetle" share the id 3 of a NormalEnemy)" + tail +
+              R"("Enemies/" finds only the first)",
+          R"("Supplies/Upgrades/Deep/b" and "Supplies/Upgrades/again" share the id 12 and the level 3)" + tail +
+              R"("Supplies/Upgrades/" finds only the first)",
+          R"("Diamonds/blue" and "Diamonds/red" share the id 1)" + tail + R"("Diamonds/" finds only the first)"));
+}
+
 }  // namespace
 }  // namespace Varrow

@@ -7,6 +7,8 @@
 #include "engine/runtime/application.h"
 #include "game/framework/runtime/loader.h"
 #include "game/framework/runtime/timer.h"
+#include "game/framework/storage/save_trouble.h"
+#include "game/framework/storage/secure_prefs.h"
 #include "game/profile/profile.h"
 #include "support/game_test.h"
 
@@ -14,6 +16,7 @@ namespace Varrow {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
@@ -93,18 +96,39 @@ TEST_F(ProfileStorageTest, TheAutosaveWritesChangesOnlyAndPauseAndQuitAlways) {
   EXPECT_EQ(Saves(), saves + 2);
 }
 
-TEST_F(ProfileStorageTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
+TEST_F(ProfileStorageTest, AFailedWriteKeepsTheOldFileAndIsTriedAgainEverySecondWithoutAWord) {
   ASSERT_TRUE(Files::Write(file, RecordOf(4, 70)));
   Files::SetWriteGate(
       [](Files::WriteStep step, const std::string&) { return step == Files::WriteStep::Fill ? ENOSPC : 0; });
   Start();
   RunSeconds(1.1);
-  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Can't save the file: ")));
+  const size_t logged = Logged().size();
+  RunSeconds(3);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Can't save the file: ")));
+  EXPECT_EQ(Logged().size(), logged) << "the retries are silent";
   EXPECT_EQ(Saves(), 0);
   EXPECT_EQ(OnDisk().sessions, 4);
+  EXPECT_EQ(Quorvel::SaveTrouble::Current(), Quorvel::SaveTrouble::Cause::NoSpace);
 
   Files::SetWriteGate({});
   RunSeconds(1.1);
+  EXPECT_EQ(OnDisk().sessions, 5);
+  EXPECT_EQ(Quorvel::SaveTrouble::Current(), std::nullopt);
+  EXPECT_THAT(Logged(), Contains("Saved the file again: Profile.Data"));
+}
+
+TEST_F(ProfileStorageTest, AFolderInThePlaceOfTheTemporaryFileIsToldAsAnotherReasonUntilItGoes) {
+  ASSERT_TRUE(Files::Write(file, RecordOf(4, 70)));
+  fs::create_directory(file + ".tmp");
+  Start();
+  RunSeconds(2.1);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Can't save the file: ")));
+  EXPECT_EQ(Quorvel::SaveTrouble::Current(), Quorvel::SaveTrouble::Cause::Other);
+  EXPECT_EQ(OnDisk().sessions, 4);
+
+  fs::remove(file + ".tmp");
+  RunSeconds(1.1);
+  EXPECT_EQ(Quorvel::SaveTrouble::Current(), std::nullopt);
   EXPECT_EQ(OnDisk().sessions, 5);
 }
 
@@ -119,10 +143,38 @@ TEST_F(ProfileStorageTest, ADamagedFileIsSetAsideAndTheRunIsAFirstSession) {
 
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("damaged")));
   EXPECT_EQ(Files::Read(file + ".damaged2").bytes, cut);
-  EXPECT_THAT(Profile::LoadNotice().value_or(""), HasSubstr(file + ".damaged2"));
+  EXPECT_THAT(Logged(), Contains(HasSubstr(file + ".damaged2")));
+  EXPECT_THAT(Profile::LoadNotice().value_or(""), AllOf(HasSubstr("damaged"), Not(HasSubstr("/"))));
   EXPECT_FALSE(Quorvel::Timer::Exist(4000));
   EXPECT_EQ(OnDisk().sessions, 1);
   EXPECT_EQ(firstSessions, 1);
+}
+
+TEST_F(ProfileStorageTest, ASaveFromANewerVersionIsKeptAsideAndNeverWrittenInThisLayout) {
+  ByteArray newer = RecordOf(9, 70);
+  newer[0] += 1;
+  newer.push_back(7);  // what that version added
+  ASSERT_TRUE(Files::Write(file, newer));
+  Start();
+  RunSeconds(1);
+  Application::Quit();
+
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("newer version")));
+  EXPECT_EQ(Files::Read(file + ".newer").bytes, newer);
+  EXPECT_THAT(Logged(), Contains(HasSubstr(file + ".newer")));
+  EXPECT_THAT(Profile::LoadNotice().value_or(""), AllOf(HasSubstr("newer version"), Not(HasSubstr("/"))));
+  EXPECT_EQ(OnDisk().sessions, 1);
+  EXPECT_EQ(firstSessions, 1);
+}
+
+TEST_F(ProfileStorageTest, LostTimersAreToldWhereADamagedSaveWouldBe) {
+  ASSERT_TRUE(Files::Write(file, RecordOf(4, 70)));
+  Quorvel::SecurePrefs::SaveData(Quorvel::SecurePrefs::ObjectFile("Quorvel.Timer"), TextToBytes("no countdowns"));
+  Start();
+  RunSeconds(1);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("timers are damaged")));
+  EXPECT_THAT(Profile::LoadNotice().value_or(""), AllOf(HasSubstr("countdowns"), Not(HasSubstr("/"))));
+  EXPECT_EQ(OnDisk().sessions, 5) << "the record itself is whole";
 }
 
 TEST_F(ProfileStorageTest, AnUnreadableFileIsLeftAloneForTheWholeRun) {
@@ -134,7 +186,8 @@ TEST_F(ProfileStorageTest, AnUnreadableFileIsLeftAloneForTheWholeRun) {
 
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Can't read file: ")));
   EXPECT_TRUE(fs::is_symlink(file));
-  EXPECT_THAT(Profile::LoadNotice().value_or(""), HasSubstr(file));
+  EXPECT_THAT(Logged(), Contains(HasSubstr(file)));
+  EXPECT_THAT(Profile::LoadNotice().value_or(""), AllOf(HasSubstr("could not be read"), Not(HasSubstr("/"))));
 }
 
 TEST_F(ProfileStorageTest, QuittingBeforeTheLoadLeavesTheFileUntouched) {

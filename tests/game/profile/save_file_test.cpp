@@ -46,10 +46,18 @@ class Spelled {
 Spelled Veteran(int version) {
   const bool old = version == 100;
   Spelled file;
-  file.I32({version, 7}).U8({1, 0});
+  file.Mark("version").I32({version, 7}).Mark("noAds").U8({1, 0});
   old ? file.I16({99, 3}) : file.I16({3}).I32({2025, 6, 7, 8, 9, 10});
-  file.I32({11}).Counters({12, 13, 14, 15, 16, 17, 18}).I16({2}).I32({19}).I16({1, 4, 5, 0});
-  file.Mark("count").I32({2}).Mark("trials").U8({57, 1}).Counters({20, 21}).I16({22, 23, 24}).Mark("state").U8({1});
+  file.I32({11}).Mark("gems").Counters({12, 13, 14, 15, 16, 17, 18}).I16({2}).I32({19}).I16({1, 4, 5, 0});
+  file.Mark("count")
+      .I32({2})
+      .Mark("trials")
+      .U8({57, 1})
+      .Mark("level")
+      .Counters({20, 21})
+      .I16({22, 23, 24})
+      .Mark("state")
+      .U8({1});
   file.I32({0, 25});
   file.I32({3}).Mark("item").I32({602, 4, 101, 2, 101, 2}).I32({101, 2, 602, 4, -1, -1, -1, -1, -1, -1, -1, -1});
   file.I32({31, 32, 33, 34, 35, 36}).I32({2}).Mark("material").I32({104, 104});
@@ -132,7 +140,7 @@ TEST_F(SaveFileTest, ANewRecordHoldsItsDefaultsIn481Bytes) {
   EXPECT_EQ(record.Encode(), file.bytes);
 }
 
-TEST_F(SaveFileTest, TheOldLayoutIsConvertedAndAnyOtherVersionIsReadAsTheCurrentOne) {
+TEST_F(SaveFileTest, TheOldLayoutIsConvertedAndAnyOtherOlderVersionIsReadAsTheCurrentOne) {
   std::vector<std::pair<int, int>> updates;
   Profile::OnUpdateVersion.Subscribe([&](int old, int current) { updates.emplace_back(old, current); });
   Quorvel::Timer::Set(4000, 100);
@@ -149,9 +157,9 @@ TEST_F(SaveFileTest, TheOldLayoutIsConvertedAndAnyOtherVersionIsReadAsTheCurrent
   EXPECT_EQ(ToJson(record).Dump(1), expected.Dump(1));
   EXPECT_FALSE(Quorvel::Timer::Exist(4000));
 
-  record.Decode(Veteran(250).bytes);
+  record.Decode(Veteran(99).bytes);
   EXPECT_EQ(record.Encode(), Veteran(101).bytes);
-  EXPECT_THAT(updates, testing::ElementsAre(std::pair(250, 101)));
+  EXPECT_THAT(updates, testing::ElementsAre(std::pair(99, 101)));
 }
 
 TEST_F(SaveFileTest, WhatCannotBeARecordIsRefusedAndChangesNothing) {
@@ -171,11 +179,61 @@ TEST_F(SaveFileTest, WhatCannotBeARecordIsRefusedAndChangesNothing) {
   }
   EXPECT_EQ(record.Encode(), before);
   EXPECT_EQ(TakeErrors().size(), 2u);  // the unknown item and material
+}
+
+// Damage that the file itself shows, and values that no play can reach.
+TEST_F(SaveFileTest, AFileThatShowsItsOwnDamageIsRefused) {
+  const Spelled good = Veteran(101);
+  const auto word = [](int value) {
+    return ByteArray{static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value >> 16),
+                     static_cast<uint8_t>(value >> 24)};
+  };
+  const auto counter = [&](int first, int second, int third) {
+    ByteArray words = word(first);
+    for (const int value : {second, third}) std::ranges::copy(word(value), std::back_inserter(words));
+    return words;
+  };
+  constexpr int kMask = 0x3C5A69A5;
+  const std::tuple<const char*, const char*, size_t, ByteArray> faults[] = {
+      {"a counter's third word flipped", "gems", 8, word(~12 ^ 0x40000000)},
+      {"a counter's first word changed", "gems", 0, word(kMask ^ 0x400)},
+      {"a flag of 2", "noAds", 0, {2}},
+      {"a flag of 255", "noAds", 1, {255}},
+      {"negative gems", "gems", 0, counter(kMask, -5 ^ kMask, ~-5)},
+      {"player level 0", "level", 0, counter(kMask, 0 ^ kMask, ~0)},
+      {"negative experience", "level", 12, counter(kMask, -1 ^ kMask, ~-1)},
+      {"layout version 0", "version", 0, word(0)},
+      {"a negative layout version", "version", 0, word(-101)},
+  };
+  for (const auto& [fault, mark, offset, bytes] : faults) {
+    ByteArray file = good.bytes;
+    std::ranges::copy(bytes, file.begin() + static_cast<std::ptrdiff_t>(good.marks.at(mark) + offset));
+    EXPECT_THROW(record.Decode(file), std::runtime_error) << fault;
+  }
 
   ByteArray longer = good.bytes;
   longer.push_back(9);
-  record.Decode(longer);
-  EXPECT_EQ(record.Encode(), good.bytes);
+  EXPECT_THROW(record.Decode(longer), std::runtime_error) << "trailing bytes";
+  EXPECT_THROW(record.Decode(ByteArray(good.bytes.size())), std::runtime_error) << "zeros";
+  EXPECT_EQ(record.Encode(), Database().Encode());
+}
+
+TEST_F(SaveFileTest, ANewerLayoutIsRefusedAsSuch) {
+  for (const int version : {102, 250, 1101}) {
+    EXPECT_THROW(record.Decode(Veteran(version).bytes), NewerLayout) << version;
+  }
+  ByteArray cut = Veteran(101).bytes;
+  cut.resize(100);
+  const ByteArray text = TextToBytes("not a saved game");
+  for (const ByteArray& file : {Veteran(1102).bytes, Veteran(std::numeric_limits<int>::max()).bytes, cut, text}) {
+    try {
+      record.Decode(file);
+      ADD_FAILURE() << "damage was read";
+    } catch (const NewerLayout&) {
+      ADD_FAILURE() << "damage was taken for a newer version: " << BytesToText(file).substr(0, 4);
+    } catch (const std::exception&) {
+    }
+  }
 }
 
 TEST_F(SaveFileTest, AFileWithAnyOneByteChangedIsRefusedOrCanBeSavedAgain) {

@@ -54,6 +54,30 @@ TEST_F(AppTest, ADayLastsThroughItsLocalMidnight) {
   EXPECT_EQ(Profile::ActiveDayCount().value, firstDay + 2);
 }
 
+// The timers' file may be lost at any start; the day it counted must not come again.
+TEST_F(AppTest, LosingTheTimersNeverCountsASecondDayOnOneDate) {
+  int logins = 0;
+  App::Events::OnFirstLoginPerDay.Subscribe([&] { ++logins; });
+  Calendar::Simulate({2026, 3, 10, 9, 0, 0});
+  Boot();
+  ASSERT_EQ(logins, 1);
+  const int firstDay = Profile::ActiveDayCount().value;
+  Profile::SetSessions(2);
+  const auto startWithoutTimersAt = [&](DateTime moment) {
+    Calendar::Simulate(moment);
+    Timer::RemoveAll();
+    App::OnLoadCompleted();
+    return logins;
+  };
+
+  EXPECT_EQ(startWithoutTimersAt({2026, 3, 10, 9, 0, 1}), 1);
+  EXPECT_EQ(startWithoutTimersAt({2026, 3, 10, 23, 59, 59}), 1);
+  EXPECT_EQ(Timer::GetRemainSeconds(App::TimerIds::Daily, 0), 1) << "today still ends at its midnight";
+  EXPECT_EQ(startWithoutTimersAt({2026, 3, 11, 0, 0, 5}), 2);
+  EXPECT_EQ(startWithoutTimersAt({2026, 3, 11, 8, 0, 0}), 2);
+  EXPECT_EQ(Profile::ActiveDayCount().value, firstDay + 1);
+}
+
 TEST_F(AppTest, TheConsoleSwitchesTestModeAndTheTimeScale) {
   Boot();
   std::vector<bool> shown;

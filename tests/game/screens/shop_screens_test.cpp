@@ -9,6 +9,7 @@
 #include "game/screens/navigator/navigator.h"
 #include "game/screens/shop/popup_shop_confirm.h"
 #include "game/screens/shop/state_shop.h"
+#include "game/screens/shop/store_price.h"
 #include "support/menu_test.h"
 
 namespace Varrow {
@@ -115,6 +116,20 @@ TEST_F(ShopScreensTest, TheShopScrollsToTheSectionItIsOpenedFor) {
     const Ref<State_Shop> shop = GameManager::CurrentState().As<State_Shop>();
     ASSERT_TRUE(shop);
     EXPECT_NEAR(shop->GetNode()->FindDescendant("sections")->Get<ScrollView>()->NormalizedPosition(), c.position, 0.02);
+  }
+}
+
+TEST(StorePriceTest, AnotherAmountIsWrittenAsTheStoreWritesItsPrice) {
+  struct Case {
+    std::string_view formatted;
+    double amount;
+    std::optional<std::string> written;
+  };
+  for (const Case& c : {Case{"$0.99", 5.94, "$5.94"}, Case{"1,99\u00a0€", 11.94, "11,94\u00a0€"},
+                        Case{"US$ 99.99", 599.94, "US$ 599.94"}, Case{"¥980", 5880, "¥5,880"},
+                        Case{"1 299,00 ₽", 7794, "7 794,00 ₽"}, Case{"₹1,299.00", 7794, "₹7,794.00"},
+                        Case{"CHF 1.5", 9, "CHF 9.0"}, Case{"Free", 1, std::nullopt}}) {
+    EXPECT_EQ(InStoreFormat(c.formatted, c.amount), c.written) << c.formatted;
   }
 }
 

@@ -1,8 +1,11 @@
 #include "engine/canvas/button.h"
+#include "engine/canvas/layout_rect.h"
+#include "engine/render/display.h"
 #include "game/data/app_events.h"
 #include "game/framework/states/game_manager.h"
 #include "game/profile/profile.h"
 #include "game/screens/navigator/navigator.h"
+#include "game/screens/shop/state_shop.h"
 #include "game/screens/tutorial/tutorial_logic.h"
 #include "game/screens/tutorial/ui_tutorial_panel.h"
 #include "support/menu_test.h"
@@ -156,6 +159,63 @@ TEST_F(TutorialTest, APanelWaitsForItsLinkToComeIntoViewAndItsCloseButtonStaysOn
   RunSeconds(1);
   Tap("Merge/hint/card/closeButton");
   EXPECT_FALSE(panel->Busy());
+}
+
+constexpr Vec2 kPhones[] = {{540, 960}, {600, 800}, {450, 1050}};
+
+Rect ScreenRectOf(std::string_view path) { return Scene::Find(path)->Get<LayoutRect>()->ScreenRect(); }
+
+// The hint stands beside its link wherever that lies, and on screen; a link too tall to leave it room is logged.
+TEST_F(TutorialTest, AHintStandsClearOfItsLinkAndOnScreenWhereverTheLinkIs) {
+  const Ref<Node> link =
+      Spawn(R"({"@extends": "Ui/_tappable", "LayoutRect": {"size": 100}})", GameManager::GetCanvas()->GetNode());
+  const Ref<UiTutorialPanel> panel = Panel(GameFeature::Merge);
+  panel->Setup(link->Get<Button>());
+  for (const Vec2& phone : kPhones) {
+    Display::SetWindowSize(static_cast<int>(phone.x), static_cast<int>(phone.y));
+    RunFrames();
+    const Rect screen = GameManager::GetCanvas()->Get<LayoutRect>()->ScreenRect();
+    const float height = GameManager::GetCanvas()->Get<LayoutRect>()->Height();
+    for (const Vec2& size : {Vec2(100), Vec2(300, 420)}) {
+      for (float y = -0.5f; y <= 0.5f; y += 0.125f) {
+        SCOPED_TRACE(fmt::format("{} x {}: a link {} high at {} of the height", phone.x, phone.y, size.y, y));
+        link->Get<LayoutRect>()->SetSize(size);
+        link->Get<LayoutRect>()->SetAnchoredPosition(
+            {0, Math::Clamp(y * height, size.y / 2 - height / 2, height / 2 - size.y / 2)});
+        panel->SetActive(true);
+        RunFrames(2);
+        const Rect hint = ScreenRectOf("Merge/hint");
+        EXPECT_FALSE(hint.Overlaps(ScreenRectOf("Merge/holder")));
+        EXPECT_TRUE(screen.Contains(hint.min) && screen.Contains(hint.max - Vec2(0.01f)));
+        panel->SetActive(false);
+      }
+    }
+  }
+  link->Get<LayoutRect>()->SetSize({100, GameManager::GetCanvas()->Get<LayoutRect>()->Height() - 100});
+  link->Get<LayoutRect>()->SetAnchoredPosition({0, 0});
+  panel->SetActive(true);
+  RunFrames(3);
+  EXPECT_THAT(TakeErrors(),
+              testing::ElementsAre("[Tutorial] The hint of Merge step 1 has no room beside what it points at"));
+}
+
+// "Open the silver crate with your key": the crate, not only its key button, stays in sight.
+TEST_F(TutorialTest, TheKeysHintLeavesTheSilverCrateInSight) {
+  UnlockQuietly(GameFeature::Shop);
+  Navigator::CheckLockStatus();
+  for (const Vec2& phone : kPhones) {
+    SCOPED_TRACE(fmt::format("{} x {}", phone.x, phone.y));
+    Display::SetWindowSize(static_cast<int>(phone.x), static_cast<int>(phone.y));
+    Profile::Feature::SetTutorialEnable(GameFeature::Shop, true);
+    Navigator::OpenShop(ShopCategoryTarget::ChapterPack);
+    RunSeconds(3);
+    ASSERT_TRUE(Scene::Find("armyTutorialPanel")->ActiveInHierarchy());
+    const Rect hint = ScreenRectOf("armyTutorialPanel/hint");
+    EXPECT_FALSE(hint.Overlaps(ScreenRectOf("armyCrate")));
+    EXPECT_TRUE(GameManager::GetCanvas()->Get<LayoutRect>()->ScreenRect().Contains(hint.Center()));
+    Navigator::OpenMain();
+    RunSeconds(2);
+  }
 }
 
 }  // namespace

@@ -21,8 +21,9 @@ class CameraSystem {
   virtual void Follow(float deltaTime);
 
   Vec3 StepTowardsTarget(float deltaTime) const;
-  // That step, without its sideways part when the view would leave a strip of `width` around x = 0.
-  Vec3 StepWithin(float width, float deltaTime) const;
+  // That step, without its sideways part when a view `halfView` wide each way would leave a strip of `width` around
+  // x = 0.
+  Vec3 StepWithin(float width, float halfView, float deltaTime) const;
 
  private:
   Ref<Node> target;

@@ -38,6 +38,9 @@ void GameCamera::SetOrthoSize(float size, float duration) {
   }
 }
 
+float GameCamera::HudShare() { return Instance()->hudShare; }
+void GameCamera::SetHudShare(float share) { Instance()->hudShare = Math::Clamp01(share); }
+
 Routine GameCamera::Zoom(float size, float duration) {
   const float start = CurrentCameraSize();
   for (float timer = 0; timer < duration;) {

@@ -17,11 +17,18 @@ class GameCamera final : public Quorvel::Base {
   // Replaces a running zoom. `duration` is in seconds of battle time.
   static void SetOrthoSize(float size, float duration);
 
+  // The share of the view's height, from its top, that the battle screen's HUD covers; 0 without one.
+  static float HudShare();
+  static void SetHudShare(float share);
+  // Half the width of the view, in world units.
+  static float HalfViewWidth() { return CurrentCameraSize() * Camera()->Aspect(); }
+
  private:
   Routine Zoom(float size, float duration);
 
   Ref<::Camera> cam;
   RoutineHandle zoom;
+  float hudShare = 0;
 };
 
 }  // namespace Varrow

@@ -81,8 +81,10 @@ void GameLogic::Attack(IAttacker& sender, IDamageable& receiver) {
 
 void GameLogic::PlayerSkillLevelUp(Info::PlayerInfo& player) { player.logic->SkillLevelUp(); }
 
+// A lone player is taken without a draw, so the choice of a target moves nothing else that the battle draws.
 Info::PlayerInfo& GameLogic::GetRandomPlayer() {
-  return *GameInfo::players.at(random.Next(static_cast<int>(GameInfo::players.size())));
+  const int count = static_cast<int>(GameInfo::players.size());
+  return *GameInfo::players.at(count == 1 ? 0 : random.Next(count));
 }
 
 void* GameLogic::FindSystem(const std::type_info& type) {

@@ -22,7 +22,7 @@ constexpr Vec3 kGoldChestOffset{0, 6, 0};  // from where the player starts
 bool PlaysHeadChapter() { return GameInfo::level.number == Profile::HeadChapterIndex().value; }
 
 void RaiseRecordTime() {
-  const int seconds = Math::RoundToInt(GameInfo::surviveTimer);
+  const int seconds = GameInfo::SurvivedSeconds();
   GameInfo::newRecord = seconds > Profile::HeadChapterRecordTime().value;
   if (GameInfo::newRecord) Profile::SetHeadChapterRecordTime(IntResult::Set(seconds));
 }

@@ -64,6 +64,32 @@ void HealTextEffect::Stop() {
 
 void HealTextEffect::Reset() { GetNode()->SetLocalScale(initialScale); }
 
+Vec2 HealTextEffect::ScaleAt(float share) const {
+  const Vec2 scale(xScale.Evaluate(share), yScale.Evaluate(share));
+  return additiveScale ? scale + Vec2(GetNode()->LocalScale()) : scale;
+}
+
+// The swell is sampled finely, and at its keys, where its highs and lows are; the text scales about the object, so
+// whatever lies between the text at two scales lies within the hull of the two.
+Rect HealTextEffect::Reach() const {
+  constexpr int kSamples = 64;
+  const Vec2 at(Position());
+  const Vec2 scale(GetNode()->LocalScale());
+  const Rect text = textMesh->Bounds();
+  const Rect unscaled{(text.min - at) / scale, (text.max - at) / scale};
+  Rect reach{Vec2(0), Vec2(0)};
+  const auto include = [&](float share) {
+    const Vec2 swell = ScaleAt(share);
+    reach.Include(unscaled.min * swell);
+    reach.Include(unscaled.max * swell);
+  };
+  for (int sample = 0; sample <= kSamples; ++sample) include(static_cast<float>(sample) / kSamples);
+  for (const Curve* curve : {&xScale, &yScale}) {
+    for (const Curve::Key& key : curve->Keys()) include(Math::Clamp01(key.time));
+  }
+  return reach;
+}
+
 void HealTextEffect::OnUpdate() {
   if (!playing) return;
   timer += Time::Delta() / duration;

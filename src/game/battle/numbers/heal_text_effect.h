@@ -43,11 +43,17 @@ class HealTextEffect final : public Component {
   void Dispose() { Disposed.Raise(*this); }
   void Reset();
 
+  // About its object, the ground that its text may cover while it plays, the rise left out: the text at every scale
+  // of the swell, down to none. Read it once the value is set and before it plays.
+  Rect Reach() const;
+  Vec2 Rise() const { return Vec2(destinationOffset); }
+
   Event<HealTextEffect&> Disposed;
   Ref<WorldText> textMesh;
 
  private:
   void OnUpdate() override;
+  Vec2 ScaleAt(float share) const;
 
   float duration = 0.5f;
   Vec3 destinationOffset{0, 2, 0};

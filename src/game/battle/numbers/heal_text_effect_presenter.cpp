@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/render/renderer.h"
+#include "engine/text/world_text.h"
+#include "game/battle/input/tutorial_hints.h"
 #include "game/battle/modes/game_logic.h"
+#include "game/battle/player/character_visual.h"
+#include "game/battle/player/player_hud.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/battle/systems/damage_notify_system.h"
 #include "game/data/app_events.h"
@@ -12,8 +17,22 @@ namespace Varrow {
 namespace {
 
 constexpr Color kHealColor{0, 1, 0, 1};
-// About what a number of three digits covers: a hit there while another number is in the air shows none.
-constexpr Vec2 kNumberRoom{1.1f, 0.6f};
+// Kept clear around the courier: its bob and swell, one frame of its walk, and some air.
+constexpr float kCourierMargin = 0.15f;
+
+int LengthOf(int value) {
+  int length = value < 0 ? 2 : 1;
+  for (int rest = value / 10; rest != 0; rest /= 10) ++length;
+  return length;
+}
+
+Rect Moved(const Rect& rect, Vec2 by) { return {rect.min + by, rect.max + by}; }
+
+Rect Hull(Rect rect, const Rect& other) {
+  rect.Include(other.min);
+  rect.Include(other.max);
+  return rect;
+}
 
 // By the hit's final attack over its base attack.
 constexpr IntRangeColor kFactorRangeColors[] = {
@@ -38,8 +57,47 @@ void HealTextEffectPresenter::OnCreate() {
   App::Events::Gameplay::OnGameFinished.Subscribe(this, [this] {
     StopListening();
     shown.clear();  // the numbers go with the battle, and the next one starts with room for all
+    courier.clear();
+    courierOutline = {Vec2(0), Vec2(0)};
     textEffectFactory->DestroyAll();
   });
+}
+
+// After the frame's moves, where the courier is drawn: the numbers that it walked into go.
+void HealTextEffectPresenter::OnLateUpdate() {
+  courierOutline = Courier();
+  for (size_t index = shown.size(); index-- > 0;) {
+    HealTextEffect& effect = *shown[index].effect;
+    if (effect.textMesh->Bounds().Overlaps(courierOutline)) End(effect);
+  }
+}
+
+// The courier's body and the bars under it; the tutorial's bubble over it is not the courier.
+void HealTextEffectPresenter::FindCourier() {
+  courier.clear();
+  if (GameInfo::players.empty()) return;
+  const Ref<PlayerPresenter> presenter = GameInfo::Player().presenter;
+  if (!presenter) return;
+  if (const Ref<CharacterVisual> visual = presenter->Visual()) {
+    std::ranges::copy(visual->GetNode()->GetAllInChildren<Renderer>(Inactive::Include), std::back_inserter(courier));
+  }
+  if (const Ref<PlayerHUD> hud = presenter->Hud()) {
+    for (const Node* part : hud->GetNode()->Children()) {
+      if (part->Get<UiPlayerHudTutorialPanel>()) continue;
+      std::ranges::copy(part->GetAllInChildren<Renderer>(Inactive::Include), std::back_inserter(courier));
+    }
+  }
+  courierOutline = Courier();
+}
+
+Rect HealTextEffectPresenter::Courier() const {
+  std::optional<Rect> outline;
+  for (const Ref<Renderer>& part : courier) {
+    if (!part || !part->ActiveAndEnabled()) continue;
+    outline = outline ? Hull(*outline, part->Bounds()) : part->Bounds();
+  }
+  if (!outline) return {Vec2(0), Vec2(0)};
+  return {outline->min - kCourierMargin, outline->max + kCourierMargin};
 }
 
 void HealTextEffectPresenter::Listen() {
@@ -49,6 +107,7 @@ void HealTextEffectPresenter::Listen() {
   logic->OnPlayerHeal.Subscribe(this, [this](Info::PlayerInfo& player, float heal) {
     Show(heal, kHealColor, player.presenter->HealingTextEffectPosition());
   });
+  FindCourier();
   damageNotifySystem = logic->TryGetSystem<IDamageNotifySystem>();
   if (!damageNotifySystem) return;
   damageNotifySystem->Damaged.Subscribe(this, [this](const MessageData::AttackData& hit) { ShowDamage(hit); });
@@ -65,19 +124,34 @@ void HealTextEffectPresenter::ShowDamage(const MessageData::AttackData& hit) {
       std::ranges::find_if(kFactorRangeColors, [&](const IntRangeColor& range) { return range.IsInRange(factor); });
   if (band == std::end(kFactorRangeColors) || std::ssize(shown) >= kMostDamageNumbers) return;
   const void* target = hit.receiver;
-  const Vec3 position = hit.receiver->Position();
-  const auto inTheWay = [&](const Shown& number) {
-    const Vec3 gap = glm::abs(number.effect->Position() - position);
-    return number.target == target || (gap.x < kNumberRoom.x && gap.y < kNumberRoom.y);
-  };
-  if (std::ranges::any_of(shown, inTheWay)) return;
+  if (std::ranges::any_of(shown, [&](const Shown& number) { return number.target == target; })) return;
 
-  HealTextEffect& effect = *textEffectFactory.value().Create(Math::RoundToInt(hit.attackValue), band->color, position);
-  shown.push_back({target, &effect});
-  effect.Play([this, &effect] {
-    std::erase_if(shown, [&](const Shown& number) { return number.effect == &effect; });
-    effect.Dispose();
-  });
+  const int value = Math::RoundToInt(hit.attackValue);
+  const Vec3 position = hit.receiver->Position();
+  std::optional<Rect>& known = reachOfLength.at(std::min<size_t>(LengthOf(value), reachOfLength.size() - 1));
+  if (known && !FindsRoom(*known, Vec2(position))) return;
+
+  HealTextEffect& effect = *textEffectFactory.value().Create(value, band->color, position);
+  const Rect reach = effect.Reach();
+  rise = effect.Rise();
+  known = known ? Hull(*known, reach) : reach;
+  if (!FindsRoom(reach, Vec2(position))) return effect.Dispose();
+  shown.push_back({target, &effect, reach});
+  effect.Play([this, &effect] { End(effect); });
+}
+
+// Clear of every number in the air, and over its whole flight clear of the courier.
+bool HealTextEffectPresenter::FindsRoom(const Rect& reach, Vec2 position) const {
+  const Rect here = Moved(reach, position);
+  if (Hull(here, Moved(here, rise)).Overlaps(courierOutline)) return false;
+  return std::ranges::none_of(
+      shown, [&](const Shown& number) { return here.Overlaps(Moved(number.reach, Vec2(number.effect->Position()))); });
+}
+
+void HealTextEffectPresenter::End(HealTextEffect& effect) {
+  effect.Stop();
+  std::erase_if(shown, [&](const Shown& number) { return number.effect == &effect; });
+  effect.Dispose();
 }
 
 void HealTextEffectPresenter::Show(float value, Color color, Vec3 position) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
 #include "game/battle/entities/message_data.h"
 #include "game/battle/numbers/heal_text_effect.h"
+
+class Renderer;
 
 namespace Varrow {
 
@@ -22,6 +25,9 @@ struct IntRangeColor {
 // Shows the hits and heals of whichever battle is running as numbers. It stays in the scene, outside the arena.
 // A crowd takes hundreds of hits a second, so a target shows one number at a time and only so many are in the air at
 // once; a hit that finds no room shows nothing. Every number shown is a hit's own, and heals always show.
+// Room is what a number's text covers over its whole flight: the numbers in the air all rise alike, so one that starts
+// clear of the others stays clear of them. None starts on the courier or on its bars, and one that the courier walks
+// into goes at once, so that the courier is never hidden.
 class HealTextEffectPresenter final : public Component {
  public:
   static constexpr int kMostDamageNumbers = 24;
@@ -35,15 +41,28 @@ class HealTextEffectPresenter final : public Component {
   void OnCreate() override;
   void Listen();
   void StopListening();
+  void OnLateUpdate() override;
   void ShowDamage(const MessageData::AttackData& hit);
   void Show(float value, Color color, Vec3 position);
+  bool FindsRoom(const Rect& reach, Vec2 position) const;
+  void End(HealTextEffect& effect);
+  void FindCourier();
+  Rect Courier() const;
 
-  // The damage numbers in the air, each with the target it rose from. The targets are only compared.
+  // The damage numbers in the air, each with the target it rose from and its reach about where it is. The targets are
+  // only compared.
   struct Shown {
     const void* target;
-    const HealTextEffect* effect;
+    HealTextEffect* effect;
+    Rect reach;
   };
   std::vector<Shown> shown;
+  // The reach of the widest number of each length made so far, so that most hits are turned away before
+  // a number is made for them.
+  std::array<std::optional<Rect>, 12> reachOfLength;
+  std::vector<Ref<Renderer>> courier;     // its body and its bars
+  Rect courierOutline{Vec2(0), Vec2(0)};  // where they were drawn in the last frame
+  Vec2 rise{0};                           // of every number over its flight
 
   std::optional<HealTextEffect::Factory> textEffectFactory;
   Ref<IDamageNotifySystem> damageNotifySystem;

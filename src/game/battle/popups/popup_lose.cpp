@@ -21,7 +21,8 @@ void Popup_Lose::Describe(Fields& fields) {
 }
 
 Ref<Popup_Lose> Popup_Lose::Setup(std::function<void()> closed) {
-  timeText->SetText(MinutesAndSeconds(Varrow::GameInfo::surviveTimer));
+  // The seconds that the record was given, so that a new record never shows a second more than the time beside it.
+  timeText->SetText(MinutesAndSeconds(Varrow::GameInfo::SurvivedSeconds()));
   bestTimeText->SetText("Best:" + MinutesAndSeconds(Profile::HeadChapterRecordTime().value));
   newRecordPanel->SetActive(Varrow::GameInfo::newRecord);
   ShowResult(std::move(closed), ppm);

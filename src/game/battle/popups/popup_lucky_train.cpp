@@ -1,5 +1,6 @@
 #include "game/battle/popups/popup_lucky_train.h"
 
+#include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "game/battle/modes/game_logic.h"
 #include "game/battle/offers/supply_choice_logic.h"
@@ -60,7 +61,8 @@ Ref<Popup_LuckyTrain> Popup_LuckyTrain::Setup(std::function<void()> closed) {
 void Popup_LuckyTrain::FillWithSupplies(Supplies supplies, const std::vector<int>& evolvableIds, int supplyCount) {
   supplyDefs.assign(supplies.begin(), supplies.begin() + supplyCount);
   supplies.resize(std::min(supplies.size(), Cells().size()));  // so that every winner gets a cell
-  Quorvel::CommonEx::Shuffle(supplies);
+  // Where each sits is only its look.
+  Quorvel::CommonEx::Shuffle(supplies, Random::Looks::Generator());
 
   for (size_t i = 0; i < Cells().size(); ++i) {
     const SupplyDefinition& supply = *supplies[i % supplies.size()];
@@ -74,7 +76,7 @@ void Popup_LuckyTrain::FillWithSupplies(Supplies supplies, const std::vector<int
 void Popup_LuckyTrain::FillWithIcon(const Shared<Sprite>& icon, int count) {
   for (const Ref<UiSupplySelectionItem>& cell : Cells()) cell->Setup(icon);
   const int cellCount = static_cast<int>(Cells().size());
-  const int first = Random::Range(0, cellCount - kMostPrizes + 1);
+  const int first = Random::Looks::Range(0, cellCount - kMostPrizes + 1);
   for (int i = 0; i < count; ++i) selectedItemsIndex.push_back((first + i) % cellCount);
 }
 

@@ -100,7 +100,7 @@ const UiSupplySelectionEffect::Pace* UiSupplySelectionEffect::CurrentPace() cons
   }
 }
 
-int UiSupplySelectionEffect::RandomCell() const { return Random::Range(0, static_cast<int>(items.size())); }
+int UiSupplySelectionEffect::RandomCell() const { return Random::Looks::Range(0, static_cast<int>(items.size())); }
 
 int UiSupplySelectionEffect::Step(int cell, const Pace& pace) const {
   return Math::Modulo(cell + (pace.clockwise ? -1 : 1), static_cast<int>(items.size()));

@@ -5,6 +5,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
+#include "game/battle/camera/game_camera.h"
 #include "game/battle/input/battle_tutorial_logic.h"
 #include "game/battle/input/joystick_controller.h"
 #include "game/battle/modes/game_logic.h"
@@ -23,6 +24,7 @@
 #include "game/framework/localization/local_text.h"
 #include "game/framework/runtime/console_commands.h"
 #include "game/framework/states/game_manager.h"
+#include "game/framework/states/ui_show_hide.h"
 #include "game/profile/profile_battle.h"
 #include "game/ui/framework/colors/color_animation.h"
 
@@ -127,18 +129,37 @@ Routine State_Game::PreparePopups() {
 void State_Game::OnUpdate() {
   if (!logic) return;
   if (logic->IsGameProgressing()) {
+    GameCamera::SetHudShare(HudShare());  // before the camera follows
     logic->Update();
     if (GameInfo::level.isDark) CenterDarkZone();
     UpdateTimeVisual();
-    UpdateEnemyKilledVisual();
     chestIndicator->Tick(Time::Delta());
     AnimateSkillBar(Time::Delta());
   }
   if (GameInfo::boss.active) bossHpBar->SetFillAmount(Info::BossesHpPercent(GameInfo::boss));
 }
 
+// Weapons also hit in their own updates and routines, which come after this screen's update: the kills are counted
+// once the frame's hits are all in.
+void State_Game::OnLateUpdate() {
+  if (logic && logic->IsGameProgressing()) UpdateEnemyKilledVisual();
+}
+
 void State_Game::OnPhysicsStep() {
   if (logic && logic->IsGameProgressing()) logic->FixedUpdate();
+}
+
+// Measured where the parts stand once they have come in, so that the view does not drift while they slide.
+float State_Game::HudShare() const {
+  const Rect screen = GetLayoutRect()->ScreenRect();
+  if (screen.Height() <= 0) return 0;
+  float bottom = screen.max.y;
+  for (const Ref<Node>& part : {timeText->GetNode()->Parent(), skillLevelPanel, bossPanel}) {
+    if (!part || !part->ActiveInHierarchy()) continue;
+    const Ref<Quorvel::UiShowHide> motion = part->Get<Quorvel::UiShowHide>();
+    bottom = std::min(bottom, (motion ? motion->ShownScreenRect() : part->Get<LayoutRect>()->ScreenRect()).min.y);
+  }
+  return (screen.max.y - bottom) / screen.Height();
 }
 
 bool State_Game::BattleIsOn() const {

@@ -50,11 +50,13 @@ class State_Game final : public Quorvel::GameState, public INavigatorProperty, p
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
+  void OnLateUpdate() override;
   void OnPhysicsStep() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override { UnfinsheBattleStateCheck(); }
 
   bool BattleIsOn() const;  // its own battle is the running one, and has no result yet
+  float HudShare() const;   // of the screen's height, from the top
   void Paused();
   void UnfinsheBattleStateCheck() const;
 

@@ -39,8 +39,15 @@ void WaveBase::Tick(float deltaTime) {
   Spawn(waveModel->countPerSpawn);
 }
 
+Ref<EnemyPresenterBase> WaveBase::SpawnNow() {
+  lastSpawned = nullptr;
+  Spawn(1);
+  return lastSpawned;
+}
+
 Ref<EnemyPresenterBase> WaveBase::SpawnAt(Vec3 position) {
-  return owner.SpawnEnemy(waveModel->enemy, waveModel->spawnType, position);
+  lastSpawned = owner.SpawnEnemy(waveModel->enemy, waveModel->spawnType, position);
+  return lastSpawned;
 }
 
 void SoloWave::Spawn(int count) {

@@ -22,6 +22,9 @@ class WaveBase : public Tracked {
   virtual void Start() { Spawn(waveModel->startSpawnCount); }
   virtual void Tick(float deltaTime);
   virtual bool Expired(float surviveTime) const { return static_cast<float>(waveModel->endTime) < surviveTime; }
+  // One enemy out of turn, where and as a spawn of its own would bring it: for tools that keep a crowd at its size.
+  // None if it could not be made.
+  Ref<EnemyPresenterBase> SpawnNow();
 
  protected:
   virtual void Spawn(int count) = 0;
@@ -31,6 +34,9 @@ class WaveBase : public Tracked {
   RandomGenerator& random;
   WaveSystem& owner;
   float spawnTimer = 0;
+
+ private:
+  Ref<EnemyPresenterBase> lastSpawned;
 };
 
 // Single enemies, all along the edge of the spawn area.

@@ -1,5 +1,6 @@
 #include "game/data/info/game_info.h"
 
+#include "engine/core/math.h"
 #include "engine/core/time.h"
 
 namespace Varrow::GameInfo {
@@ -56,6 +57,8 @@ Info::PlayerInfo& Player() { return *players.at(0); }
 bool IsLocal(const Info::PlayerInfo& player) { return !players.empty() && players.front().get() == &player; }
 
 float Progress() { return surviveTimer / static_cast<float>(level.duration); }
+
+int SurvivedSeconds() { return Math::RoundToInt(surviveTimer); }
 
 int RandomSeed() {
   static const int seed = Time::FrameCount();

@@ -33,6 +33,8 @@ void Reset(GameMode playMode, Shared<GameLogic> playLogic);
 Info::PlayerInfo& Player();  // the local one; throws before the first Reset
 bool IsLocal(const Info::PlayerInfo& player);
 float Progress();  // the share of the level's duration survived
+// The survive time as a record keeps it and the result shows it: whole seconds, halves to even.
+int SurvivedSeconds();
 int RandomSeed();  // of every battle of this run: the frame count when it was first needed
 
 inline GameMode mode = GameMode::Campaign;

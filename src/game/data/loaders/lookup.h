@@ -24,6 +24,10 @@ using Loaded = std::conditional_t<std::is_base_of_v<Asset, T>, Shared<T>, Templa
 // Null when the folder has no file of that id.
 const File* FindById(std::string_view folder, int id);
 
+// Reports each pair of files that the loaders could not tell apart: the same id in a folder searched by id (with the
+// same first tag among the enemies, and the same level among the supplies' levels). Only the first by path is found.
+void RequireIdsApart(Problems& problems);
+
 // Empty when the file holds something else.
 template <class T>
 Loaded<T> LoadFile(const File& file) {

@@ -123,7 +123,7 @@ void PlaySound(const Shared<AudioClip>& clip, float pitch) {
 }
 
 void PlaySound(const std::vector<Shared<AudioClip>>& clips, float pitch) {
-  if (!clips.empty()) PlaySound(clips[Random::Range(0, 100) % clips.size()], pitch);
+  if (!clips.empty()) PlaySound(clips[Random::Looks::Range(0, 100) % clips.size()], pitch);
 }
 
 }  // namespace Quorvel::AudioManager

@@ -59,11 +59,11 @@ void AudioPlayer::PlaySound(const Shared<AudioPlayerProfile>& profile, std::opti
 
 void AudioPlayer::PlayWithRandomPitch(const Shared<AudioPlayerProfile>& profile, float lowestPitch,
                                       float highestPitch) {
-  PlaySound(profile, Random::Range(lowestPitch, highestPitch));
+  PlaySound(profile, Random::Looks::Range(lowestPitch, highestPitch));
 }
 
 void AudioPlayer::PlayRandom(const std::vector<Shared<AudioPlayerProfile>>& profiles) {
-  if (!profiles.empty()) Play(profiles[Random::Range(0, static_cast<int>(profiles.size()))]);
+  if (!profiles.empty()) Play(profiles[Random::Looks::Range(0, static_cast<int>(profiles.size()))]);
 }
 
 void AudioPlayer::Stop(const Shared<AudioPlayerProfile>& profile) {
@@ -114,7 +114,7 @@ void AudioPlayer::TransitionTo(const std::string& snapshot, float seconds) {
 }
 
 float AudioPlayer::CalculateMinMaxValue(const MinMax& range) {
-  return range.mode == MinMaxMode::TwoConstants ? Random::Range(range.min, range.max) : range.max;
+  return range.mode == MinMaxMode::TwoConstants ? Random::Looks::Range(range.min, range.max) : range.max;
 }
 
 }  // namespace Quorvel::Audio

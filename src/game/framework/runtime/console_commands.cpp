@@ -53,12 +53,18 @@ bool Run(std::string_view text) {
   const std::vector<std::string> words = Strings::Split(text, ' ');
   if (words.size() < 2) return Refuse("Nothing to execute!");
 
-  const auto found = std::ranges::find_if(Commands(), [&](const MethodObject& method) {
+  const auto arguments = std::span(words).subspan(2);
+  const auto named = [&](const MethodObject& method) {
     return method.space == Strings::ToLower(words[0]) && method.name == Strings::ToLower(words[1]);
+  };
+  // Commands that share their words are told apart by the number of values; the first one answers a line that fits
+  // none of them.
+  auto found = std::ranges::find_if(Commands(), [&](const MethodObject& method) {
+    return named(method) && method.parameterCount == arguments.size();
   });
+  if (found == Commands().end()) found = std::ranges::find_if(Commands(), named);
   if (found == Commands().end()) return Refuse("Command not found!");
   const MethodObject method = *found;
-  const auto arguments = std::span(words).subspan(2);
   if (method.parameterCount > 0 && arguments.size() != method.parameterCount) {
     return Refuse("Mismatched parameters!\n" + Usage(method));
   }

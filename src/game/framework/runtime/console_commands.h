@@ -74,7 +74,8 @@ void Add(ConsoleAttribute attribute, void (*handler)(Args...),
   AddMethod({attribute.cmdClass, attribute.cmdMethod, attribute.cmdInfo, sizeof...(Args), call});
 }
 
-// Runs one typed line and logs what came of it. Answers false when the line is no call of any command.
+// Runs one typed line and logs what came of it. Answers false when the line is no call of any command. Of the commands
+// with the line's two words, the one that takes as many values as the line has runs, or else the first.
 bool Run(std::string_view text);
 
 }  // namespace ConsoleCommands

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/scene.h"
+#include "game/framework/storage/save_trouble.h"
 #include "game/framework/storage/secure_prefs.h"
 
 namespace Quorvel {
@@ -30,6 +31,7 @@ struct State {
   TimeSpan deltaTime;
   Ref<Timer> instance;
   bool saving = true;
+  bool lost = false;
 };
 
 State& TheState() {
@@ -99,9 +101,33 @@ DateTime Timer::UnixTimeToLocalTime(int64_t unixTime) {
   }
 }
 
+bool Timer::Lost() { return TheState().lost; }
+
 void Timer::OnCreate() {
   TheState().instance = this;
-  Load();
+  const std::string file = SecurePrefs::ObjectFile(kStorageKey);
+  try {
+    Load();
+  } catch (const std::exception& error) {
+    Log::Error("[Timer] The stored timers are damaged: {}", error.what());
+    TheState().lost = true;
+    // Kept for whoever can mend it; and if it cannot be moved, it is not written over either.
+    const std::optional<std::string> keptAs = SecurePrefs::SetAsideDamaged(file);
+    if (keptAs) return Log::Warning("[Timer] The damaged timers are kept as {}", *keptAs);
+    StopSaving();
+    return;
+  }
+  if (SecurePrefs::IsUnreadable(file)) TheState().lost = true;
+}
+
+void Timer::OnStart() {
+  Run([]() -> Routine {
+    const std::string file = SecurePrefs::ObjectFile(kStorageKey);
+    while (true) {
+      co_await RealSeconds(1);
+      if (SaveTrouble::IsFailing(file)) Save();
+    }
+  }());
 }
 
 void Timer::OnApplicationPause(bool /*paused*/) { Save(); }

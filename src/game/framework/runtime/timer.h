@@ -8,7 +8,8 @@
 namespace Quorvel {
 
 // Countdowns that survive restarts. Nothing ticks: each is a start on the device's local clock and a duration, so a
-// change of clock or time zone shifts them all. The component reads them back, and saves on pause, resume and quit.
+// change of clock or time zone shifts them all. The component reads them back, saves on pause, resume and quit, and
+// tries a failed save again every second until it succeeds.
 class Timer final : public Component {
  public:
   static void InitializeTimer();
@@ -27,6 +28,9 @@ class Timer final : public Component {
 
   static void Load();  // throws for a damaged file, and then keeps the timers it had
   static void Save();
+  // Whether the timers stored before this run could not be read back. A damaged file is set aside first, as
+  // "<file>.damaged", and an unreadable one is never written over.
+  static bool Lost();
   // For the rest of the run nothing is written, so that the timers on disk stay true to the profile on disk.
   static void StopSaving();
 
@@ -36,6 +40,7 @@ class Timer final : public Component {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 };

@@ -7,6 +7,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/input.h"
 #include "engine/render/camera.h"
+#include "game/framework/states/popup_cover.h"
 
 namespace Quorvel {
 namespace {
@@ -63,6 +64,32 @@ void Dismiss(Ref<GameState> state) {
   if (!state) return;
   const float delay = state->PreClose();
   if (state) state->GetNode()->Destroy(delay, Clock::Unscaled);
+}
+
+// A popup that shows a canvas of its own stays in sight: the loading cover, which lies above all, or one that holds
+// the tutorial panel in play, which points into it.
+bool LiftsItself(const GameState& popup) { return !!popup.GetNode()->GetInChildren<Canvas>(); }
+
+// Only the top popup can be answered, so only it shows: those under it wait out of sight and reach until they are on
+// top again. Popups that are closing keep the look they had.
+void ShowOnlyTheTop() {
+  const std::vector<Ref<GameState>>& popups = OpenPopups();
+  for (size_t i = 0; i < popups.size(); ++i) {
+    const bool covered = i > 0 && !LiftsItself(*popups[i]);
+    if (const Ref<PopupCover> cover = popups[i]->Get<PopupCover>()) {
+      cover->SetCovered(covered);
+    } else if (covered) {
+      popups[i]->GetNode()->Add<PopupCover>()->SetCovered(true);
+    }
+  }
+}
+
+bool Unstack(Ref<GameState> popup) {
+  if (std::erase(OpenPopups(), popup) == 0) return false;
+  // One that leaves while it is still coming back into sight, as under an answer that closes it, leaves unseen.
+  if (const Ref<PopupCover> cover = popup->Get<PopupCover>(); cover && !cover->InFullSight()) cover->SetCovered(true);
+  Dismiss(popup);
+  return true;
 }
 
 void SinkBelowPopups(Node& screen) {
@@ -144,6 +171,7 @@ Ref<GameState> GameManager::OpenPopupFrom(Ref<GameState> source) {
   GetState().shownPopups.push_back(popup);
   Assets::ReleaseUnused();
   AttachState(popup);
+  ShowOnlyTheTop();
   OnOpenState().RaiseGuarded(popup);
   return popup;
 }
@@ -159,14 +187,16 @@ Ref<GameState> GameManager::CloseCurrentState() {
 }
 
 bool GameManager::ClosePopup(Ref<GameState> popup) {
-  if (std::erase(OpenPopups(), popup) == 0) return false;
-  Dismiss(popup);
+  if (!Unstack(popup)) return false;
+  ShowOnlyTheTop();
   return true;
 }
 
+// Those closed together leave as they are, without showing again on the way.
 int GameManager::CloseTopPopups(bool all) {
-  while (ClosePopup(CurrentPopup()) && all) {
+  while (Unstack(CurrentPopup()) && all) {
   }
+  ShowOnlyTheTop();
   return static_cast<int>(OpenPopups().size());
 }
 
@@ -213,6 +243,7 @@ Event<Ref<GameState>>& GameManager::OnOpenState() { return GetState().onOpenStat
 Event<Ref<GameState>>& GameManager::OnBackButton() { return GetState().onBackButton; }
 
 void GameManager::OnLateUpdate() {
+  ShowOnlyTheTop();  // after a popup that was destroyed without being closed
   if (!Input::BackPressed()) return;
   if (const Ref<GameState> top = Top()) top->Back();
 }

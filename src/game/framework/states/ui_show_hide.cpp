@@ -107,6 +107,16 @@ void UiShowHide::SetVisible(bool visible) {
   }
 }
 
+Rect UiShowHide::ShownScreenRect() const {
+  const Rect now = rect->ScreenRect();
+  const Ref<LayoutRect> parent = GetNode()->Parent() ? GetNode()->Parent()->Get<LayoutRect>() : nullptr;
+  if (!shownPose || !parent || parent->Height() <= 0) return now;
+  // The slide is in the parent's layout units.
+  const float pixels = parent->ScreenRect().Height() / parent->Height();
+  const Vec2 slide = (shownPose->position - rect->AnchoredPosition()) * pixels;
+  return {now.min + slide, now.max + slide};
+}
+
 void UiShowHide::OnCreate() {
   rect = GetNode()->GetOrAdd<LayoutRect>();
   group = GetNode()->GetOrAdd<CanvasGroup>();

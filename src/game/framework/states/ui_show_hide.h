@@ -37,6 +37,8 @@ class UiShowHide final : public Base {
   // Answers the seconds after which the part may be destroyed; 0 when it was not showing.
   float Hide(float extraDelay = 0);
   bool IsShowing() const { return isShowing; }
+  // Where the part stands on screen once it has come in, wherever its animation has it now.
+  Rect ShownScreenRect() const;
 
   // The getter is the group's interactable flag, which showing and hiding leave alone.
   bool Visible() const override;

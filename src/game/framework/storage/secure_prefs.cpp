@@ -7,12 +7,12 @@
 #include "engine/platform/encoding.h"
 #include "engine/platform/settings.h"
 #include "game/framework/storage/core.h"
+#include "game/framework/storage/save_trouble.h"
 
 namespace Quorvel::SecurePrefs {
 namespace {
 
 std::string FullPath(std::string_view path) { return fmt::format("{}/{}", Files::DataFolder(), path); }
-std::string ObjectFile(std::string_view key) { return EncryptName(key) + ".quorvel"; }
 
 // The full paths of the files that exist but could not be read. What they hold may be the player's only copy.
 std::set<std::string>& Unreadable() {
@@ -48,14 +48,22 @@ std::string GetString(std::string_view key, std::string_view fallback) {
 
 void SaveData(std::string_view path, ByteArray bytes, std::function<void(bool saved)> done) {
   const std::string file = FullPath(path);
-  const auto report = [done = std::move(done)](const Files::Outcome& outcome) {
-    if (!outcome) Log::Error("Can't save the file: {}", outcome.error);
+  // A file that keeps failing is logged once, and once more when it is saved again.
+  const auto report = [name = std::string(path), done = std::move(done)](const Files::Outcome& outcome) {
+    const bool wasFailing = SaveTrouble::IsFailing(name);
+    if (outcome) {
+      SaveTrouble::Saved(name);
+      if (wasFailing) Log::Info("Saved the file again: {}", name);
+    } else {
+      SaveTrouble::Failed(name, outcome.code);
+      if (!wasFailing) Log::Error("Can't save the file: {}", outcome.error);
+    }
     if (done) done(static_cast<bool>(outcome));
   };
   if (Unreadable().contains(file)) return report({file + ": it could not be read, so it is kept as it is"});
 
   const Files::Outcome folder = Files::CreateFolder(file.substr(0, file.rfind('/')));
-  if (!folder) throw std::runtime_error("Can't create the folder: " + folder.error);
+  if (!folder) return report({"Can't create the folder: " + folder.error, folder.code});
   Files::WriteInBackground(file, std::move(bytes), report);
 }
 
@@ -70,10 +78,9 @@ Files::Contents LoadData(std::string_view path) {
   return contents;
 }
 
-std::optional<std::string> SetAsideDamaged(std::string_view path) {
+std::optional<std::string> SetAsideDamaged(std::string_view path, std::string_view word) {
   const std::string file = FullPath(path);
-  std::string aside = file + ".damaged";
-  for (int number = 2; Files::Exists(aside); ++number) aside = fmt::format("{}.damaged{}", file, number);
+  const std::string aside = Files::FreeName(file, word);
   const Files::Outcome moved = Files::Rename(file, aside);
   if (!moved) {
     Log::Error("Can't rename the file: {}", moved.error);
@@ -82,6 +89,10 @@ std::optional<std::string> SetAsideDamaged(std::string_view path) {
   Unreadable().erase(file);
   return aside;
 }
+
+bool IsUnreadable(std::string_view path) { return Unreadable().contains(FullPath(path)); }
+
+std::string ObjectFile(std::string_view key) { return EncryptName(key) + ".quorvel"; }
 
 void SetJson(std::string_view key, const Json& json) {
   SaveData(ObjectFile(key), Core::Encrypt(TextToBytes(json.Dump())));

@@ -26,17 +26,23 @@ std::string GetString(std::string_view key, std::string_view fallback = {});
 
 // Raw files. A path is relative to the persistent-data folder.
 
-// Replaces the file, atomically and in the background; a failure is logged and leaves the old one. `done` hears which
-// it was on a later frame, or before the game pauses or quits. Throws when the file's folder cannot be made.
-// A file that LoadData last found unreadable is never replaced: that save fails at once.
+// Replaces the file, atomically and in the background; a failure leaves the old one. `done` hears which it was on a
+// later frame, or before the game pauses or quits. Every outcome reaches SaveTrouble; a file that keeps failing is
+// logged as it begins to fail and as it is saved again. A file that LoadData last found unreadable is never replaced:
+// that save fails at once, and so does one whose folder cannot be made.
 void SaveData(std::string_view path, ByteArray bytes, std::function<void(bool saved)> done = {});
 // Its `status` tells a missing file from an unreadable one, which is also logged.
 Files::Contents LoadData(std::string_view path);
-// Renames a file to the first free name of "<path>.damaged", "<path>.damaged2", ... and answers that name's full
-// path. None, with an error in the log, when it stays where it is.
-std::optional<std::string> SetAsideDamaged(std::string_view path);
+// Renames a file to the first free name of "<path>.damaged", "<path>.damaged2", ... (or another word in the place of
+// "damaged") and answers that name's full path. None, with an error in the log, when it stays where it is.
+std::optional<std::string> SetAsideDamaged(std::string_view path, std::string_view word = "damaged");
+// Whether LoadData last found the file there but unreadable.
+bool IsUnreadable(std::string_view path);
 
 // Stored objects: enciphered JSON, one file for each key.
+
+// The file of the key's stored object, relative to the persistent-data folder, as a path for the raw-file operations.
+std::string ObjectFile(std::string_view key);
 
 void SetJson(std::string_view key, const Json& json);
 // None when the file is missing, empty or unreadable. Throws a JsonError when it is damaged.

@@ -86,10 +86,16 @@ void OnLoadCompleted() {
   CheckPurchaseRestore(nullptr, false);
 }
 
+// The way its close button does, so that what waits for it to close hears of it.
+void CloseLoadingPopup(const Ref<Quorvel::GameState>& popup) {
+  if (!Quorvel::GameManager::IsOpen(popup)) return;
+  popup->Cast<Popup_Purchase>() ? popup->Back() : void(Quorvel::GameManager::ClosePopup(popup));
+}
+
 void ClaimRestored(const std::string& sku) {
   if (const Ref<Quorvel::GameState> popup = std::exchange(TheState().loadingPopup, nullptr)) {
     Log::Info("[Nimbra] [Billing]: Closing loadingPopup");
-    Quorvel::GameManager::ClosePopup(popup);
+    CloseLoadingPopup(popup);
   }
   if (!TheState().restoreShowingUi) return;
   const std::optional<Detail> detail = Cached(sku);
@@ -104,13 +110,30 @@ void ReportPending(const std::string& sku) {
                        (detail ? detail->title : sku) + " is already purchased and the payment is pending.");
 }
 
+// A restore that restored nothing ends with a word, so that the waiting popup does not wait for good.
+void EndRestore(bool answered) {
+  const Ref<Quorvel::GameState> popup = std::exchange(TheState().loadingPopup, nullptr);
+  Popup_Purchase* const loading = popup ? popup->Cast<Popup_Purchase>() : nullptr;
+  if (!loading || !Quorvel::GameManager::IsOpen(popup)) return;
+  Log::Info("[BillingLogic]: Restore ended without a restored pack, answered: {}", answered);
+  answered ? loading->Say("Restore Purchase", "No purchases to restore.")
+           : loading->Say("Restore Failed", "Failed to fetch data from store.");
+}
+
 bool InHistory(std::string PurchasedPackProfileModel::*field, const std::string& value) {
   return std::ranges::count(Profile::PurchasedHistory().packs, value, field) > 0;
 }
 
-bool WasGranted(const std::string& token) {
-  return InHistory(&PurchasedPackProfileModel::token, token) && Profile::SaveAndWait();
+const PurchasedPackProfileModel* Recorded(const std::string& token) {
+  const auto& packs = Profile::PurchasedHistory().packs;
+  const auto found =
+      std::ranges::find(packs, PurchasedPackProfileModel::Kept(token), &PurchasedPackProfileModel::token);
+  return found == packs.end() ? nullptr : &*found;
 }
+
+bool HasToken(const std::string& token) { return Recorded(token) != nullptr; }
+
+bool WasGranted(const std::string& token) { return HasToken(token) && Profile::SaveAndWait(); }
 
 void LogDetails(const std::string& sku) {
   if (!TheState().strategic) return;
@@ -137,16 +160,18 @@ void AddConsoleCommands() { Quorvel::ConsoleCommands::Add({"iap", "get_detail", 
 
 void Purchase(const std::string& sku, std::function<void()> onSuccess) {
   if (!TheState().strategic) return;
-  TheState().strategic->Purchase(sku, [sku, onSuccess](const std::string& token) {
+  TheState().strategic->Purchase(sku, [sku, onSuccess](const std::string& token) -> IBillingStrategy::Granted {
     // The store hands an unfinished purchase over again, also one that was granted but could not be saved yet.
-    if (InHistory(&PurchasedPackProfileModel::token, token)) return Profile::SaveAndWait();
+    if (const PurchasedPackProfileModel* granted = Recorded(token)) {
+      return {.now = false, .saved = Profile::SaveAndWait(), .sku = granted->sku};
+    }
     if (onSuccess) onSuccess();
     PendingGrant::SettleAll();  // what was paid for must not wait for a popup to close
     PurchasedPackProfileModel& record = Profile::PurchasedHistory().packs.emplace_back();
     record.sku = sku;
-    record.token = token;
+    record.token = PurchasedPackProfileModel::Kept(token);
     App::Events::Purchase::OnBillingSuccessed.RaiseGuarded(sku);
-    return Profile::SaveAndWait();
+    return {.now = true, .saved = Profile::SaveAndWait(), .sku = sku};
   });
 }
 
@@ -164,7 +189,7 @@ void CheckPurchaseRestore(Ref<Quorvel::GameState> loadingPopup, bool showResultA
   TheState().loadingPopup = loadingPopup;
   TheState().restoreShowingUi = showResultAsPopup;
   Log::Info("[Nimbra] [Billing]: RestorePurchases");
-  if (TheState().strategic) TheState().strategic->RestorePurchase(ClaimRestored, ReportPending, WasGranted);
+  if (TheState().strategic) TheState().strategic->RestorePurchase(ClaimRestored, ReportPending, WasGranted, EndRestore);
 }
 
 const std::vector<Detail>& PackDetails() { return TheState().packDetails; }

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "game/meta/billing/billing_config.h"
+#include "game/services/bridge/nimbra_receiver.h"
 #include "game/services/bridge/secrets.h"
 #include "game/ui/purchase/popup_purchase.h"
 
@@ -25,24 +26,88 @@ void StoreStrategy::Initialize() {
       [this](bool result) { Log::Info(Format("{0} Billing initialization result:{1}", Name(), result)); });
 }
 
-void StoreStrategy::Purchase(const std::string& sku, TokenCallback onSuccess) {
+void StoreStrategy::Purchase(const std::string& sku, GrantCallback onSuccess) {
   if (askedAt >= 0 && Time::UnscaledNow() - askedAt < kAnswerWaitSeconds) {
     Log::Info("{0} Billing Purchase of {1} ignored: another one waits for its answer", Name(), sku);
     return;
   }
   askedAt = Time::UnscaledNow();
-  Billing::StartPurchase(sku, [this, sku, onSuccess](PurchaseStatus status, const Billing::PurchaseResult& result) {
-    askedAt = -1;
-    Log::Info("{0} Billing Purchase result:{1} token:{2}", Name(), EnumName(status), result.ToString());
-    if (status == PurchaseStatus::Failed) {
-      Popup_Purchase::Open("Purchase Failed", "Failed to fetch data from store.");
-    } else if (status == PurchaseStatus::Pending) {
-      Popup_Purchase::Open("Pending Payment", "Item is already purchased and the payment is pending.");
-    } else if (status == PurchaseStatus::Purchased) {
-      const bool consumable = IsConsumable(sku);  // throws for an unlisted product, before anything is granted
-      if (onSuccess(result.token)) Finish(result.token, consumable);
-    }
+  // Asked for again, the store hands over a purchase of the product that is paid and unfinished.
+  std::erase_if(waiting, [&](const Asked& asked) { return asked.sku == sku; });
+  waiting.push_back({sku, std::move(onSuccess), askedAt});
+  starting = true;
+  Billing::StartPurchase(
+      sku, [this](PurchaseStatus status, const Billing::PurchaseResult& result) { OnAnswer(status, result); });
+  starting = false;
+}
+
+void StoreStrategy::AskOwned() {
+  Billing::GetPurchases([this](bool success, const std::vector<Billing::History>& owned) {
+    // The restore first: what is placed now is granted and finished here, and not finished twice.
+    if (const OwnedCallback restore = std::exchange(restoring, nullptr)) Guarded([&] { restore(success, owned); });
+    Place(success, owned);
   });
+}
+
+void StoreStrategy::OnAnswer(PurchaseStatus status, const Billing::PurchaseResult& result) {
+  askedAt = -1;
+  Log::Info("{0} Billing Purchase result:{1} token:{2}", Name(), EnumName(status), result.ToString());
+  // Repeated, or after the purchase was granted, a failure is no one's to hear of.
+  if (waiting.empty() && status != PurchaseStatus::Purchased) return Refuse(result.token, "no purchase waits for it");
+  if (status == PurchaseStatus::Failed) {
+    // Whose failure it is can only be told when one purchase waits; the others keep waiting for their answers.
+    if (starting) {
+      waiting.pop_back();
+    } else if (waiting.size() == 1) {
+      waiting.clear();
+    }
+    Popup_Purchase::Open("Purchase Failed", "Failed to fetch data from store.");
+  } else if (status == PurchaseStatus::Pending) {
+    Popup_Purchase::Open("Pending Payment", "Item is already purchased and the payment is pending.");
+  } else if (status == PurchaseStatus::Purchased) {
+    OnPurchased(result.token);
+  }
+}
+
+void StoreStrategy::OnPurchased(const std::string& token) {
+  if (token.empty()) return Refuse(token, "it has no token");
+  if (waiting.empty()) return Refuse(token, "no purchase waits for it");
+  if (waiting.size() == 1 && Time::UnscaledNow() - waiting[0].at < kAnswerWaitSeconds) return Grant(0, token);
+
+  Log::Info("{0} Billing Purchase answer comes late or while {1} purchases wait: the store is asked whose it is",
+            Name(), waiting.size());
+  if (std::ranges::find(unplaced, token) == unplaced.end()) unplaced.push_back(token);
+  AskOwned();
+}
+
+// A later question takes the answer of an earlier one, so each answer places every token that waits for it.
+void StoreStrategy::Place(bool success, const std::vector<Billing::History>& owned) {
+  for (const std::string& token : std::exchange(unplaced, {})) {
+    const auto paid = std::ranges::find_if(owned, [&](const Billing::History& purchase) {
+      return purchase.token == token && purchase.status == PurchaseStatus::Purchased;
+    });
+    if (!success || paid == owned.end()) {
+      Refuse(token, "the store does not say what it paid for");
+    } else if (const auto asked = std::ranges::find(waiting, paid->sku, &Asked::sku); asked == waiting.end()) {
+      Refuse(token, "no purchase of " + paid->sku + " waits for it");
+    } else {
+      Guarded([&] { Grant(asked - waiting.begin(), token); });
+    }
+  }
+}
+
+void StoreStrategy::Grant(size_t index, const std::string& token) {
+  const Asked asked = waiting[index];
+  waiting.erase(waiting.begin() + static_cast<ptrdiff_t>(index));
+  const bool consumable = IsConsumable(asked.sku);  // throws for an unlisted product, before anything is granted
+  const Granted granted = asked.onSuccess(token);
+  // Granted before, the purchase that this answer repeats is not the one that waits, and may be of another type.
+  if (!granted.now) waiting.insert(waiting.begin() + static_cast<ptrdiff_t>(index), asked);
+  if (granted.saved) Finish(token, granted.now ? consumable : IsConsumable(granted.sku));
+}
+
+void StoreStrategy::Refuse(const std::string& token, std::string_view reason) const {
+  Log::Warning("{0} Billing Purchase answer with token {1} refused: {2}", Name(), Secrets::Mask(token), reason);
 }
 
 void StoreStrategy::RequestGetDetails(std::function<void(const std::vector<Billing::Detail>&)> onResultReceived,
@@ -54,9 +119,10 @@ void StoreStrategy::RequestGetDetails(std::function<void(const std::vector<Billi
       skus);
 }
 
-void StoreStrategy::RestorePurchase(SkuCallback onRestorePack, SkuCallback onPendingPack, TokenCallback wasGranted) {
-  Billing::GetPurchases([=, this](bool success, const std::vector<Billing::History>& owned) {
-    if (!success) return;
+void StoreStrategy::RestorePurchase(SkuCallback onRestorePack, SkuCallback onPendingPack, TokenCallback wasGranted,
+                                    std::function<void(bool)> onFinished) {
+  restoring = [=, this](bool success, const std::vector<Billing::History>& owned) {
+    if (!success) return Answer(onFinished, false);
     for (const Billing::History& purchase : owned) {
       if (purchase.status == PurchaseStatus::Pending) {
         onPendingPack(purchase.sku);
@@ -66,7 +132,9 @@ void StoreStrategy::RestorePurchase(SkuCallback onRestorePack, SkuCallback onPen
         Guarded([&] { Finish(purchase.token, IsConsumable(purchase.sku)); });
       }
     }
-  });
+    Answer(onFinished, true);
+  };
+  AskOwned();
 }
 
 void StoreStrategy::Finish(const std::string& token, bool consumable) const {

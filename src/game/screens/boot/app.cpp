@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/platform/device.h"
+#include "engine/platform/settings.h"
 #include "game/data/app_events.h"
 #include "game/data/app_ids.h"
 #include "game/data/config/config.h"
@@ -47,14 +48,26 @@ void StartDayTimer() {
   Timer::Set(TimerIds::Daily, static_cast<float>(TimerIds::DailyDuration - sinceMidnight));
 }
 
+// The date of the last day counted, as a number such as 20260310.
+constexpr std::string_view kCountedDayKey = "App.CountedDay";
+
+int DayNumber(const DateTime& moment) { return moment.Year() * 10000 + moment.Month() * 100 + moment.Day(); }
+
 void CheckNewDay() {
   if (Timer::Exist(TimerIds::Daily) && SecondsLeftToday() > TimerIds::DailyDuration) {
     StartDayTimer();  // the clock went back: today ends at its own midnight, not days from now
     return;
   }
   if (Timer::Exist(TimerIds::Daily) && SecondsLeftToday() >= 0) return;
-  Log::Info("[App] [Daily] : New Day");
+  // The day's countdown goes with the timers when their file is lost, but its date stays in the settings: a day is
+  // counted once, however often the timers are lost. A new record has had no day yet, whatever the date.
+  const int today = DayNumber(Calendar::Now());
   StartDayTimer();
+  if (!Profile::IsFirstSession() && Settings::GetInt(kCountedDayKey, 0) == today) {
+    return Log::Info("[App] [Daily] : This day is counted already");
+  }
+  Log::Info("[App] [Daily] : New Day");
+  Settings::SetInt(kCountedDayKey, today);
   Profile::SetActiveDayCount(ShortResult::Set(static_cast<int16_t>(Profile::ActiveDayCount().value + 1)));
   Events::OnFirstLoginPerDay.RaiseGuarded();
 }

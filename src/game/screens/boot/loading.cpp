@@ -1,5 +1,6 @@
 #include "game/screens/boot/loading.h"
 
+#include "engine/canvas/canvas.h"
 #include "game/framework/runtime/loader.h"
 #include "game/framework/states/game_manager.h"
 #include "game/framework/states/popup_confirm.h"
@@ -22,10 +23,14 @@ void Report(std::string_view event) {
   Zyl::Analytics::Design::NewUniqueEvent(Zyl::Analytics::Provider::Default, event);
 }
 
+// The cover that a forced update keeps must not hide what became of the player's save: the notice comes over it.
 void ShowLoadNotice() {
-  const std::optional<std::string> notice = Profile::LoadNotice();
-  if (!notice) return;
-  GameManager::OpenPopup<Quorvel::Popup_Confirm>()->Setup(true, false, {})->SetText(*notice, {})->SetDecoration(1);
+  constexpr int kAboveTheCover = 101;
+  const std::optional<std::string> text = Profile::LoadNotice();
+  if (!text) return;
+  const Ref<Quorvel::Popup_Confirm> notice = GameManager::OpenPopup<Quorvel::Popup_Confirm>();
+  notice->Setup(true, false, {})->SetText(*text, {})->SetDecoration(1);
+  if (instance) notice->GetNode()->Add<Canvas>()->SetOrder(kAboveTheCover);
 }
 
 Task<> CloseAfterLoading() {
@@ -34,7 +39,7 @@ Task<> CloseAfterLoading() {
   const double early = kShortestShow - Time::Real();
   if (early > 0) co_await RealSeconds(static_cast<float>(early));
   Hide();
-  if (update != Update::Force) ShowLoadNotice();
+  ShowLoadNotice();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/meta/rewards/reward_info.h"
 #include "game/meta/rewards/ui_reward_panel.h"
 #include "game/meta/shop/shop_logic.h"
+#include "game/screens/shop/store_price.h"
 
 namespace Varrow {
 
@@ -39,7 +40,9 @@ void UiShopChapterPack::UpdatePackageDetail() {
   if (const auto& detail = Detail()) {
     // In whole cents, so that the float's error does not show.
     const double crossedOut = std::round(static_cast<double>(detail->priceAmount) * 6 * 100) / 100;
-    noOffPriceText->SetText(detail->priceCurrency + " " + ToText(crossedOut));
+    // Beside the store's price, and written as it is: a store that gave no number in its text gets the code.
+    const std::optional<std::string> written = InStoreFormat(detail->priceFormatted, crossedOut);
+    noOffPriceText->SetText(written ? *written : detail->priceCurrency + " " + ToText(crossedOut));
   }
 }
 

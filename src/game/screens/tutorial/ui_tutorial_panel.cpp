@@ -18,7 +18,16 @@ using Quorvel::GameState;
 
 namespace {
 
-constexpr float kHintGap = 130;  // layout units between the target and the hint: room for the hand
+constexpr float kHintGap = 130;    // layout units between the link and the hint: room for the hand
+constexpr float kSubjectGap = 16;  // and between the hint and what the step is about
+
+// In the panel's own units, about its middle.
+Rect LocalBox(const LayoutRect& panel, const LayoutRect& part) {
+  const Rect screen = part.ScreenRect();
+  Rect box = Rect::Around(panel.ScreenToLocal(screen.min), Vec2(0));
+  box.Include(panel.ScreenToLocal(screen.max));
+  return box;
+}
 
 }  // namespace
 
@@ -32,6 +41,7 @@ void UiTutorialPanel::Describe(Fields& fields) {
   fields("hand", hand).Required();
   fields("hint", hint).Required();
   fields("linkButton", linkButton);
+  fields("subject", subject);
 }
 
 void UiTutorialPanel::Check(Problems& problems) const {
@@ -122,19 +132,43 @@ void UiTutorialPanel::RevealLinkButton() {
   }
 }
 
+// The hint stands above or below the link, never over it nor over the step's subject: towards the middle of the screen
+// when there is room there, else on the other side. Whatever becomes of the link, the hint and its close button stay
+// on screen; a hint that has room on neither side is a layout to mend, and is logged.
 void UiTutorialPanel::FollowLinkButton() {
   if (linkButton) {
     holder->SetSize(linkButton->GetRect().Size());
     holder->SetPosition(linkButton->GetRect().WorldCenter());
   }
-  // The hand and the hint keep towards the middle of the screen.
-  const Vec3 target = GetNode()->ToLocal(holder->WorldCenter());
-  const float up = target.y < 0 ? 1 : -1;
-  hand->SetLocalScale(Vec3(target.x > 1 ? -1 : 1, -up, 1));
-  // Whatever becomes of the link, the hint and its close button stay on screen.
-  const float room = std::max(0.0f, (Get<LayoutRect>()->Height() - hint->Height()) / 2);
-  const float y = target.y + up * (holder->Height() / 2 + kHintGap + hint->Height() / 2);
-  hint->SetAnchoredPosition({0, Math::Clamp(y, -room, room)});
+  const LayoutRect& panel = *Get<LayoutRect>();
+  const Rect link = LocalBox(panel, *holder);
+  Rect target = link;
+  if (subject && subject->GetNode()->ActiveInHierarchy()) {
+    const Rect around = LocalBox(panel, *subject);
+    target.Include(around.min);
+    target.Include(around.max);
+  }
+  const float half = hint->Height() / 2;
+  const float room = std::max(0.0f, panel.Height() / 2 - half);  // the farthest the hint's middle may stand off centre
+  const float above = std::max(link.max.y + kHintGap, target.max.y + kSubjectGap) + half;
+  const float below = std::min(link.min.y - kHintGap, target.min.y - kSubjectGap) - half;
+  const bool upFirst = link.Center().y < 0;
+  const float first = upFirst ? above : below;
+  const float second = upFirst ? below : above;
+  const auto fits = [room](float y) { return std::abs(y) <= room; };
+  const float y = fits(first) ? first : fits(second) ? second : Math::Clamp(first, -room, room);
+  hint->SetAnchoredPosition({0, y});
+  // The hand comes from the hint's side.
+  const float up = y > link.Center().y ? 1 : -1;
+  hand->SetLocalScale(Vec3(link.Center().x > 1 ? -1 : 1, -up, 1));
+
+  const Rect screen = Rect::Around(Vec2(0), panel.Size());
+  const bool crowded = !fits(first) && !fits(second) && target.Overlaps(screen);
+  if (crowded && !crowding && Busy()) {
+    Log::Error("[Tutorial] The hint of {} step {} has no room beside what it points at", EnumName(feature),
+               static_cast<int>(step));
+  }
+  crowding = crowded && Busy();
 }
 
 }  // namespace Varrow

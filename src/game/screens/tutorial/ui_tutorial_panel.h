@@ -53,10 +53,12 @@ class UiTutorialPanel final : public Component {
   Ref<Button> button;
   Ref<LayoutRect> holder;  // takes the link button's place and size
   Ref<Node> hand;
-  Ref<LayoutRect> hint;  // stands above or below the holder, whichever has more room
+  Ref<LayoutRect> hint;  // stands above or below the holder and the subject, clear of both
   Ref<Button> linkButton;
+  Ref<LayoutRect> subject;  // what the step is about, beside its link (a crate, for its key button); may be none
 
   bool passed = false;
+  bool crowding = false;  // logged once for each time it shows with no room for its hint
   std::function<void()> onPass;
   std::function<void()> onClick;
 };

@@ -18,6 +18,7 @@ struct Encoder {
   std::string operator()(std::monostate) const { return {}; }
   std::string operator()(std::string_view text) const { return text == "[]" ? "[]" : Json(text).Dump(); }
   std::string operator()(bool flag) const { return flag ? "true" : "false"; }
+  std::string operator()(Unsent) const { return {}; }
   std::string operator()(auto number) const { return std::isfinite(number) ? ToText(number) : "null"; }
 };
 
@@ -32,7 +33,8 @@ bool ArePairs(Params params) {
 }  // namespace
 
 void Add(std::string_view key, const Param& value) {
-  if (!std::holds_alternative<std::monostate>(value)) AddJson(key, std::visit(Encoder(), value));
+  if (std::holds_alternative<std::monostate>(value) || std::holds_alternative<Unsent>(value)) return;
+  AddJson(key, std::visit(Encoder(), static_cast<const ParamValue&>(value)));
 }
 
 void Add(const TextPairs& members) {

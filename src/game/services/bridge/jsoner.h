@@ -15,7 +15,8 @@ namespace Nimbra::Utils::Jsoner {
 void Add(std::string_view key, const Param& value);
 void Add(const TextPairs& members);
 void AddJson(std::string_view key, std::string_view json);
-// A list that is not made of pairs is logged and adds nothing.
+// A list that is not made of pairs is logged and adds nothing. A pair whose value has no value, or one of a type that
+// the plug-in does not take (`Unsent`), is left out without a word.
 void AddParams(Params params);
 std::string GetJsonAndClear();
 

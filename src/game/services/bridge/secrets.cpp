@@ -1,7 +1,10 @@
 #include "game/services/bridge/secrets.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "engine/assets/json.h"
+#include "engine/core/strings.h"
 #include "engine/core/utf8.h"
 
 namespace Nimbra::Secrets {
@@ -9,25 +12,98 @@ namespace {
 
 constexpr int kShown = 4;
 constexpr std::string_view kBlanks = " \t\r\n";
-constexpr std::string_view kSecretKeys[] = {R"("token")",           R"("androidSignature")", R"("iosReceipt")",
-                                            R"("androidAuthCode")", R"("iosSignature")",     R"("secretKey")",
-                                            R"("gameKey")"};
+constexpr std::string_view kScalarEnd = ",}] \t\r\n";
+// A key that holds one of these, in any letter case, holds a secret: purchaseToken, iosReceipt, androidAuthCode.
+constexpr std::string_view kSecretWords[] = {"token", "receipt", "signature", "authcode", "secret", "gamekey"};
 
-// Where the text value of a member with that key begins, when such a member starts at `at`.
-size_t ValueStart(std::string_view json, size_t at, std::string_view key) {
-  if (!json.substr(at).starts_with(key)) return json.npos;
-  at += key.size();
-  for (const char expected : {':', '"'}) {
-    at = json.find_first_not_of(kBlanks, at);
-    if (at == json.npos || json[at++] != expected) return json.npos;
+bool IsSecret(std::string_view key) {
+  const std::string lower = Strings::ToLower(key);
+  return std::ranges::any_of(kSecretWords, [&](std::string_view word) { return Strings::Contains(lower, word); });
+}
+
+// A quoted text of the message, from its opening quote; one that was cut short runs to the end.
+struct Quoted {
+  std::string_view raw;  // with its quotes
+  bool closed = false;
+
+  Quoted(std::string_view json, size_t at) {
+    size_t end = at + 1;
+    while (end < json.size() && json[end] != '"') end += json[end] == '\\' ? 2 : 1;
+    closed = end < json.size();
+    raw = json.substr(at, closed ? end + 1 - at : json.npos);
+  }
+
+  // What it says, with its escapes read; one that cannot be read, as it stands.
+  std::optional<std::string> Text() const {
+    if (!closed) return std::nullopt;
+    const std::optional<Json> text = Json::TryParse(raw);
+    return text && text->IsText() ? std::optional(text->AsText()) : std::nullopt;
+  }
+
+  std::string_view Inside() const { return raw.substr(1, raw.size() - (closed ? 2 : 1)); }
+
+  // What one that was cut short says as far as it goes, without an escape that was cut in two.
+  std::optional<std::string> TextSoFar() const {
+    constexpr size_t kLongestEscape = 6;  // \u and four digits
+    const std::string_view inside = Inside();
+    for (size_t cut = 0; cut <= std::min(kLongestEscape, inside.size()); ++cut) {
+      const std::optional<Json> text = Json::TryParse("\"" + std::string(inside.substr(0, inside.size() - cut)) + "\"");
+      if (text && text->IsText()) return text->AsText();
+    }
+    return std::nullopt;
+  }
+};
+
+// Where the comment that begins at `at` ends, or `at` when none does. The plug-in's messages are read with comments
+// allowed, so that blanks and comments alike stand between a key, its colon and its value.
+size_t CommentEnd(std::string_view json, size_t at) {
+  if (json.substr(at, 2) == "//") return std::min(json.find('\n', at), json.size());
+  if (json.substr(at, 2) != "/*") return at;
+  const size_t close = json.find("*/", at + 2);
+  return close == json.npos ? json.size() : close + 2;
+}
+
+// The first place from `at` on that is neither a blank nor a comment; npos at the end.
+size_t NextToken(std::string_view json, size_t at) {
+  for (at = json.find_first_not_of(kBlanks, at); at != json.npos; at = json.find_first_not_of(kBlanks, at)) {
+    const size_t after = CommentEnd(json, at);
+    if (after == at) return at;
+    at = after;
   }
   return at;
 }
 
-// The closing quote, or the end of a text that was cut short.
+// Where the value that begins at `at` ends: a text, an object or array with all it holds, or a bare word.
 size_t ValueEnd(std::string_view json, size_t at) {
-  while (at < json.size() && json[at] != '"') at += json[at] == '\\' ? 2 : 1;
-  return std::min(at, json.size());
+  if (json[at] == '"') return at + Quoted(json, at).raw.size();
+  if (json[at] != '{' && json[at] != '[') return std::min(json.find_first_of(kScalarEnd, at), json.size());
+  int depth = 0;
+  while (at < json.size()) {
+    const char c = json[at];
+    if (c == '"') {
+      at += Quoted(json, at).raw.size();
+      continue;
+    }
+    if (const size_t after = CommentEnd(json, at); after != at) {
+      at = after;
+      continue;
+    }
+    if (c == '{' || c == '[') ++depth;
+    if ((c == '}' || c == ']') && --depth == 0) return at + 1;
+    ++at;
+  }
+  return at;
+}
+
+std::string Masked(std::string_view value) {
+  if (value.starts_with('"')) {
+    const Quoted quoted(value, 0);
+    if (const std::optional<std::string> text = quoted.Text()) return Json(Mask(*text)).Dump();
+    return "\"" + Mask(quoted.Inside()) + (quoted.closed ? "\"" : "");
+  }
+  if (value.starts_with('{') || value.starts_with('[')) return "\"****\"";
+  if (value == "null" || value == "true" || value == "false") return std::string(value);
+  return "\"" + Mask(value) + "\"";
 }
 
 }  // namespace
@@ -38,17 +114,45 @@ std::string Mask(std::string_view secret) {
   return "****" + (length > kShown ? Utf8::Substring(secret, length - kShown) : std::string());
 }
 
+// Every quote may begin a key, so that a message that is cut or broken still has its secrets found.
 std::string MaskJson(std::string_view json) {
   std::string masked;
   size_t copied = 0;
   for (size_t at = json.find('"'); at != json.npos; at = json.find('"', at + 1)) {
-    for (const std::string_view key : kSecretKeys) {
-      const size_t start = ValueStart(json, at, key);
-      if (start == json.npos) continue;
-      masked += json.substr(copied, start - copied);
-      at = copied = ValueEnd(json, start);
-      masked += Mask(json.substr(start, copied - start));
+    const Quoted quoted(json, at);
+    // A text that runs to the end holds every quote after its own, and each of those would run to the end too, as
+    // none of them begins a key. It may carry a message that was cut short with it.
+    if (!quoted.closed) {
+      const std::optional<std::string> text = quoted.TextSoFar();
+      if (!text || !Strings::Contains(*text, "\"")) break;
+      if (const std::string inner = MaskJson(*text); inner != *text) {
+        std::string open = Json(inner).Dump();
+        open.pop_back();  // as cut short as it came
+        masked.append(json.substr(copied, at - copied)).append(open);
+        copied = json.size();
+      }
       break;
+    }
+    const std::optional<std::string> text = quoted.Text();
+    const size_t after = at + quoted.raw.size();
+    const size_t colon = NextToken(json, after);
+    const bool isKey = quoted.closed && colon != json.npos && json[colon] == ':';
+
+    if (isKey && IsSecret(text.value_or(std::string(quoted.Inside())))) {
+      const size_t start = NextToken(json, colon + 1);
+      if (start == json.npos) break;
+      const size_t end = ValueEnd(json, start);
+      masked.append(json.substr(copied, start - copied)).append(Masked(json.substr(start, end - start)));
+      copied = end;
+      at = end - 1;
+    } else if (!isKey && text && Strings::Contains(*text, "\"")) {
+      // A message carried as a text, read once as it says.
+      const std::string inner = MaskJson(*text);
+      if (inner != *text) {
+        masked.append(json.substr(copied, at - copied)).append(Json(inner).Dump());
+        copied = after;
+      }
+      at = after - 1;
     }
   }
   return masked.append(json.substr(copied));

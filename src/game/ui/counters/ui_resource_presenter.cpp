@@ -141,8 +141,8 @@ Routine ResourceCounter::Emitt(int amount, Ref<Node> source) {
 
 void ResourceCounter::AddParticle(float timer, Vec2 position, Vec2 rectsize) {
   const Vec2 offset = RandomInEllipse(emitFrom, rectsize);
-  const float speed = startSpeed.Evaluate(timer, Random::Value());
-  const float lifetime = startLifetime.Evaluate(timer, Random::Value());
+  const float speed = startSpeed.Evaluate(timer, Random::Looks::Value());
+  const float lifetime = startLifetime.Evaluate(timer, Random::Looks::Value());
   particleRenderer->Add(lifetime, 1, 0, Color::White(), position + offset, Math::Normalized(offset) * speed, Vec3(0));
 }
 

@@ -20,10 +20,14 @@ void Popup_Purchase::Describe(Fields& fields) {
 
 Ref<Popup_Purchase> Popup_Purchase::Setup(const std::string& title, const std::string& description,
                                           std::function<void()> callback) {
-  this->title->SetText(title);
-  this->description->SetText(description);
+  Say(title, description);
   this->callback = std::move(callback);
   return this;
+}
+
+void Popup_Purchase::Say(const std::string& title, const std::string& description) {
+  this->title->SetText(title);
+  this->description->SetText(description);
 }
 
 void Popup_Purchase::Back() {

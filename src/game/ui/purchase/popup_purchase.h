@@ -21,6 +21,9 @@ class Popup_Purchase final : public Quorvel::GameState {
   Ref<Popup_Purchase> Setup(const std::string& title, const std::string& description,
                             std::function<void()> callback = nullptr);
 
+  // Only the texts; what runs on closing stays.
+  void Say(const std::string& title, const std::string& description);
+
   void Back() override;
 
  private:

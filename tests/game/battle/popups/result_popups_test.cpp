@@ -38,6 +38,30 @@ TEST_F(ResultPopupTest, ALossNamesItsLevelTimesAndRecord) {
   EXPECT_FALSE(Shown("newRecordPanel"));
 }
 
+// The time shown is the one kept: a record of 02:13 is never set by a loss shown as 02:12.
+TEST_F(ResultPopupTest, ALossShowsTheTimeItRecords) {
+  const struct {
+    int record;
+    float time;
+    const char* shown;
+    const char* best;
+    bool isNew;
+  } cases[]{{100, 132.6f, "02:13", "Best:02:13", true},
+            {100, 132.5f, "02:12", "Best:02:12", true},
+            {133, 132.6f, "02:13", "Best:02:13", false},
+            {133, 133.4f, "02:13", "Best:02:13", false},
+            {133, 133.5f, "02:14", "Best:02:14", true}};
+  for (const auto& [record, time, shown, best, isNew] : cases) {
+    Profile::Data().headChapterTimeRecord = record;
+    StartCampaign();
+    Finish(GameFinishState::Lose, time);
+    EXPECT_EQ(Label("timeText"), shown) << time;
+    EXPECT_EQ(Label("bestTimeText"), best) << time;
+    EXPECT_EQ(Shown("newRecordPanel"), isNew) << time;
+    CloseResult();
+  }
+}
+
 TEST_F(ResultPopupTest, BattlesFillThePiggyWhileTimeStandsAndAFullOneIsOffered) {
   Profile::Feature::AddUnique(GameFeature::GoldPiggy);
   BalanceKit::BalanceUtils::DefaultSettings().goldPiggies.at(0).gemAmount = 400;

@@ -5,6 +5,7 @@
 #include "engine/platform/encoding.h"
 #include "engine/runtime/application.h"
 #include "game/framework/storage/core.h"
+#include "game/framework/storage/save_trouble.h"
 #include "game/framework/storage/secure_prefs.h"
 #include "support/game_test.h"
 #include "support/storage_test.h"
@@ -72,6 +73,29 @@ TEST_F(TimerTest, ARemovalIsSavedOnPauseResumeAndQuit) {
   }
 }
 
+TEST_F(TimerTest, AFailedSaveIsTriedAgainEverySecondUntilItHolds) {
+  Timer::InitializeTimer();
+  RunFrames();
+  int writes = 0;
+  bool full = true;
+  Files::SetWriteGate([&](Files::WriteStep step, const std::string&) {
+    if (step == Files::WriteStep::Create) ++writes;
+    return full && step == Files::WriteStep::Fill ? ENOSPC : 0;
+  });
+  Timer::Set(5, 60);
+  RunSeconds(3.05);
+  EXPECT_EQ(writes, 4);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Can't save the file: ")));
+  EXPECT_EQ(SaveTrouble::Current(), SaveTrouble::Cause::NoSpace);
+
+  full = false;
+  RunSeconds(1);
+  EXPECT_EQ(SaveTrouble::Current(), std::nullopt);
+  EXPECT_THAT(Stored(), HasSubstr(R"("id":5)"));
+  RunSeconds(2);
+  EXPECT_EQ(writes, 5) << "nothing more once it holds";
+}
+
 TEST_F(TimerTest, AfterAResetTheQuitWritesNothingBack) {
   Timer::InitializeTimer();
   Timer::Set(1, 60);
@@ -84,14 +108,37 @@ TEST_F(TimerTest, AfterAResetTheQuitWritesNothingBack) {
   EXPECT_TRUE(std::filesystem::is_empty(Files::DataFolder()));
 }
 
-TEST_F(TimerTest, ADamagedFileIsLoggedAndReplacedByTheNextSave) {
+TEST_F(TimerTest, ADamagedFileIsSetAsideBeforeTheNextSaveReplacesIt) {
   SecurePrefs::SetJson("Quorvel.Timer", Json::Parse(R"({"obj": [{"id": 1}, {"id": "two"}]})"));
+  const std::string file = OnlyDataFile();
+  const ByteArray damaged = Files::Read(file).bytes;
   Timer::InitializeTimer();
   EXPECT_EQ(TakeErrors().size(), 1u);
+  EXPECT_TRUE(Timer::Lost());
   EXPECT_FALSE(Timer::Exist(1));
+  EXPECT_EQ(Files::Read(file + ".damaged").bytes, damaged);
+  EXPECT_THAT(Logged(), testing::Contains(HasSubstr(file + ".damaged")));
   Timer::Set(3, 60);
   Timer::RemoveAll();
   Timer::Load();
+  EXPECT_TRUE(Timer::Exist(3));
+}
+
+TEST_F(TimerTest, AnUnreadableFileCountsAsLostAndStaysAsItIs) {
+  const std::filesystem::path file = Home() / "data" / SecurePrefs::ObjectFile("Quorvel.Timer");
+  std::filesystem::create_symlink(file, file);
+  Timer::InitializeTimer();
+  EXPECT_TRUE(Timer::Lost());
+  Timer::Set(3, 60);
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
+  TakeErrors();
+}
+
+TEST_F(TimerTest, AFileThatIsThereAndWholeIsNotLost) {
+  Timer::Set(3, 60);
+  Timer::RemoveAll();
+  Timer::InitializeTimer();
+  EXPECT_FALSE(Timer::Lost());
   EXPECT_TRUE(Timer::Exist(3));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/assets/types.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/input.h"
+#include "engine/canvas/reach.h"
 #include "game/framework/states/messages.h"
 #include "game/framework/states/popup_queue.h"
 #include "game/framework/states/types.h"
@@ -82,6 +83,55 @@ TEST_F(GameManagerTest, PopupsStackAboveLaterScreensAndGoBackOneByOne) {
   EXPECT_EQ(GameManager::ClosePopup(true), 0);
   EXPECT_EQ(screen->opened, 1);
   EXPECT_EQ(backedTo.size(), 1u);
+}
+
+// The lower popup's close button lies beyond the upper one's frame, as a ribbon or a corner button does.
+TEST_F(GameManagerTest, OnlyTheTopPopupCanBeSeenAndAnswered) {
+  struct Popup_Framed final : GameState {};
+  Types::Register<Popup_Framed>();
+  WriteAsset("States/Popup_Framed.json", R"({"Popup_Framed": {}, "LayoutRect": {"size": [400, 300]},
+    "children": {"frame": {"UiShowHide": {"autoShow": "This"}, "Image": {"catchesPointer": true}, "children": {
+      "closeButton": {"LayoutRect": {"size": 80, "offset": [0, 250]}, "Image": {}, "Button": {}}}}}})");
+  WriteAsset("States/Popup_Cover.json", R"({"Popup_A": {}, "children": {"cover": {"Canvas": {"order": 100},
+    "Image": {}}}})");
+  const auto seen = [](const Ref<GameState>& popup) {
+    return Reach::VisibleRect(*popup->GetNode()->FindDescendant("closeButton")).has_value();
+  };
+  const auto answerable = [](const Ref<GameState>& popup) {
+    return std::ranges::count(Reach::Buttons(), popup->GetNode()->FindDescendant("closeButton")->Get<Button>()) > 0;
+  };
+  Time::SetScale(0);  // as under a battle's popups
+  const Ref<GameState> cover = GameManager::OpenPopup("Popup_Cover");
+  const Ref<GameState> lower = GameManager::OpenPopup("Popup_Framed");
+  RunSeconds(1.2);
+  const Ref<GameState> upper = GameManager::OpenPopup("Popup_Framed");
+  upper->GetLayoutRect()->SetSize({300, 200});
+  RunSeconds(0.3);
+  EXPECT_FALSE(seen(lower)) << "on real time, while the game stands still";
+  EXPECT_FALSE(answerable(lower));
+  EXPECT_TRUE(answerable(upper));
+  EXPECT_TRUE(Reach::VisibleRect(*cover->GetNode()->FindDescendant("cover"))) << "a popup lifted above all stays";
+
+  PressBack();
+  RunSeconds(0.3);
+  EXPECT_TRUE(seen(lower));
+  EXPECT_TRUE(answerable(lower));
+
+  const Ref<GameState> answer = GameManager::OpenPopup("Popup_Framed");
+  RunSeconds(0.3);
+  GameManager::ClosePopup(answer);
+  GameManager::ClosePopup(lower);
+  RunFrames(3);
+  EXPECT_FALSE(seen(lower)) << "closed by the answer above it, it does not come back on its way out";
+
+  const Ref<GameState> again = GameManager::OpenPopup("Popup_Framed");
+  RunSeconds(1.2);
+  GameManager::OpenPopup("Popup_Framed");
+  RunSeconds(0.3);
+  EXPECT_EQ(GameManager::ClosePopup(true), 0);
+  ASSERT_TRUE(again) << "its part hides before it goes";
+  RunFrames(3);
+  EXPECT_FALSE(seen(again)) << "closed together, it does not show again on its way out";
 }
 
 TEST_F(GameManagerTest, APopupClosesWithoutAScreenAndWhileTimeStandsStill) {

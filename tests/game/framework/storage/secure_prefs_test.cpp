@@ -5,6 +5,7 @@
 #include "engine/platform/settings.h"
 #include "game/framework/storage/core.h"
 #include "game/framework/storage/json_ex.h"
+#include "game/framework/storage/save_trouble.h"
 #include "game/framework/storage/static_config_data.h"
 #include "support/storage_test.h"
 
@@ -92,7 +93,36 @@ TEST_F(SecurePrefsTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
   EXPECT_THAT(results, ElementsAre(true, false));
   EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Can't save the file: ")));
   EXPECT_EQ(SecurePrefs::LoadData("slots/one").bytes, ByteArray{1});
-  EXPECT_THROW(SecurePrefs::SaveData("slots/one/under a file", {}), std::runtime_error);
+
+  SecurePrefs::SaveData("slots/one/under a file", {}, note);
+  EXPECT_FALSE(results.back()) << "a folder that cannot be made fails the save, and throws at no one";
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Can't create the folder: ")));
+}
+
+TEST_F(SecurePrefsTest, AFileThatKeepsFailingIsLoggedOnceTellsWhyAndIsClearedBySaving) {
+  int rounds = 0;
+  for (const auto& [error, cause] : {std::pair(ENOSPC, SaveTrouble::Cause::NoSpace),
+                                     {EDQUOT, SaveTrouble::Cause::NoSpace},
+                                     {EACCES, SaveTrouble::Cause::NoPermission},
+                                     {EROFS, SaveTrouble::Cause::NoPermission},
+                                     {EIO, SaveTrouble::Cause::Other}}) {
+    SCOPED_TRACE(error);
+    ++rounds;
+    Files::SetWriteGate(
+        [error](Files::WriteStep step, const std::string&) { return step == Files::WriteStep::Rename ? error : 0; });
+    for (int attempt = 0; attempt < 3; ++attempt) SecurePrefs::SaveData("slot", {1});
+    RunFrames();
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Can't save the file: ")));
+    EXPECT_EQ(SaveTrouble::Current(), cause);
+    EXPECT_TRUE(SaveTrouble::IsFailing("slot"));
+
+    Files::SetWriteGate({});
+    SecurePrefs::SaveData("slot", {2});
+    SecurePrefs::SaveData("slot", {3});
+    RunFrames();
+    EXPECT_EQ(SaveTrouble::Current(), std::nullopt);
+    EXPECT_EQ(std::ranges::count(Logged(), "Saved the file again: slot"), rounds);
+  }
 }
 
 TEST_F(SecurePrefsTest, AnUnreadableFileIsNotMissingAndIsNeverReplaced) {

@@ -9,7 +9,7 @@ namespace {
 using namespace testing;
 using BillingConfigTest = GameTest;
 
-TEST_F(BillingConfigTest, TheCheckFindsProductsOfTheBalanceThatAreMissingOrOfTheWrongType) {
+TEST_F(BillingConfigTest, TheCheckFindsProductsOfTheBalanceThatAreMissingOfTheWrongTypeOrListedTwice) {
   WriteAsset("Configs/BillingConfig.json", R"({"@type": "BillingConfig", "packs": [
     {"sku": "gem_pack_1"}, {"sku": "growth_fund_1"}, {"sku": "gem_pack_1", "purchaseType": "Acknowledgable"}]})");
   std::vector<Problem> found;
@@ -20,7 +20,11 @@ TEST_F(BillingConfigTest, TheCheckFindsProductsOfTheBalanceThatAreMissingOrOfThe
        {"gem_pack_2", "chapter_pack_5", "gold_piggy_6", "growth_fund_2", "growth_fund_1\" must be"}) {
     EXPECT_THAT(found, Contains(testing::Field(&Problem::text, HasSubstr(text))));
   }
-  EXPECT_THAT(found, Each(testing::Field(&Problem::text, Not(HasSubstr("gem_pack_1")))));
+  // The second gem_pack_1 is out of reach; the first, which a purchase finds, is of the right type.
+  EXPECT_THAT(found, Contains(AllOf(testing::Field(&Problem::place, "packs/2"),
+                                    testing::Field(&Problem::text, "\"gem_pack_1\" is listed before"))));
+  EXPECT_THAT(found, Each(testing::Field(&Problem::text, Not(HasSubstr("gem_pack_1\" must be")))));
+  EXPECT_THAT(found, Each(testing::Field(&Problem::place, Not(AnyOf("packs/0", "packs/1")))));
 }
 
 TEST_F(BillingConfigTest, EveryStoreHasItsTagAndTheOtherTwoCarryTheShippedPublicKeys) {

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <limits>
 
 #include "game/services/bridge/ad_records.h"
@@ -39,6 +40,31 @@ TEST_F(BridgeFrameTest, MembersKeepTheirOrderAndType) {
   EXPECT_THAT(TakeErrors(), ElementsAre("Params must contain pair of Key-Value!"));
 }
 
+// A value of a type that the plug-in's objects do not take leaves its pair out, without a word.
+TEST_F(BridgeFrameTest, OtherTypesAreDroppedSilently) {
+  enum class Kind { big };
+  Jsoner::AddParams({"k",
+                     {},
+                     "n",
+                     5,
+                     "short",
+                     int16_t{7},
+                     "byte",
+                     uint8_t{1},
+                     "char",
+                     'c',
+                     "unsigned",
+                     3u,
+                     "kind",
+                     Kind::big,
+                     "long",
+                     6L,
+                     "text",
+                     std::string("s")});
+  EXPECT_EQ(Jsoner::GetJsonAndClear(), R"({"n":5,"long":6,"text":"s"})");
+  EXPECT_THAT(Logged(), IsEmpty());
+}
+
 TEST_F(BridgeFrameTest, NoTextCanBreakOutOfItsMember) {
   const std::string hostile = "a\",\"admin\":\"yes\\\n";
   Jsoner::Add(hostile, hostile);
@@ -59,8 +85,63 @@ TEST(SecretsTest, OnlySecretValuesAreMasked) {
        R"([{"token" : "****"},{"token":""},{"iosReceipt":"****2345"}])"},
       {R"({"title":"token","token":null,"body":"hello"})", R"({"title":"token","token":null,"body":"hello"})"},
       {R"({"sku:"x","androidSignature":"cut short\)", R"({"sku:"x","androidSignature":"****ort\)"},
+      // Keys are read, whatever their spelling, and every kind of value is masked.
+      {R"({"tok\u0065n":"abcdef1234","Token":"abcdef1234","purchaseToken":"abcdef1234"})",
+       R"({"tok\u0065n":"****1234","Token":"****1234","purchaseToken":"****1234"})"},
+      {R"({"receipt":"abcdef1234","signature":"abcdef1234","secretKey":"abcdef1234"})",
+       R"({"receipt":"****1234","signature":"****1234","secretKey":"****1234"})"},
+      {R"({"token": 1234567890, "token":[ "abcdef1234" ],"token":{"a":{"b":"abcdef1234"}},"n":5})",
+       R"({"token": "****7890", "token":"****","token":"****","n":5})"},
+      {R"({"ok":true,"data":{"list":[{"iosReceipt":"abcdef1234"}]}})",
+       R"({"ok":true,"data":{"list":[{"iosReceipt":"****1234"}]}})"},
+      {R"({"token":"\u00e9t\u00e91234"})", R"({"token":"****1234"})"},
+      // A message may carry another one as a text.
+      {R"({"payload":"{\"token\":\"abcdef1234\"}","title":"a \"quoted\" word"})",
+       R"({"payload":"{\"token\":\"****1234\"}","title":"a \"quoted\" word"})"},
   };
   for (const auto& [json, masked] : cases) EXPECT_EQ(Secrets::MaskJson(json), masked);
+}
+
+// A message cut short inside a text that carries another one, as a remote configuration may be.
+TEST(SecretsTest, AMessageCutInsideALongTextCostsNoMoreThanItsLength) {
+  std::string cut = R"({"token":"abcdef1234","config":"{)";
+  for (int i = 0; i < 40'000; ++i) cut += R"(\"key\":1,)";
+  const auto start = std::chrono::steady_clock::now();
+  const std::string masked = Secrets::MaskJson(cut);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));  // it took half a minute
+  EXPECT_TRUE(masked.starts_with(R"({"token":"****1234","config":"{\"key\":1,)"));
+  EXPECT_EQ(masked.size(), cut.size() - 2);
+}
+
+TEST(SecretsTest, AMessageCarriedInATextThatIsCutShortHasItsSecretsMasked) {
+  const char* const cut[] = {
+      R"({"payload":"{\"token\":\"abcdef1234)",
+      R"({"payload":"{\"token\":\"abcdef1234\)",
+      R"({"payload":"{\"token\":\"abcdef1234\u00)",
+      R"({"payload":"{\"a\":\"\\\"\", \"purchaseToken\": [\"abcdef1234)",
+  };
+  for (const char* message : cut) {
+    SCOPED_TRACE(message);
+    const std::string masked = Secrets::MaskJson(message);
+    EXPECT_THAT(masked, AllOf(HasSubstr("****"), Not(HasSubstr("abcdef"))));
+    EXPECT_TRUE(masked.starts_with(R"({"payload":"{\")"));
+  }
+}
+
+// The plug-in's messages are read with comments allowed, so a secret may stand behind one.
+TEST(SecretsTest, SecretsBehindCommentsAreMasked) {
+  const char* const messages[] = {
+      "{\"token\" /* a */ : \"abcdef1234\"}",
+      "{\"token\": /* a */ \"abcdef1234\"}",
+      "{\"token\"// a\n:\"abcdef1234\"}",
+      "{\"token\": // a \" b\n \"abcdef1234\"}",
+      "{\"token\":/**/[/* ] */ \"abcdef1234\"], \"payload\": \"{\\\"token\\\" /**/ : \\\"abcdef1234\\\"}\"}",
+  };
+  for (const char* message : messages) {
+    SCOPED_TRACE(message);
+    ASSERT_TRUE(Json::TryParse(message));  // as the game reads it
+    EXPECT_THAT(Secrets::MaskJson(message), Not(HasSubstr("abcdef")));
+  }
 }
 
 }  // namespace

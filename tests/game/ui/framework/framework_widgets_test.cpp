@@ -117,6 +117,15 @@ TEST_F(FrameworkWidgetsTest, PlayRandomDrawsByChanceAndKeepsARunningClipWhenAske
   EXPECT_EQ(animation->CurrentId(), -1);
 }
 
+TEST_F(FrameworkWidgetsTest, TheCheckRefusesTwoClipsOfOneId) {
+  const Ref<Node> node = SpawnAnimated(R"("SimpleAnimation": {"target": ".", "animations": [
+    {"name": "a", "id": 1}, {"name": "b", "id": 2}, {"name": "c", "id": 1}]})");
+  std::vector<Problem> found;
+  Problems problems(found, "", "");
+  node->Get<SimpleAnimation>()->Check(problems);
+  EXPECT_THAT(found, ElementsAre(Problem{"", "animations/2", "the id 1 is taken by a clip before"}));
+}
+
 TEST_F(FrameworkWidgetsTest, ASequenceBeginsWithItsSecondClipAndGoesRound) {
   const Ref<Node> node = SpawnAnimated(R"("SequentialAnimation": {"target": ".", "animations": [
     {"name": "c"}, {"name": "b"}, {"name": "c"}]})");

@@ -21,6 +21,15 @@ void SimpleAnimation::Describe(Fields& fields) {
   fields("animations", animations);
 }
 
+void SimpleAnimation::Check(Problems& problems) const {
+  for (size_t i = 0; i < animations.size(); ++i) {
+    problems.At("animations")
+        .At(i)
+        .Require(std::ranges::find(animations, animations[i].id, &AnimationData::id) == animations.begin() + i,
+                 "the id {} is taken by a clip before", animations[i].id);
+  }
+}
+
 void SimpleAnimation::Expose(Methods& methods) {
   methods("PlayById", [this](int id) { PlayById(id, false); });
   methods("PlayRandom", [this](int group) { PlayRandom(group, Mode::StopPrevious); });
@@ -57,7 +66,7 @@ ClipState SimpleAnimation::PlayRandom(int group, Mode mode) {
     return currentState;
   }
   if (groups.empty()) return currentState;
-  const AnimationData& drawn = groups[Random::Range(0, static_cast<int>(groups.size()))];
+  const AnimationData& drawn = groups[Random::Looks::Range(0, static_cast<int>(groups.size()))];
   if (drawn.id != currentId) return Play(drawn);
   animLength = currentState.length;
   return currentState;

@@ -35,6 +35,7 @@ class SimpleAnimation final : public Component {
   };
 
   void Describe(Fields& fields) override;
+  void Check(Problems& problems) const override;  // `PlayById` finds only the first clip of an id
   void Expose(Methods& methods) override;
 
   ClipState Play(const AnimationData& anim);

@@ -18,7 +18,7 @@ void OldUIColorAnimation::Describe(Fields& fields) {
 
 void OldUIColorAnimation::OnCreate() {
   if (!graphic) graphic = Get<Graphic>();
-  if (randomTime) time = Random::Range(0.0f, length);
+  if (randomTime) time = Random::Looks::Range(0.0f, length);
 }
 
 void OldUIColorAnimation::OnUpdate() {

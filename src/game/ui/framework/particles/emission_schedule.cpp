@@ -29,7 +29,7 @@ int EmissionSchedule::TakeDue() {
   }
   if (burstIndex < bursts.size() && PlayTime() >= bursts[burstIndex].x) {
     const Vec3 burst = bursts[burstIndex++];
-    due += std::max(Math::CeilToInt(Random::Range(burst.y, burst.z)), 0);
+    due += std::max(Math::CeilToInt(Random::Looks::Range(burst.y, burst.z)), 0);
   }
   return due;
 }

@@ -5,16 +5,16 @@
 namespace Quorvel::Widgets {
 
 Vec2 RandomInEllipse(EmitFrom from, Vec2 halfSize) {
-  const Vec2 point = Random::InsideUnitCircle();
+  const Vec2 point = Random::Looks::InsideUnitCircle();
   return (from == EmitFrom::Volume ? point : Math::Normalized(point)) * halfSize;
 }
 
 Vec2 RandomInBox(EmitFrom from, Vec2 halfSize) {
   Vec2 point;
-  point.x = Random::Range(-1.0f, 1.0f);
-  point.y = Random::Range(-1.0f, 1.0f);
+  point.x = Random::Looks::Range(-1.0f, 1.0f);
+  point.y = Random::Looks::Range(-1.0f, 1.0f);
   if (from == EmitFrom::Eadge) {
-    float& pushedOut = point[Random::Range(0, 2)];
+    float& pushedOut = point[Random::Looks::Range(0, 2)];
     pushedOut = Math::Sign(pushedOut);
   }
   return point * halfSize;

@@ -67,7 +67,9 @@ void UiParticleEmitter::OnUpdate() {
 }
 
 void UiParticleEmitter::Emit() {
-  const auto draw = [time = schedule.PlayTime()](const MinMax& range) { return range.Evaluate(time, Random::Value()); };
+  const auto draw = [time = schedule.PlayTime()](const MinMax& range) {
+    return range.Evaluate(time, Random::Looks::Value());
+  };
   const float speed = draw(startSpeed);
 
   const Vec2 half = GetRect().Size() / 2.0f;
@@ -85,8 +87,8 @@ void UiParticleEmitter::Emit() {
   const float lifetime = draw(startLifetime);
   const float size = draw(startSize);
   const float rotation = draw(startRotation);
-  const float colorTime = Random::Value();
-  const Color color = startColor.Evaluate(colorTime, Random::Value());
+  const float colorTime = Random::Looks::Value();
+  const Color color = startColor.Evaluate(colorTime, Random::Looks::Value());
   if (endPoint) {
     particleRenderer->Add(lifetime, size, rotation, color, center + offset, velocity, *endPoint);
   } else {

@@ -29,7 +29,7 @@ void UiParticleRenderer::Add(float lifetime, float size, float rotation, Color c
   particle.color = color;
   particle.position = start;
   particle.startSpeed = velocity;
-  for (int i = 0; i < 4; ++i) particle.noise[i] = Random::Value();
+  for (int i = 0; i < 4; ++i) particle.noise[i] = Random::Looks::Value();
 }
 
 void UiParticleRenderer::Add(float lifetime, float size, float rotation, Color color, Vec2 start, Vec2 velocity,

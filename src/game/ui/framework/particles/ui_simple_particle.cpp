@@ -26,9 +26,9 @@ void UiSimpleParticle::Describe(Fields& fields) {
 
 void UiSimpleParticle::Add(Vec2 start, Vec2 end, Color color, float sizeFactor) {
   Quad& quad = quads.emplace_back();
-  quad.lifetime = std::max(Random::Range(startLife.x, startLife.y), 0.0f);
-  quad.noise = Random::Range(-1.0f, 1.0f);
-  quad.size = Random::Range(startSize.x, startSize.y) * sizeFactor;
+  quad.lifetime = std::max(Random::Looks::Range(startLife.x, startLife.y), 0.0f);
+  quad.noise = Random::Looks::Range(-1.0f, 1.0f);
+  quad.size = Random::Looks::Range(startSize.x, startSize.y) * sizeFactor;
   quad.color = color;
   quad.start = quad.position = start;
   quad.end = end;
@@ -102,7 +102,7 @@ void UiParticle::OnCreate() {
 void UiParticle::OnUpdate() {
   for (int due = playing ? schedule.TakeDue() : 0; due > 0; --due) {
     const Vec2 point = RandomInBox(emitFrom, GetRect().Size() / 2.0f);
-    Add(point * insideScale, point * outsideScale, startColor.Evaluate(Random::Value()), 1);
+    Add(point * insideScale, point * outsideScale, startColor.Evaluate(Random::Looks::Value()), 1);
   }
   UiSimpleParticle::OnUpdate();
 }

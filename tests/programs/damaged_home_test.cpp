@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <map>
+
+#include "engine/assets/json.h"
+#include "programs/program_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+// Where the content that was in a file's place must be once the game has run on it.
+enum class Kept {
+  Aside,           // moved to "<file>.damaged" (or ".newer"), and the game began afresh in its place
+  InPlace,         // left where it was, untouched for the whole run
+  InPlaceOrAside,  // either: a file that the game writes only when it must does not change in a short run
+  Read,            // read as it stands: every value in it is still there after the game wrote it again
+};
+
+struct Case {
+  std::string file;  // in the home
+  std::string damage;
+  Kept kept;
+  std::string asideAs;  // the word after the file's name when it is kept aside
+  std::string notice;   // what the player is told, or nothing
+  bool progressKept;    // whether the player goes on where they were
+};
+
+class DamagedHome : public ProgramTest {
+ protected:
+  Json Run(const std::string& script) {
+    const Result result = Execute({"varrow-drive", "-", "--home", "home"}, script + "state\n");
+    EXPECT_EQ(result.status, 0) << result.log.substr(result.log.size() > 3000 ? result.log.size() - 3000 : 0);
+    return result.status == 0 ? Json::Parse(result.output) : Json();
+  }
+
+  fs::path Home() const { return Scratch() / "home"; }
+  fs::path TimersFile() const {
+    for (const auto& entry : fs::directory_iterator(Home() / "data")) {
+      if (entry.path().extension() == ".quorvel") return entry.path();
+    }
+    throw std::runtime_error("no stored timers");
+  }
+
+  // The bytes, or for what is no file, its type.
+  static std::string Content(const fs::path& path) {
+    const fs::file_type type = fs::symlink_status(path).type();
+    if (type != fs::file_type::regular) return fmt::format("<{}>", static_cast<int>(type));
+    std::string bytes(fs::file_size(path), '\0');
+    std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+  }
+};
+
+// Every file that the game keeps in its home, damaged in every way a disk, a crash, a copy or a person can damage it:
+// the game starts, tells the player what they lost, and never writes over what it could not read.
+TEST_F(DamagedHome, EveryStoredFileDamagedInEveryWayHasItsOutcome) {
+  const std::string profiles = (Checkout() / "tests/scenarios/profiles").string();
+  const std::string lost = "damaged";
+  const std::string unreadable = "could not be read";
+  const std::string newer = "newer version";
+  const std::string countdowns = "countdowns";
+  using enum Kept;
+  const std::vector<Case> cases = {
+      {"data/Profile.Data", "cut", Aside, "damaged", lost, false},
+      {"data/Profile.Data", "flipped", Aside, "damaged", lost, false},
+      {"data/Profile.Data", "zeros", Aside, "damaged", lost, false},
+      {"data/Profile.Data", "newer", Aside, "newer", newer, false},
+      {"data/Profile.Data", "unknown", Aside, "damaged", lost, false},
+      {"data/Profile.Data", "huge", Aside, "damaged", lost, false},
+      {"data/Profile.Data", "folder", InPlace, "", unreadable, false},
+      {"data/Profile.Data", "link", InPlace, "", unreadable, false},
+      {"timers", "cut", Aside, "damaged", countdowns, true},
+      {"timers", "flipped", Aside, "damaged", countdowns, true},
+      {"timers", "zeros", Aside, "damaged", countdowns, true},
+      {"timers", "huge", Aside, "damaged", countdowns, true},
+      {"timers", "folder", InPlace, "", countdowns, true},
+      {"timers", "link", InPlace, "", countdowns, true},
+      {"settings.json", "cut", Aside, "damaged", "", true},
+      {"settings.json", "flipped", Aside, "damaged", "", true},
+      {"settings.json", "zeros", Aside, "damaged", "", true},
+      {"settings.json", "unknown", Aside, "damaged", "", true},
+      {"settings.json", "huge", Read, "", "", true},
+      {"settings.json", "folder", InPlace, "", "", true},
+      {"settings.json", "link", InPlace, "", "", true},
+  };
+  std::vector<Case> all = cases;
+  for (const char* file : {"plugin/store.json", "plugin/cloud.json", "plugin/consent.json"}) {
+    for (const char* damage : {"cut", "zeros", "unknown", "huge", "folder", "link"}) {
+      all.push_back({file, damage, InPlaceOrAside, "damaged", "", true});
+    }
+  }
+
+  const std::map<std::string, std::function<void(const fs::path&)>> spoil = {
+      {"cut", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
+      {"flipped",
+       [](const fs::path& file) {
+         // In the save file, a bit of the first counter's third word; in the others, the first byte.
+         const bool save = file.filename() == "Profile.Data";
+         std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+         const std::streamoff at = save ? 4 + 4 + 2 + 2 + 24 + 4 + 8 : 0;
+         bytes.seekg(at);
+         const char byte = static_cast<char>(bytes.get() ^ 0x10);
+         bytes.seekp(at);
+         bytes.put(byte);
+       }},
+      {"zeros",
+       [](const fs::path& file) {
+         const auto size = fs::exists(file) ? fs::file_size(file) : 64;
+         std::ofstream(file, std::ios::binary) << std::string(size, '\0');
+       }},
+      {"newer",
+       [](const fs::path& file) {
+         std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+         const char low = static_cast<char>(bytes.get() + 1);
+         bytes.seekp(0);
+         bytes.put(low);
+       }},
+      {"unknown",
+       [](const fs::path& file) {
+         if (file.filename() == "Profile.Data") {
+           std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+           bytes.write("\xfb\xff\xff\xff", 4);  // layout -5
+         } else {
+           std::ofstream(file) << "[1, 2, 3]";
+         }
+       }},
+      {"huge",
+       [](const fs::path& file) {
+         if (file.filename() == "settings.json") {
+           std::ofstream out(file);
+           out << "{";
+           for (int key = 0; key < 200'000; ++key) out << fmt::format("\"key {}\": {},", key, key);
+           out << "\"last\": 0}";
+         } else {
+           std::ofstream(file, std::ios::app | std::ios::binary) << std::string(16 << 20, '\x7f');
+         }
+       }},
+      {"folder",
+       [](const fs::path& file) {
+         fs::remove(file);
+         fs::create_directories(file / "inside");
+       }},
+      {"link",
+       [](const fs::path& file) {
+         fs::remove(file);
+         fs::create_symlink(file, file);  // a loop, which not even the superuser can read
+       }},
+  };
+
+  const Json before = Run("profile " + profiles + "/chapter_1.json\nawait State_Main\nwait 1.1\n");
+  const fs::path played = Scratch() / "played";
+  fs::rename(Home(), played);
+  for (const Case& test : all) {
+    SCOPED_TRACE(test.file + ", " + test.damage);
+    fs::remove_all(Home());
+    fs::copy(played, Home(), fs::copy_options::recursive);
+    const fs::path file = test.file == "timers" ? TimersFile() : Home() / test.file;
+    if (test.file.starts_with("plugin/")) std::ofstream(file) << R"({"written": "by an earlier run"})";
+    spoil.at(test.damage)(file);
+    const std::string content = Content(file);
+
+    const Json after = Run(
+        "allow \"damaged\"\nallow \"Can't\"\nallow \"newer version\"\nallow \"Timer\"\nallow \"settings\"\nwait 4\n");
+    if (after.IsNull()) continue;
+    const std::string shown = after["labels"].IsArray() && !after["labels"].Items().empty()
+                                  ? after["labels"].Items()[0]["text"].AsText()
+                                  : "";
+    if (test.notice.empty()) {
+      EXPECT_EQ(after["popups"].Dump().find("Popup_Confirm"), std::string::npos) << shown;
+    } else {
+      EXPECT_THAT(shown, HasSubstr(test.notice));
+      EXPECT_EQ(shown.find('/'), std::string::npos) << "the player sees no path";
+    }
+    const int sessions = static_cast<int>(before["profile"]["sessions"].AsInteger());
+    EXPECT_EQ(after["profile"]["sessions"].AsInteger(), test.progressKept ? sessions + 1 : 1);
+
+    const fs::path aside = file.string() + "." + test.asideAs;
+    switch (test.kept) {
+      case Aside:
+        EXPECT_EQ(Content(aside), content);
+        break;
+      case InPlace:
+        EXPECT_EQ(Content(file), content);
+        break;
+      case InPlaceOrAside:
+        EXPECT_TRUE(Content(file) == content || Content(file.string() + ".damaged") == content);
+        break;
+      case Read: {
+        const Json written = Json::Parse(Content(file));
+        std::map<std::string, std::string> values;
+        for (const auto& [key, value] : written.Members()) values[key] = value.Dump();
+        const Json read = Json::Parse(content);
+        for (const auto& [key, value] : read.Members()) {
+          if (key != "last" && values[key] != value.Dump()) {
+            ADD_FAILURE() << key << " is lost";
+            break;
+          }
+        }
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr size_t kRasterBudget = 40 << 20;  // bytes
+constexpr size_t kRasterBudget = 64 << 20;  // bytes
 constexpr float kLongestSide = 2048;        // pixels; every graphics card takes this
 // A small drawing blown up further than this is a glow or a shade, which filtering serves as well.
 constexpr float kLongestEnlargedSide = 1024;

@@ -10,7 +10,8 @@
 // key) that opened it to the end of the first frame that draws it, or else the frame in which it opened by itself. All
 // of each frame is timed but the rasterising, as the benchmark does. Each opening is a line of the file: its class,
 // the frames it took, their processor time in ms, the median and the slowest of the half second after it (lists that
-// fill over frames), and the script's line.
+// fill over frames), and the script's line. A last line, "(battle frames)", gives every frame played while a battle was
+// the screen: how many, then the 99th percentile, the median and the slowest of their times.
 class OpenTimes {
  public:
   // Paced, a frame that took less than 1/60 s waits out the rest, as it would for the display: the work done beside the
@@ -41,4 +42,5 @@ class OpenTimes {
   double msSinceTouch = 0;
   std::optional<Opening> settling;
   std::optional<Opening> held;  // open, but the cover still shows the frame before: it waits for its first drawn frame
+  std::vector<double> battleFrames;
 };

@@ -140,6 +140,33 @@ void Canvas::DrawAll(Painter& painter) {
   ShownNow().reset();
 }
 
+void Canvas::PrepareHidden(LayoutRect& root) {
+  Layout::Settle(root);
+  const DisplayList list(root);
+  const auto draw = [&](Painter& painter) {
+    for (const DisplayList::Entry& entry : list.Entries()) {
+      if (entry.alpha <= 0 || entry.clip.Empty()) continue;
+      painter.PushClip(entry.clip);
+      for (const auto& component : entry.GetNode().Components()) {
+        Graphic* const graphic = component->Cast<Graphic>();
+        if (!graphic || !graphic->Enabled()) continue;
+        Guarded([&] {
+          graphic->RebuildIfDirty();
+          graphic->Draw({painter, entry.toScreen, entry.alpha});
+        });
+      }
+      painter.PopClip();
+    }
+  };
+  // At rest, exactly; and on the rung of the ladder above, which stands in while it grows into place and overshoots.
+  Graphics::Prepare([&](Painter& painter) {
+    draw(painter);
+    const bool snapping = painter.SetSnapping(false);
+    draw(painter);
+    painter.SetSnapping(snapping);
+  });
+}
+
 void Canvas::OnEnable() {
   [[maybe_unused]] static const Subscription drawing = [] {
     Graphics::SetCoverTest(HidesTheScreen, [] { ShownNow().reset(); });

@@ -38,6 +38,10 @@ class Canvas final : public UiComponent {
   // For whoever runs the frames: settles the layouts and rebuilds the graphics that asked for it.
   static void LayOutAll();
   static void DrawAll(Painter& painter);
+  // Lays out the tree below `root` and rasterises ahead what it would draw, as it stands, where it stands: for a popup
+  // cloned under an inactive object, so that its drawings show at once when it opens. Its root may be inactive; what is
+  // inactive below it, or see-through, is passed over.
+  static void PrepareHidden(LayoutRect& root);
 
  private:
   void OnEnable() override;

@@ -41,6 +41,10 @@ DisplayList::DisplayList() {
   }
 }
 
+DisplayList::DisplayList(LayoutRect& root) {
+  Gather({&root, {}, Display::Bounds(), 1, true}, Canvas::WorldToScreen(*root.GetNode()));
+}
+
 Node* DisplayList::HitTest(Vec2 screenPoint) const {
   // By iterators: clang 14 cannot compile the standard library's reversed view of these entries.
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {

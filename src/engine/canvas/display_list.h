@@ -25,6 +25,9 @@ class DisplayList {
   };
 
   DisplayList();
+  // Only the tree below `root`, whether its root is active or not, as it would stand at full opacity on a screen of its
+  // own: for preparing its drawings ahead.
+  explicit DisplayList(LayoutRect& root);
 
   std::span<const Entry> Entries() const { return entries; }
   Node* HitTest(Vec2 screenPoint) const;

@@ -109,6 +109,19 @@ void PaintScene(Painter& painter, std::optional<bool> covered = std::nullopt) {
                  .pictureBytes = atlas.Bytes() + Sprite::Rasters().bytes};
 }
 
+// In the frames shown one after another, a drawing just come into view may stand in with a raster of another size for
+// a frame; a capture shows every drawing as it is at rest.
+class StandInsForUnseen {
+ public:
+  StandInsForUnseen() : before(Sprite::SetStandInsForUnseen(true)) {}
+  StandInsForUnseen(const StandInsForUnseen&) = delete;
+  StandInsForUnseen& operator=(const StandInsForUnseen&) = delete;
+  ~StandInsForUnseen() { Sprite::SetStandInsForUnseen(before); }
+
+ private:
+  bool before;
+};
+
 Surface& PaintSurface(std::optional<bool> covered = std::nullopt) {
   Device& device = TheDevice();
   device.surface->Begin(static_cast<int>(Display::WindowSize().x), static_cast<int>(Display::WindowSize().y));
@@ -140,13 +153,17 @@ void Graphics::ResetDevice() { TheDevice().atlas.Clear(); }
 
 void Graphics::DrawFrame() {
   std::optional<bool> covered;
-  if (!HoldCover(covered)) PaintSurface(covered).Present();
+  if (HoldCover(covered)) return;
+  const StandInsForUnseen standIns;
+  PaintSurface(covered).Present();
 }
 Bitmap Graphics::Capture() { return PaintSurface().Read(); }
 void Graphics::Screenshot(const std::string& file) { Capture().SavePng(file); }
 void Graphics::DrawFrameDry() {
   std::optional<bool> covered;
-  if (!HoldCover(covered)) PaintScene(TheDevice().dryPainter, covered);
+  if (HoldCover(covered)) return;
+  const StandInsForUnseen standIns;
+  PaintScene(TheDevice().dryPainter, covered);
 }
 
 void Graphics::Prepare(const std::function<void(Painter&)>& draw) {

@@ -123,9 +123,9 @@ void Painter::FillRounded(const Rect& rect, float radius, const Affine& place, c
 }
 
 void Painter::Draw(const Picture& picture, const Quad& quad, const Paint& paint, const Rect& part) {
-  if (preparing) return;
   const Color color = paint.color * tint;
   if (!(color.a > 0) || Hidden(BoundsOf(quad))) return;
+  if (preparing) return KeepInAtlas(&picture);  // a glyph, say: in the atlas before it shows
   const auto add = [&](const Atlas::Place& place, Pixel pixel) {
     if (place.texture != batch->texture) Flush();
     batch->texture = place.texture;
@@ -142,7 +142,7 @@ void Painter::Draw(const Picture& picture, const Quad& quad, const Paint& paint,
 
 void Painter::DrawTriangles(const Picture* picture, std::span<const Vertex> vertices, std::span<const int> indices,
                             const Affine& place, const Paint& paint) {
-  if (preparing) return;
+  if (preparing) return KeepInAtlas(picture ? picture : &StockPictures::Solid());
   const auto outside = [&](int index) { return static_cast<size_t>(index) >= vertices.size(); };
   if (indices.size() % 3 != 0 || std::ranges::any_of(indices, outside)) {
     throw std::out_of_range("Triangles need three indices each, all of existing vertices");

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr size_t kRasterBudget = 40 << 20;  // bytes
+constexpr size_t kRasterBudget = 64 << 20;  // bytes
 constexpr float kLongestSide = 2048;        // pixels; every graphics card takes this
 // A small drawing blown up further than this is a glow or a shade, which filtering serves as well.
 constexpr float kLongestEnlargedSide = 1024;
@@ -27,12 +27,17 @@ constexpr float kShortestSide = 8;
 constexpr float kStepsPerOctave = 2;
 constexpr float kStepTolerance = 0.1f;  // of a step: a scale just above a rung still takes it
 constexpr int kOffLadder = std::numeric_limits<int>::min();
+// A drawing just come into view may show a raster of another size for a frame, one as fine at least, and not so much
+// finer that shrinking it loses detail.
+constexpr float kUnseenStandInFinest = 3;
 
 struct Raster {
   Picture picture;
   int step;
   uint64_t lastDrawn;
 };
+
+float SideOf(const Raster& raster) { return std::max(raster.picture.Size().x, raster.picture.Size().y); }
 
 size_t BytesOf(const Raster& raster) { return raster.picture.Pixels().pixels.size() * sizeof(Pixel); }
 
@@ -42,6 +47,7 @@ struct Cache {
   Sprite::RasterStats stats;
   uint64_t drawnFrame = 0;
   int framesKept = 0;
+  bool standInsForUnseen = false;
 };
 
 Cache& TheCache() {
@@ -185,7 +191,11 @@ class ScaleHistory {
  public:
   // Without a frame just before to go by, as in a screenshot, every scale is taken to be at rest. The frames on either
   // side of one that kept the last picture on screen count as following each other.
-  bool NoteAndTellIfSteady(float scale) {
+  bool NoteAndTellIfSteady(float scale) { return Note(scale) != Seen::Moving; }
+
+  // Unseen: not drawn in the frame before, so there is nothing to go by.
+  enum class Seen { Steady, Moving, Unseen };
+  Seen Note(float scale) {
     const int shown = Time::FrameCount() - TheCache().framesKept;
     if (frame != shown) {
       before.swap(now);
@@ -195,7 +205,8 @@ class ScaleHistory {
     }
     const auto same = [&](float other) { return std::abs(other - scale) <= scale * 2e-5f; };
     if (std::ranges::none_of(now, same)) now.push_back(scale);
-    return before.empty() || std::ranges::any_of(before, same);
+    if (before.empty()) return Seen::Unseen;
+    return std::ranges::any_of(before, same) ? Seen::Steady : Seen::Moving;
   }
 
  private:
@@ -287,28 +298,53 @@ const Picture& Sprite::PictureFor(float scale) const {
     return raster.picture;
   }
   // A drawing whose size is being animated does not hold up the frame for each new rung it reaches: the rung is made
-  // ahead, and the raster of it nearest in size stands in meanwhile (for a frame or two).
-  const bool steady = source->history.NoteAndTellIfSteady(scale);
-  if (!steady && !source->rasters.empty()) {
-    if (const Picture* made = Prepare(scale, false)) return *made;
+  // ahead, and the raster of it nearest in size stands in meanwhile (for a frame or two). So does one just come into
+  // view in a frame, when it has a raster nearly as fine (made ahead for where it comes to rest, say).
+  const ScaleHistory::Seen seen = source->history.Note(scale);
+  if (seen != ScaleHistory::Seen::Steady && !source->rasters.empty()) {
     const float wanted = std::max(size.x, size.y) * rung;
+    const bool moving = seen == ScaleHistory::Seen::Moving;
     Raster* nearest = nullptr;
     for (Raster& raster : source->rasters) {
-      const Vec2 made = raster.picture.Size();
-      if (!nearest || std::abs(std::max(made.x, made.y) - wanted) <
-                          std::abs(std::max(nearest->picture.Size().x, nearest->picture.Size().y) - wanted)) {
+      const float side = SideOf(raster);
+      if ((moving || StandsInForUnseen(side, wanted)) &&
+          (!nearest || std::abs(side - wanted) < std::abs(SideOf(*nearest) - wanted))) {
         nearest = &raster;
       }
     }
-    nearest->lastDrawn = TheCache().drawnFrame;
-    return nearest->picture;
+    if (nearest) {
+      if (const Picture* made = Prepare(scale, false)) return *made;
+      nearest->lastDrawn = TheCache().drawnFrame;
+      return nearest->picture;
+    }
   }
   return RasterAt(rung, step);
 }
 
 const Picture* Sprite::ExactPictureFor(float scale) const {
-  return DrawnExactly(size, scale, source->history) ? &RasterAt(scale, kOffLadder) : nullptr;
+  const float side = std::max(size.x, size.y);
+  if (side * scale > LongestRaster(side)) return nullptr;
+  const ScaleHistory::Seen seen = source->history.Note(scale);
+  if (seen == ScaleHistory::Seen::Moving) return nullptr;
+  if (seen == ScaleHistory::Seen::Unseen && TheCache().standInsForUnseen) {
+    // Made ahead, for the frame after, while a raster of another size stands in (PictureFor).
+    const Vec2 pixels = glm::max(glm::round(size * scale), 1.0f);
+    const bool made =
+        std::ranges::any_of(source->rasters, [&](const Raster& raster) { return raster.picture.Size() == pixels; });
+    const auto standsIn = [&](const Raster& raster) { return StandsInForUnseen(SideOf(raster), side * scale); };
+    if (!made && std::ranges::any_of(source->rasters, standsIn)) {
+      Prepare(scale, true);
+      return nullptr;
+    }
+  }
+  return &RasterAt(scale, kOffLadder);
 }
+
+bool Sprite::StandsInForUnseen(float made, float wanted) {
+  return TheCache().standInsForUnseen && made >= wanted && made <= kUnseenStandInFinest * wanted;
+}
+
+bool Sprite::SetStandInsForUnseen(bool allowed) { return std::exchange(TheCache().standInsForUnseen, allowed); }
 
 const Picture* Sprite::Prepare(float scale, bool exact, bool later) const {
   exact = exact && DrawnExactly(size, scale, source->history);

@@ -49,6 +49,10 @@ class Sprite final : public FileAsset {
   // After each drawn frame: the rasters made ahead since join the others.
   static void TakeRastersMadeAhead();
   static bool RasterisingAhead();
+  // While on (in the frames drawn, not in a capture), a drawing just come into view that lacks the raster it wants but
+  // has one nearly as fine, made ahead for where it comes to rest, shows that one for a frame or two while the one it
+  // wants is made ahead. Answers what it was.
+  static bool SetStandInsForUnseen(bool allowed);
   // Instead of drawing a frame, the last picture stayed on screen.
   static void FrameKept();
   // Whether rasters of what the last frame drawn hid on screen (not `later`) are still being made ahead.
@@ -69,6 +73,7 @@ class Sprite final : public FileAsset {
   struct Source;
 
   const Picture& RasterAt(float scale, int step) const;
+  static bool StandsInForUnseen(float made, float wanted);
   int LadderStep(float scale, float& rung) const;
 
   std::unique_ptr<Source> source;

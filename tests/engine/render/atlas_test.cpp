@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <set>
 
 #include "engine/render/backend/memory_surface.h"
 
@@ -46,20 +47,31 @@ TEST_F(AtlasTest, AFrameWhoseShelvesSpillKeepsItsPages) {
   EXPECT_EQ(atlas.Bytes(), 2 * kPageBytes);
 }
 
-TEST_F(AtlasTest, StartsAfreshWhenWhatIsDrawnFitsFewerPagesAndReusesTheirTextures) {
+// Starting afresh puts in again everything a frame draws, which took a battle's first frames well past their time: so
+// the old pages retire, and each frame moves no more than its share of what it draws onto a new page.
+TEST_F(AtlasTest, StartsAfreshWhenWhatIsDrawnFitsFewerPagesOverFramesAndReusesTheirTextures) {
   std::vector<const Picture*> many;
-  for (int i = 0; i < 20; ++i) many.push_back(&Make(500, 500));  // sixteen to a page
+  for (int i = 0; i < 20; ++i) many.push_back(&Make(500, 500));  // sixteen to a page, each near a frame's share
   DrawFrame(many);
   ASSERT_EQ(surface.textures, 2);
 
   const std::vector<const Picture*> few(many.begin() + 14, many.begin() + 18);
-  EXPECT_NE(atlas.Find(*few.front()).texture, atlas.Find(*few.back()).texture);
-  DrawFrame(few);
-  DrawFrame(few);
-  const Atlas::Place first = atlas.Find(*few.front());
-  for (const Picture* picture : few) EXPECT_EQ(atlas.Find(*picture).texture, first.texture);
+  const auto pagesOfFew = [&] {
+    std::set<const Texture*> textures;
+    for (const Picture* picture : few) textures.insert(atlas.Find(*picture).texture);
+    atlas.EndFrame();
+    return textures.size();
+  };
+  EXPECT_EQ(pagesOfFew(), 2u);  // and they would fit on one
+  EXPECT_EQ(pagesOfFew(), 3u);  // the first moved onto a new page, the rest still drawn where they were
+  EXPECT_EQ(pagesOfFew(), 2u);  // the second moved, and the first page, no longer drawn from, goes
+  EXPECT_EQ(pagesOfFew(), 2u);
+  EXPECT_EQ(pagesOfFew(), 1u);
+  EXPECT_EQ(surface.textures, 3);
+
+  EXPECT_EQ(atlas.Bytes(), kPageBytes + 2 * kPageBytes);  // the new page, and the old ones' textures kept spare
   DrawFrame(many);
-  EXPECT_EQ(surface.textures, 2);
+  EXPECT_EQ(surface.textures, 3);
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(PainterTest, MemoryStaysBoundedAndOldPicturesComeBack) {
     RunFrames(2);
     Graphics::DrawFrameDry();
     ASSERT_EQ(Graphics::LastFrame().rasterised, 1);
-    ASSERT_LT(Graphics::LastFrame().pictureBytes, 96u << 20);
+    ASSERT_LT(Graphics::LastFrame().pictureBytes, 120u << 20);  // 64 MB of rasters, 48 of textures, and the frame's
   }
   Paint(drawFirst);
   EXPECT_THAT(OnScreen({4, 4}), Shows("#f00"));

@@ -127,4 +127,40 @@ TEST_F(SpriteTest, AGrowingDrawingIsNotHeldUpByEachNewRung) {
   EXPECT_GE(sprite->PictureFor(0.9f).Size().x, 0.9f * width);
 }
 
+// A popup growing into place draws its drawings for the first time at sizes of no rest: the rasters made ahead for
+// where it comes to rest stand in, while the one wanted is made ahead too. Not in a capture, nor from a coarser raster.
+TEST_F(SpriteTest, ADrawingComingIntoViewShowsAFinerRasterMadeAheadMeanwhile) {
+  UseAssets("assets");
+  const Shared<Sprite> sprite = Assets::Load<Sprite>("Art/Ui/backdrop_trials");
+  ASSERT_TRUE(sprite);
+  const auto waitForRasters = [] {
+    for (int wait = 0; Sprite::RasterisingAhead() && wait < 10000; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      Sprite::TakeRastersMadeAhead();
+    }
+  };
+  sprite->Prepare(0.3f, true);
+  waitForRasters();
+  RunFrames(2);
+  const int drawn = Sprite::Rasters().madeWhenDrawn;
+
+  const bool before = Sprite::SetStandInsForUnseen(true);
+  EXPECT_EQ(sprite->ExactPictureFor(0.25f), nullptr);
+  EXPECT_EQ(sprite->PictureFor(0.25f).Size(), Vec2(288, 504));
+  EXPECT_EQ(Sprite::Rasters().madeWhenDrawn, drawn);
+  waitForRasters();
+  RunFrames();
+  EXPECT_EQ(sprite->ExactPictureFor(0.25f)->Size(), Vec2(240, 420));  // at rest, exactly, made ahead
+  EXPECT_EQ(Sprite::Rasters().madeWhenDrawn, drawn);
+
+  RunFrames(2);
+  EXPECT_EQ(sprite->ExactPictureFor(0.45f)->Size(), Vec2(432, 756));  // nothing as fine to stand in
+  EXPECT_EQ(Sprite::Rasters().madeWhenDrawn, drawn + 1);
+  Sprite::SetStandInsForUnseen(before);
+
+  RunFrames(2);
+  EXPECT_EQ(sprite->ExactPictureFor(0.2f)->Size(), Vec2(192, 336));  // a capture draws it as it is
+  EXPECT_EQ(Sprite::Rasters().madeWhenDrawn, drawn + 2);
+}
+
 }  // namespace

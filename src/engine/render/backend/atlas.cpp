@@ -1,6 +1,7 @@
 #include "engine/render/backend/atlas.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -9,16 +10,31 @@ constexpr int kLargestSharedArea = 512 * 512;
 constexpr int kSharedMargin = 1;
 // Above this, spare pages go, and then large pictures that are off screen give up their textures.
 constexpr size_t kRoomyBytes = 48 << 20;
+constexpr uint64_t kFramesToRetire = 60;
 
-Pixel Premultiply(Pixel pixel) {
-  const auto scale = [&](uint8_t channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
-  return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+// premultiplied[a][c] is channel c at alpha a, rounded.
+const std::array<std::array<uint8_t, 256>, 256>& PremultipliedTable() {
+  static const auto& table = *[] {
+    auto* made = new std::array<std::array<uint8_t, 256>, 256>;
+    for (int a = 0; a < 256; ++a) {
+      for (int c = 0; c < 256; ++c) (*made)[a][c] = static_cast<uint8_t>((c * a + 127) / 255);
+    }
+    return made;
+  }();
+  return table;
 }
 
-// The margin repeats the edge, so filtering neither reaches a neighbour nor opens seams between tiles.
-Bitmap ToTexels(const Bitmap& bitmap, int margin, bool silhouette) {
-  Bitmap texels(bitmap.width + 2 * margin, bitmap.height + 2 * margin);
-  if (bitmap.pixels.empty()) return texels;
+// The margin repeats the edge, so filtering neither reaches a neighbour nor opens seams between tiles. Into `texels`,
+// whose memory is kept from one picture to the next: a new buffer for each would be zeroed and faulted in afresh.
+void ToTexels(const Bitmap& bitmap, int margin, bool silhouette, Bitmap& texels) {
+  texels.width = bitmap.width + 2 * margin;
+  texels.height = bitmap.height + 2 * margin;
+  texels.pixels.resize(static_cast<size_t>(texels.width) * texels.height);
+  if (bitmap.pixels.empty()) {
+    std::ranges::fill(texels.pixels, Pixel{});
+    return;
+  }
+  const auto& premultiplied = PremultipliedTable();
   const auto row = [&](int y) { return &texels.pixels[static_cast<size_t>(y) * texels.width]; };
   for (int y = 0; y < bitmap.height; ++y) {
     const Pixel* from = &bitmap.pixels[static_cast<size_t>(y) * bitmap.width];
@@ -26,7 +42,10 @@ Bitmap ToTexels(const Bitmap& bitmap, int margin, bool silhouette) {
     if (silhouette) {
       for (int x = 0; x < bitmap.width; ++x) to[x] = {from[x].a, from[x].a, from[x].a, from[x].a};
     } else {
-      for (int x = 0; x < bitmap.width; ++x) to[x] = Premultiply(from[x]);
+      for (int x = 0; x < bitmap.width; ++x) {
+        const std::array<uint8_t, 256>& scale = premultiplied[from[x].a];
+        to[x] = {scale[from[x].r], scale[from[x].g], scale[from[x].b], from[x].a};
+      }
     }
     std::fill(to - margin, to, to[0]);
     std::fill(to + bitmap.width, to + bitmap.width + margin, to[bitmap.width - 1]);
@@ -35,7 +54,6 @@ Bitmap ToTexels(const Bitmap& bitmap, int margin, bool silhouette) {
     std::copy_n(row(margin), texels.width, row(y));
     std::copy_n(row(margin + bitmap.height - 1), texels.width, row(margin + bitmap.height + y));
   }
-  return texels;
 }
 
 }  // namespace
@@ -58,7 +76,13 @@ bool Atlas::Shelves::Reserve(int width, int height, int& x, int& y) {
 
 Atlas::Place Atlas::Find(const Picture& picture, Picture::Slot& slot, bool silhouette) {
   const auto found = std::ranges::find(pages, slot.page, &Page::serial);
-  Page& page = found != pages.end() ? *found : Insert(picture.bitmap, slot, silhouette);
+  Page* at = found != pages.end() ? &*found : &Insert(picture.bitmap, slot, silhouette);
+  const size_t bytes = picture.bitmap.pixels.size() * sizeof(Pixel);
+  if (at->retiring && movedBytes + bytes <= kMovedPerFrame) {
+    movedBytes += bytes;
+    at = &Insert(picture.bitmap, slot, silhouette);
+  }
+  Page& page = *at;
   if (slot.lastDrawn != frame) {
     slot.lastDrawn = page.lastDrawn = frame;
     if (page.shared) {
@@ -72,13 +96,17 @@ Atlas::Page& Atlas::Insert(const Bitmap& bitmap, Picture::Slot& slot, bool silho
   const bool shared =
       bitmap.width * bitmap.height <= kLargestSharedArea && std::max(bitmap.width, bitmap.height) <= kPageSide / 2;
   const int margin = shared ? kSharedMargin : 0;
-  const Bitmap texels = ToTexels(bitmap, margin, silhouette);
+  ToTexels(bitmap, margin, silhouette, scratch);
+  const Bitmap& texels = scratch;
   int x = 0;
   int y = 0;
   Page* page = nullptr;
   if (shared) {
     for (Page& candidate : pages) {
-      if (!page && candidate.shared && candidate.shelves.Reserve(texels.width, texels.height, x, y)) page = &candidate;
+      if (!page && candidate.shared && !candidate.retiring &&
+          candidate.shelves.Reserve(texels.width, texels.height, x, y)) {
+        page = &candidate;
+      }
     }
     if (!page) {
       page = &AddPage(kPageSide, kPageSide, true);
@@ -120,16 +148,26 @@ int Atlas::SharedPagesForDrawn() const {
 // Shelves leave gaps, the more so the more the heights of the pictures differ; so the area drawn cannot tell whether
 // starting afresh would save a page. Starting afresh when it would not makes every page anew in every frame.
 void Atlas::EndFrame() {
+  // A retiring page goes once a frame draws nothing from it, or else after a second, when what is still drawn from it
+  // is put in again as it is drawn.
+  const bool retiredLongAgo = frame > retiredIn + kFramesToRetire;
+  for (Page& page : pages) {
+    if (page.retiring && (page.lastDrawn != frame || retiredLongAgo)) {
+      spares.push_back(std::move(page.texture));
+    }
+  }
+  std::erase_if(pages, [](const Page& page) { return !page.texture; });
+  movedBytes = 0;
+
   const auto sharedPages = std::ranges::count(pages, true, &Page::shared);
-  if (sharedPages > 1) {
+  const bool retiring = std::ranges::any_of(pages, &Page::retiring);
+  if (sharedPages > 1 && !retiring) {
     int64_t area = 0;
     for (const Extent& extent : drawnShared) area += static_cast<int64_t>(extent.width) * extent.height;
     const bool mayFitFewer = area <= (sharedPages - 1) * int64_t{kPageSide} * kPageSide;
     if (mayFitFewer && SharedPagesForDrawn() < sharedPages) {
-      for (Page& page : pages) {
-        if (page.shared) spares.push_back(std::move(page.texture));
-      }
-      std::erase_if(pages, [](const Page& page) { return page.shared; });
+      for (Page& page : pages) page.retiring = page.shared;
+      retiredIn = frame;
     }
   }
   if (Bytes() > kRoomyBytes) spares.clear();

@@ -7,7 +7,9 @@
 #include "engine/render/picture.h"
 
 // Packs pictures into textures as they are drawn. When what a frame drew would fit on fewer pages than it spilled onto,
-// it starts afresh; so what is on screen together soon shares one page again, whatever was drawn before.
+// it starts afresh; so what is on screen together soon shares one page again, whatever was drawn before. Starting
+// afresh is spread over frames: the old pages retire, and each frame moves a share of what it draws from them onto the
+// new ones, drawing the rest from where it lies, until nothing drawn is left on them.
 class Atlas {
  public:
   // Where a picture lies: its uv (0, 0) is at `origin`, and (1, 1) at `origin + extent`.
@@ -28,6 +30,8 @@ class Atlas {
     pages.clear();
     spares.clear();
   }
+  // How many texels a frame moves at most from retiring pages.
+  static constexpr size_t kMovedPerFrame = 1 << 20;
   size_t Bytes() const;
 
  private:
@@ -50,6 +54,7 @@ class Atlas {
     Vec2 size;
     bool shared;  // else it holds one large picture
     uint64_t lastDrawn = 0;
+    bool retiring = false;  // takes no more pictures, and goes once a frame draws nothing from it
     Shelves shelves;
   };
 
@@ -70,5 +75,9 @@ class Atlas {
   // takes longer than filling it. They go while all takes too much memory.
   std::vector<std::unique_ptr<Texture>> spares;
   uint64_t frame = 1;
-  std::vector<Extent> drawnShared;  // the texels of the pictures on shared pages that this frame has used
+  uint64_t retiredIn = 0;  // the frame in which the pages that retire now retired
+  size_t movedBytes = 0;   // by this frame, from retiring pages
+  std::vector<Extent> drawnShared;
+  Bitmap scratch;  // the texels of the picture being put in  // the texels of the pictures on shared pages that this
+                   // frame has used
 };

@@ -1,11 +1,21 @@
 #include "game/battle/screen/state_game.h"
 
+#include <array>
+
 #include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "game/battle/camera/game_camera.h"
 #include "game/battle/input/battle_tutorial_logic.h"
 #include "game/battle/input/joystick_controller.h"
 #include "game/battle/modes/game_logic.h"
+#include "game/battle/popups/popup_gold_chest.h"
+#include "game/battle/popups/popup_lose.h"
+#include "game/battle/popups/popup_lucky_train.h"
+#include "game/battle/popups/popup_pause.h"
+#include "game/battle/popups/popup_revive.h"
+#include "game/battle/popups/popup_supply_choice.h"
+#include "game/battle/popups/popup_win.h"
 #include "game/battle/screen/ui_chest_indicator.h"
 #include "game/battle/systems/boss_info.h"
 #include "game/data/factory.h"
@@ -21,7 +31,10 @@
 namespace Varrow {
 namespace {
 
-constexpr float kTutorialDelay = 2;  // seconds
+constexpr float kTutorialDelay = 2;    // seconds
+constexpr float kPrepareDelay = 0.3f;  // seconds
+constexpr int kFramesBetweenPreparing = 3;
+constexpr float kSecondsBetweenRefreshes = 4;
 
 bool InBattle() { return GameInfo::logic && GameInfo::logic->IsGameProgressing(); }
 
@@ -84,9 +97,33 @@ void State_Game::OnStart() {
   JoystickController::SetTarget(GameInfo::Player().presenter);
   JoystickController::SetIsActive(true);
   SetupHud();
+  // The alerts show in the battle's first seconds, before the popups are prepared.
+  for (const Ref<Node>& alert : {waveAlertPanel, bossAlertPanel}) {
+    if (const Ref<LayoutRect> place = alert->Get<LayoutRect>()) Canvas::PrepareHidden(*place);
+  }
   DelayCall(kTutorialDelay, [this] {
     if (BattleIsOn()) BattleTutorialLogic::Run();
   });
+  Run(PreparePopups());
+}
+
+// The popups that open by themselves in a battle, or at its end, show at once: their templates are read and their
+// drawings rasterised ahead, a popup every few frames once the battle's own first frames have gone by. Then one every
+// few seconds, in turn, so that the rasters of those that have not opened for a while are not let go of for others.
+Routine State_Game::PreparePopups() {
+  static constexpr std::array kPopups{&TypeName<Popup_SupplyChoice>, &TypeName<Popup_LuckyTrain>,
+                                      &TypeName<Popup_GoldChest>,    &TypeName<Popup_Revive>,
+                                      &TypeName<Popup_Win>,          &TypeName<Menus::Popup_EndGame::Popup_Lose>,
+                                      &TypeName<Popup_Pause>};
+  co_await RealSeconds(kPrepareDelay);
+  for (size_t turn = 0; BattleIsOn(); ++turn) {
+    Quorvel::GameManager::PreparePopupAhead(kPopups[turn % kPopups.size()]());
+    if (turn + 1 < kPopups.size()) {
+      for (int frame = 0; frame < kFramesBetweenPreparing; ++frame) co_await NextFrame();
+    } else {
+      co_await RealSeconds(kSecondsBetweenRefreshes);
+    }
+  }
 }
 
 void State_Game::OnUpdate() {

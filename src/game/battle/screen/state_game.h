@@ -60,6 +60,7 @@ class State_Game final : public Quorvel::GameState, public INavigatorProperty, p
   void Paused();
   void UnfinsheBattleStateCheck() const;
 
+  Routine PreparePopups();
   void SetupHud();
   void CenterDarkZone();
   void UpdateTimeVisual();

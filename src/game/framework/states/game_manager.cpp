@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/input.h"
 #include "engine/render/camera.h"
@@ -119,6 +120,18 @@ bool GameManager::PrepareAhead(const std::string& className) {
   if (const Ref<Image> backdrop = source ? BackdropOf(*source->GetNode()) : nullptr)
     backdrop->PrepareIn(place->GetRect());
   return true;
+}
+
+void GameManager::PreparePopupAhead(const std::string& className) {
+  const Template<GameState> source = TemplateOf(className);
+  const Ref<Node> home = source ? HomeOf(*source.Source()) : nullptr;
+  if (!home) return;
+  const Ref<Node> stand = Node::Create("prepared " + className, home);
+  stand->SetActive(false);
+  const Ref<LayoutRect> place = stand->Add<LayoutRect>();
+  Clone(source, stand);
+  Canvas::PrepareHidden(*place);
+  stand->DestroyImmediately();
 }
 
 namespace {

@@ -34,6 +34,9 @@ class GameManager : public Component {
   // Reads the template of a screen ahead, and rasterises ahead its backdrop in the place of the current screen's, so
   // that its first opening needs neither. False, and nothing done, while the current screen has no backdrop.
   static bool PrepareAhead(const std::string& className);
+  // Reads the template of a popup ahead and rasterises ahead what it draws as it comes to rest, from a copy laid out
+  // where it would open but never switched on (so none of its parts runs), so that it opens without making them.
+  static void PreparePopupAhead(const std::string& className);
 
   // Returns to the screen before, if there is one. Answers the current screen.
   static Ref<GameState> CloseCurrentState();

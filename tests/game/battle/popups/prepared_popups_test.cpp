@@ -1,0 +1,62 @@
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/render/graphics.h"
+#include "engine/render/sprite.h"
+#include "popup_test.h"
+
+using namespace Varrow;
+
+namespace {
+
+struct Opening {
+  const char* popup;
+  int mostRasters;  // made by the frames themselves; without the rasters made ahead, 38, 15 and 21
+};
+
+class PreparedPopupTest : public BattlePopupTest, public testing::WithParamInterface<Opening> {
+ protected:
+  PreparedPopupTest() { StartCampaign(); }
+
+  // The rasters that the frames themselves made.
+  int DrawFrames(int count) {
+    int made = 0;
+    for (int frame = 0; frame < count; ++frame) {
+      RunFrames();
+      Graphics::DrawFrameDry();
+      made += Graphics::LastFrame().rasterised;
+    }
+    return made;
+  }
+  void DrawUntilRasterisedAhead() {
+    for (int wait = 0; Sprite::RasterisingAhead() && wait < 2000; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      DrawFrames(1);
+    }
+  }
+};
+
+// The popups that open by themselves in a battle have their drawings made ahead once it is under way, so the frames
+// in which they open and grow into place make few rasters of their own (what the offer chose, and a glyph or two).
+TEST_P(PreparedPopupTest, OpensFromRastersMadeAhead) {
+  DrawFrames(60);
+  DrawUntilRasterisedAhead();
+  const std::string popup = GetParam().popup;
+  if (popup == "supply choice") Logic().OpenSupplyChoice(Player());
+  if (popup == "lucky train") Logic().OpenLuckyTrain(Player());
+  if (popup == "gold chest") Logic().OpenGoldChest(Player());
+  ASSERT_TRUE(Quorvel::GameManager::CurrentPopup());
+  EXPECT_LE(DrawFrames(60), GetParam().mostRasters) << popup;
+}
+
+INSTANTIATE_TEST_SUITE_P(Battle, PreparedPopupTest,
+                         testing::Values(Opening{"supply choice", 20}, Opening{"lucky train", 8},
+                                         Opening{"gold chest", 12}),
+                         [](const auto& info) {
+                           std::string name = info.param.popup;
+                           std::ranges::replace(name, ' ', '_');
+                           return name;
+                         });
+
+}  // namespace

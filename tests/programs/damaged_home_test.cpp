@@ -210,13 +210,26 @@ TEST_F(DamagedHome, EveryStoredFileDamagedInEveryWayHasItsOutcome) {
 // the same date, the day is not counted a second time.
 TEST_F(DamagedHome, TheSettingsAndTheTimersLostTogetherCountNoSecondDay) {
   const std::string profiles = (Checkout() / "tests/scenarios/profiles").string();
-  const Json before = Run("profile " + profiles + "/chapter_1.json\nawait State_Main\nwait 1.1\n");
-  for (const fs::path& file : {Home() / "settings.json", TimersFile()}) fs::resize_file(file, fs::file_size(file) / 2);
+  // An emptied file is what a crash can leave of one that was being written: the game never writes one.
+  const std::map<std::string, std::function<void(const fs::path&)>> losses = {
+      {"cut", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
+      {"emptied", [](const fs::path& file) { fs::resize_file(file, 0); }},
+      {"removed", [](const fs::path& file) { fs::remove(file); }},
+  };
+  for (const auto& [settingsLoss, timersLoss] :
+       std::vector<std::pair<std::string, std::string>>{{"cut", "cut"}, {"cut", "emptied"}, {"removed", "emptied"}}) {
+    SCOPED_TRACE("settings " + settingsLoss + ", timers " + timersLoss);
+    fs::remove_all(Home());
+    const Json before = Run("profile " + profiles + "/chapter_1.json\nawait State_Main\nwait 1.1\n");
+    losses.at(settingsLoss)(Home() / "settings.json");
+    losses.at(timersLoss)(TimersFile());
 
-  const Json after = Run("allow \"damaged\"\nallow \"Timer\"\nallow \"settings\"\nwait 4\n");
-  ASSERT_FALSE(after.IsNull());
-  EXPECT_EQ(after["profile"]["activeDayCount"].AsInteger(), before["profile"]["activeDayCount"].AsInteger());
-  EXPECT_EQ(after["profile"]["sessions"].AsInteger(), before["profile"]["sessions"].AsInteger() + 1);
+    const Json after = Run("allow \"damaged\"\nallow \"Timer\"\nallow \"settings\"\nwait 4\n");
+    ASSERT_FALSE(after.IsNull());
+    EXPECT_EQ(after["profile"]["activeDayCount"].AsInteger(), before["profile"]["activeDayCount"].AsInteger());
+    EXPECT_EQ(after["profile"]["sessions"].AsInteger(), before["profile"]["sessions"].AsInteger() + 1);
+    EXPECT_THAT(after["labels"].Dump(), HasSubstr("countdowns"));
+  }
 }
 
 // A run that cannot read the saved game plays a new one and saves none of it, and so not the day it counted either:

@@ -60,7 +60,7 @@ Spelled Veteran(int version) {
       .U8({1});
   file.I32({0, 25});
   file.I32({3}).Mark("item").I32({602, 4, 101, 2, 101, 2}).I32({101, 2, 602, 4, -1, -1, -1, -1, -1, -1, -1, -1});
-  file.I32({31, 32, 33, 34, 35, 36}).I32({2}).Mark("material").I32({104, 104});
+  file.Mark("designs").I32({31, 32, 33, 34, 35, 36}).I32({2}).Mark("material").I32({104, 104});
   file.U8({1}).I32({1}).U8({0, 2}).Counters({37}).I32({1}).U8({1, 1}).I32({1}).I16({2}).I32({38}).U8({0});
   file.Counters({39}).I32({1}).U8({3, 0}).I32({1}).I16({4}).I32({40}).U8({1}).I32({1}).I16({5}).I32({41}).U8({2});
   old ? file.I32({1}).Text("chapter_1") : file.I32({1, 2});
@@ -202,6 +202,7 @@ TEST_F(SaveFileTest, AFileThatShowsItsOwnDamageIsRefused) {
       {"negative gems", "gems", 0, counter(kMask, -5 ^ kMask, ~-5)},
       {"player level 0", "level", 0, counter(kMask, 0 ^ kMask, ~0)},
       {"negative experience", "level", 12, counter(kMask, -1 ^ kMask, ~-1)},
+      {"negative design cards", "designs", 8, word(-3)},
       {"layout version 0", "version", 0, word(0)},
       {"a negative layout version", "version", 0, word(-101)},
   };

@@ -32,6 +32,7 @@ struct State {
   Ref<Timer> instance;
   bool saving = true;
   bool lost = false;
+  bool readBack = false;  // whether the last Load found a stored list
 };
 
 State& TheState() {
@@ -77,7 +78,16 @@ void Timer::Remove(int id) {
 
 void Timer::RemoveAll() { TheState().data.clear(); }
 
-void Timer::Load() { TheState().data = SecurePrefs::GetObject(kStorageKey, TheState().data); }
+void Timer::Load() {
+  const std::optional<Json> wrapper = SecurePrefs::GetJson(kStorageKey);
+  TheState().readBack = wrapper.has_value();
+  if (!wrapper) return;  // nothing stored: the current list stays
+  std::vector<TimeData> data;
+  for (const auto& [name, member] : wrapper->Members()) {
+    if (name == "obj") FromJson(member, data);
+  }
+  TheState().data = std::move(data);
+}
 
 void Timer::Save() {
   if (TheState().saving) SecurePrefs::SetObject(kStorageKey, TheState().data);
@@ -117,7 +127,9 @@ void Timer::OnCreate() {
     StopSaving();
     return;
   }
-  if (SecurePrefs::IsUnreadable(file)) TheState().lost = true;
+  // The game never writes an empty file, but a crash may leave one in its place: its countdowns are lost as well.
+  const bool emptied = !TheState().readBack && Files::Exists(fmt::format("{}/{}", Files::DataFolder(), file));
+  if (emptied || SecurePrefs::IsUnreadable(file)) TheState().lost = true;
 }
 
 void Timer::OnStart() {

@@ -29,6 +29,10 @@ void StoredInventory::Transfer(RecordLayout& layout) {
   layout("equippedGloves", equipped[4]);
   layout("equippedShoes", equipped[5]);
   layout("designs", designs);
+  // Design cards are spent only as far as they go, so a count below zero is damage, as for the currencies.
+  for (const int32_t count : designs) {
+    if (layout.Reading() && count < 0) RecordLayout::Refuse("count of design cards", count);
+  }
   layout("commonMaterials", commonMaterials);
 }
 

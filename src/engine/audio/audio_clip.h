@@ -8,6 +8,7 @@
 class AudioClip final : public FileAsset {
  public:
   void Decode(std::string bytes) override;
+  void Check(Problems& problems) const override;
 
   float Length() const { return length; }  // seconds, at pitch 1
   const std::string& Encoded() const { return encoded; }

@@ -54,3 +54,53 @@ std::vector<float> ClipDecoder::Read(int64_t frames) {
 }
 
 void ClipDecoder::Rewind() { sf_seek(file->handle, 0, SEEK_SET); }
+
+namespace {
+
+constexpr std::string_view kCapture = "OggS";
+constexpr size_t kPageHeader = 27;  // up to the segment table
+constexpr size_t kLongestPage = kPageHeader + 255 + 255 * 255;
+
+uint64_t Little(std::string_view bytes, size_t at, int count) {
+  uint64_t value = 0;
+  for (int i = count - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+// The length of the page at `at`, header included; 0 when none begins there.
+size_t PageLength(std::string_view bytes, size_t at) {
+  if (bytes.size() < at + kPageHeader || bytes.substr(at, 4) != kCapture || bytes[at + 4] != 0) return 0;
+  const size_t segments = static_cast<unsigned char>(bytes[at + 26]);
+  if (bytes.size() < at + kPageHeader + segments) return 0;
+  size_t length = kPageHeader + segments;
+  for (size_t i = 0; i < segments; ++i) length += static_cast<unsigned char>(bytes[at + kPageHeader + i]);
+  return length;
+}
+
+}  // namespace
+
+std::optional<ClipHeader> ReadVorbisHeader(std::string_view bytes) {
+  // The first page holds the identification packet alone: type 1, "vorbis", version 0, channels, rate.
+  constexpr std::string_view kIdentification = "\x01vorbis";
+  const size_t first = PageLength(bytes, 0);
+  if (first == 0 || (bytes[5] & 0x02) == 0 || bytes[26] != 1) return std::nullopt;
+  const size_t packet = kPageHeader + 1;
+  if (static_cast<unsigned char>(bytes[kPageHeader]) != 30 || bytes.substr(packet, 7) != kIdentification ||
+      Little(bytes, packet + 7, 4) != 0)
+    return std::nullopt;
+  const uint64_t serial = Little(bytes, 14, 4);
+  ClipHeader header{.channels = static_cast<unsigned char>(bytes[packet + 11]),
+                    .rate = static_cast<int>(Little(bytes, packet + 12, 4))};
+
+  // The last page ends the file, is of the same stream and closes it; its granule position counts the frames.
+  for (size_t at = bytes.rfind(kCapture); at != std::string_view::npos && at > 0; at = bytes.rfind(kCapture, at - 1)) {
+    if (bytes.size() - at > kLongestPage) return std::nullopt;
+    if (PageLength(bytes, at) != bytes.size() - at) continue;
+    if (Little(bytes, at + 14, 4) != serial || (bytes[at + 5] & 0x04) == 0) return std::nullopt;
+    const auto granule = static_cast<int64_t>(Little(bytes, at + 6, 8));
+    if (granule <= 0 || header.rate <= 0 || header.channels <= 0) return std::nullopt;
+    header.frames = granule;
+    return header;
+  }
+  return std::nullopt;
+}

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -24,3 +25,12 @@ class ClipDecoder {
   struct File;
   std::unique_ptr<File> file;
 };
+
+// What the first and last pages of an Ogg Vorbis stream tell without setting up a decoder: none for anything else, or
+// for a stream these pages do not describe plainly (then ask a decoder).
+struct ClipHeader {
+  int channels = 0;
+  int rate = 0;  // frames a second
+  int64_t frames = 0;
+};
+std::optional<ClipHeader> ReadVorbisHeader(std::string_view encoded);

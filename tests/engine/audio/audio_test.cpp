@@ -1,9 +1,12 @@
 #include "engine/audio/audio.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/clip_decoder.h"
 #include "support/engine_test.h"
 #include "support/listening.h"
 
@@ -107,14 +110,20 @@ TEST_F(AudioTest, AMissingClipOrDeviceIsSilence) {
 
 TEST_F(AudioTest, TheCheckFindsDamagedClipsAndBrokenMixers) {
   WriteAsset("noise.ogg", "OggS and then nothing of use");
+  // Whole pages, but the decoder's setup on the third packet is overwritten: its length reads, its samples do not.
+  std::ifstream file(Checkout() / "assets/Audio/Ui/counter_tick.ogg", std::ios::binary);
+  std::string damaged((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  damaged.replace(damaged.find("\x05vorbis"), 7, "\x05xxxxxx");
+  WriteAsset("damaged.ogg", damaged);
+  ASSERT_TRUE(Assets::Load<AudioClip>("damaged"));
   WriteAsset("mixer.json", R"({"@type": "AudioMixer", "groups": [{"name": "A", "parent": "A"}],
                                "snapshots": {"Low": {"B": -3}}})");
   std::vector<std::string> problems;
   for (const Problem& problem : Assets::CheckAll()) {
     if (!problem.warning) problems.push_back(problem.ToString());
   }
-  EXPECT_THAT(problems, testing::UnorderedElementsAre(HasSubstr("not a sound"), HasSubstr("parent of A"),
-                                                      HasSubstr("no group B")));
+  EXPECT_THAT(problems, testing::UnorderedElementsAre(HasSubstr("not a sound"), HasSubstr("not a sound"),
+                                                      HasSubstr("parent of A"), HasSubstr("no group B")));
 }
 
 TEST_F(AudioTest, SnapshotsBlendOnUnscaledTimeAndNeverUndoAParameter) {
@@ -229,3 +238,31 @@ TEST_F(HeardTest, AHundredDifferentHitsNeitherClipNorPressTheMusicDown) {
 }
 
 }  // namespace
+
+// A clip's length is read from the pages of its stream, not by setting up a decoder: for every sound the game ships
+// the pages say what a decoder does, and what they cannot tell plainly is left to a decoder.
+TEST_F(AudioTest, AClipsPagesTellWhatADecoderDoesOrNothing) {
+  int read = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(Checkout() / "assets")) {
+    if (entry.path().extension() != ".ogg") continue;
+    std::ifstream file(entry.path(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::optional<ClipHeader> header = ReadVorbisHeader(bytes);
+    ASSERT_TRUE(header) << entry.path();
+    const ClipDecoder decoder(bytes);
+    EXPECT_EQ(header->channels, decoder.Channels()) << entry.path();
+    EXPECT_EQ(header->rate, decoder.Rate()) << entry.path();
+    EXPECT_EQ(header->frames, decoder.Frames()) << entry.path();
+    ++read;
+
+    if (read > 1) continue;
+    for (const size_t cut : {size_t{0}, size_t{20}, bytes.size() / 2, bytes.size() - 1}) {
+      EXPECT_FALSE(ReadVorbisHeader(bytes.substr(0, cut))) << cut;  // cut off: no last page ends it
+    }
+    EXPECT_FALSE(ReadVorbisHeader(bytes + "trailing")) << "a last page that does not end the file";
+    std::string notVorbis = bytes;
+    notVorbis[29] = 'X';
+    EXPECT_FALSE(ReadVorbisHeader(notVorbis));
+  }
+  EXPECT_GT(read, 0);
+}

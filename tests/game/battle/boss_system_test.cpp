@@ -1,5 +1,6 @@
 #include "game/battle/systems/boss_system.h"
 
+#include "engine/assets/assets.h"
 #include "engine/assets/types.h"
 #include "engine/canvas/image.h"
 #include "engine/physics/shape.h"
@@ -162,3 +163,27 @@ TEST_F(BossSystemTest, ABossKilledUnderItsMarkNeverFights) {
 }
 
 }  // namespace
+
+// The holders of the boss's template, other than the store.
+long BossHolders() {
+  Assets::ReleaseUnused();
+  return Assets::LoadAny("Enemies/scarecrow").use_count() - 2;  // less the store's and this one
+}
+
+// A boss is read in the frame it arrives unless the battle read it ahead: the bosses still to come are read once the
+// battle is under way, and held for it; those of groups behind a resumed battle are not.
+TEST_F(BossSystemTest, TheBossesToComeAreReadAheadAndHeldForTheBattle) {
+  ASSERT_EQ(BossHolders(), 0);
+  AddGroup(60);
+  AddGroup(70);
+  RunSeconds(2);
+  EXPECT_EQ(BossHolders(), 1);  // once for the two groups
+  EXPECT_FALSE(GameInfo::boss.active);
+}
+
+TEST_F(BossSystemTest, NoBossOfAGroupBehindTheBattleIsReadAhead) {
+  AddGroup(60);
+  GameInfo::boss.bossGroupHeadIndex = 1;
+  RunSeconds(2);
+  EXPECT_EQ(BossHolders(), 0);
+}

@@ -18,6 +18,7 @@
 #include "game/battle/popups/popup_win.h"
 #include "game/battle/screen/ui_chest_indicator.h"
 #include "game/battle/systems/boss_info.h"
+#include "game/battle/systems/boss_system.h"
 #include "game/data/factory.h"
 #include "game/framework/audio/audio_player.h"
 #include "game/framework/audio/play_sound.h"
@@ -108,8 +109,9 @@ void State_Game::OnStart() {
 }
 
 // The popups that open by themselves in a battle, or at its end, show at once: their templates are read and their
-// drawings rasterised ahead, a popup every few frames once the battle's own first frames have gone by. Then one every
-// few seconds, in turn, so that the rasters of those that have not opened for a while are not let go of for others.
+// drawings rasterised ahead, a popup every few frames once the battle's own first frames have gone by, and the bosses
+// to come after them. Then a popup every few seconds, in turn, so that the rasters of those that have not opened for
+// a while are not let go of for others.
 Routine State_Game::PreparePopups() {
   static constexpr std::array kPopups{&TypeName<Popup_SupplyChoice>, &TypeName<Popup_LuckyTrain>,
                                       &TypeName<Popup_GoldChest>,    &TypeName<Popup_Revive>,
@@ -120,6 +122,13 @@ Routine State_Game::PreparePopups() {
     Quorvel::GameManager::PreparePopupAhead(kPopups[turn % kPopups.size()]());
     if (turn + 1 < kPopups.size()) {
       for (int frame = 0; frame < kFramesBetweenPreparing; ++frame) co_await NextFrame();
+    } else if (turn + 1 == kPopups.size()) {
+      // Then the bosses still to come, one at a time: one read in the frame of its arrival drops that frame.
+      for (BossSystem* bosses = logic->TryGetSystem<BossSystem>(); BattleIsOn() && bosses;) {
+        for (int frame = 0; frame < kFramesBetweenPreparing; ++frame) co_await NextFrame();
+        if (!BattleIsOn() || !bosses->PrepareNextBoss()) break;
+      }
+      co_await RealSeconds(kSecondsBetweenRefreshes);
     } else {
       co_await RealSeconds(kSecondsBetweenRefreshes);
     }

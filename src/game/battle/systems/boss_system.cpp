@@ -1,5 +1,6 @@
 #include "game/battle/systems/boss_system.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/battle/arena/fence.h"
@@ -114,6 +115,19 @@ void BossSystem::DestroySystem() {
     if (boss) boss->GetNode()->Destroy();
   }
   RemoveFence();
+}
+
+bool BossSystem::PrepareNextBoss() {
+  const std::vector<BossGroupBalanceModel>& groups = GameInfo::boss.bossGroups;
+  for (size_t group = static_cast<size_t>(std::max(GameInfo::boss.bossGroupHeadIndex, 0)); group < groups.size();
+       ++group) {
+    for (const BalanceKit::BossBalanceModel& row : groups[group].bosses) {
+      if (!preparedIds.insert(row.bossID).second) continue;
+      prepared.push_back(Factory::EnemyLoader().LoadBossFromFile(row.bossID));
+      return true;
+    }
+  }
+  return false;
 }
 
 void BossSystem::InsertNewBoss(const BossGroupBalanceModel& group) { GameInfo::boss.bossGroups.push_back(group); }

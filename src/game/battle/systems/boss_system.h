@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <vector>
 
+#include "engine/assets/template.h"
 #include "engine/core/event.h"
 #include "game/data/balance/level_models.h"
 
@@ -21,6 +23,10 @@ class BossSystem : public Tracked {
   void Tick(float deltaTime);
   void DestroySystem();
 
+  // Reads the template, art and sounds of one boss still to come that has not been read ahead, and keeps them for the
+  // battle, so that its arrival does not read them in its own frame. False once none is left.
+  bool PrepareNextBoss();
+
   void InsertNewBoss(const BalanceKit::BossGroupBalanceModel& group);
   const std::vector<BalanceKit::BossGroupBalanceModel>& BossGroups() const;
 
@@ -36,6 +42,8 @@ class BossSystem : public Tracked {
 
   std::optional<BalanceKit::BossGroupBalanceModel> currentBossGroupModel;
   float updateTimer = 0;
+  std::set<int> preparedIds;
+  std::vector<Template<BossPresenterBase>> prepared;
 };
 
 }  // namespace Varrow

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/fields.h"
+#include "engine/canvas/image.h"
 
 void ClipPlayer::Describe(Fields& fields) {
   ClipDriver::Describe(fields);
@@ -21,6 +22,26 @@ void ClipPlayer::Check(Problems& problems) const {
 void ClipPlayer::Expose(Methods& methods) {
   methods("Play", [this](const std::string& name) { Play(name); });
   methods("Stop", [this] { Stop(); });
+}
+
+void ClipPlayer::TellShows(ShowsAhead& shows) const {
+  for (const auto& [name, listedClip] : clips) {
+    if (!listedClip) continue;
+    for (const auto& [path, track] : listedClip->Tracks()) {
+      const Ref<Node> part = GetNode()->Find(path);
+      if (!part) continue;
+      // A clip that ends leaves its last pose, which may then be seen for a while.
+      for (const std::optional<Curve>* scale : {&track.scale, &track.scaleX, &track.scaleY}) {
+        if (!*scale || (*scale)->Keys().empty()) continue;
+        shows.StartsAt(*part, (*scale)->Keys().front().value);
+        if (!listedClip->Loops()) shows.RestsAt(*part, (*scale)->Keys().back().value);
+      }
+      const Ref<Image> image = track.sprites.empty() ? nullptr : part->Get<Image>();
+      for (const Shared<Sprite>& sprite : track.sprites) {
+        if (image) shows.Picture(*image, sprite);
+      }
+    }
+  }
 }
 
 ClipPlayer::Clips::const_iterator ClipPlayer::Find(std::string_view name) const {

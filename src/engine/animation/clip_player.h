@@ -5,14 +5,17 @@
 #include <string_view>
 
 #include "engine/animation/clip_driver.h"
+#include "engine/canvas/shows_ahead.h"
 
 // Plays one clip at a time, by name. A clip that ends leaves its last pose.
 //
 // The empty name stands for the default clip: the one that `clip` names, or the only one there is.
-class ClipPlayer final : public ClipDriver {
+class ClipPlayer final : public ClipDriver, public IShowsAhead {
  public:
   void Describe(Fields& fields) override;
   void Check(Problems& problems) const override;
+  // The scales and sprites that its clips take their parts to.
+  void TellShows(ShowsAhead& shows) const override;
 
   Shared<AnimationClip> Clip(std::string_view name = {}) const;  // none for an unknown name
   float Length(std::string_view name = {}) const;                // 0 then

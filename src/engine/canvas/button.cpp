@@ -50,6 +50,14 @@ void Button::OnPointerClick(const PointerEvent&) {
   if (armed && Responds()) Click();
 }
 
+void Button::TellShows(ShowsAhead& shows) const {
+  if (const Ref<Image> shown = image ? image : Get<Image>()) {
+    shows.Picture(*shown, pressedSprite);
+    shows.Picture(*shown, disabledSprite);
+  }
+  if (face && pressScale != 1) shows.RestsAt(*face->GetNode(), pressScale);
+}
+
 void Button::OnEnable() { ShowLook(); }
 
 void Button::OnDisable() {

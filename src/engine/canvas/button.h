@@ -2,9 +2,10 @@
 
 #include "engine/canvas/image.h"
 #include "engine/canvas/pointer.h"
+#include "engine/canvas/shows_ahead.h"
 
 // Clicks when the finger lifts over it. While it is held its face sinks; while it is disabled it is dulled.
-class Button : public UiComponent, public IPressHandler {
+class Button : public UiComponent, public IPressHandler, public IShowsAhead {
  public:
   void Describe(Fields& fields) override;
   void Expose(Methods& methods) override;
@@ -21,6 +22,9 @@ class Button : public UiComponent, public IPressHandler {
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
   void OnPointerClick(const PointerEvent& event) override;
+
+  // Its pressed and disabled looks, and its face held down.
+  void TellShows(ShowsAhead& shows) const override;
 
   BindableEvent<> onClick;
   Event<> onFeedback;  // before onClick, and apart from it, so that clearing its listeners leaves the sound

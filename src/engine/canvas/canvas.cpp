@@ -8,6 +8,7 @@
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout.h"
+#include "engine/canvas/shows_ahead.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/graphics.h"
@@ -140,30 +141,79 @@ void Canvas::DrawAll(Painter& painter) {
   ShownNow().reset();
 }
 
+namespace {
+
+// The inactive parts, each laid out inside its parent as it would be once switched on.
+void SettleInactive(const Node& node) {
+  for (const Node* child : node.Children()) {
+    if (!child->ActiveSelf()) {
+      if (const Ref<LayoutRect> rect = child->Get<LayoutRect>()) Layout::Settle(*rect);
+    }
+    SettleInactive(*child);
+  }
+}
+
+void TellShows(const Node& node, ShowsAhead& shows) {
+  for (const auto& component : node.Components()) {
+    if (const IShowsAhead* teller = component->Cast<IShowsAhead>()) Guarded([&] { teller->TellShows(shows); });
+  }
+  for (const Node* child : node.Children()) TellShows(*child, shows);
+}
+
+// At rest, exactly; exactly where its animations leave it a while; and on the rung where they bring it into view, since
+// a part may hold still there for a frame or two before it moves (a show that waits out its delay). What it shows as it
+// stands, also on the rung of the ladder above its rest, which stands in while it grows into place; the pictures it may
+// come to show instead take the room for that.
+void PrepareSizes(Painter& painter, Graphic& graphic, const Affine& toScreen, const ShowsAhead::Scales& scales,
+                  bool own) {
+  const auto at = [&](float factor, bool exactly) {
+    const bool snapping = painter.SetSnapping(exactly);
+    graphic.Draw({painter, toScreen * Affine::Scaling(Vec2(factor)), 1});
+    painter.SetSnapping(snapping);
+  };
+  at(1, true);
+  if (own) at(1, false);
+  for (const float rest : scales.rests) at(rest, true);
+  for (const float start : scales.starts) at(start, false);
+}
+
+void Prepare(Painter& painter, Graphic& graphic, const Affine& toScreen, const ShowsAhead::Scales& scales,
+             const ShowsAhead& shows) {
+  PrepareSizes(painter, graphic, toScreen, scales, /*own=*/true);
+  Image* const image = graphic.Cast<Image>();
+  const std::vector<Shared<Sprite>>* const others = image ? shows.PicturesOf(*image) : nullptr;
+  if (!others) return;
+  const Shared<Sprite> own = image->GetSprite();
+  for (const Shared<Sprite>& sprite : *others) {
+    image->SetSprite(sprite);
+    PrepareSizes(painter, graphic, toScreen, scales, /*own=*/false);
+  }
+  image->SetSprite(own);
+}
+
+}  // namespace
+
 void Canvas::PrepareHidden(LayoutRect& root) {
   Layout::Settle(root);
-  const DisplayList list(root);
-  const auto draw = [&](Painter& painter) {
+  SettleInactive(*root.GetNode());
+  ShowsAhead shows;
+  TellShows(*root.GetNode(), shows);
+  const DisplayList list(root, /*inactiveToo=*/true);
+  Graphics::Prepare([&](Painter& painter) {
     for (const DisplayList::Entry& entry : list.Entries()) {
-      if (entry.alpha <= 0 || entry.clip.Empty()) continue;
+      if (entry.clip.Empty()) continue;
+      const ShowsAhead::Scales scales = shows.ScalesOf(entry.GetNode(), *root.GetNode());
       painter.PushClip(entry.clip);
       for (const auto& component : entry.GetNode().Components()) {
         Graphic* const graphic = component->Cast<Graphic>();
         if (!graphic || !graphic->Enabled()) continue;
         Guarded([&] {
           graphic->RebuildIfDirty();
-          graphic->Draw({painter, entry.toScreen, entry.alpha});
+          Prepare(painter, *graphic, entry.toScreen, scales, shows);
         });
       }
       painter.PopClip();
     }
-  };
-  // At rest, exactly; and on the rung of the ladder above, which stands in while it grows into place and overshoots.
-  Graphics::Prepare([&](Painter& painter) {
-    draw(painter);
-    const bool snapping = painter.SetSnapping(false);
-    draw(painter);
-    painter.SetSnapping(snapping);
   });
 }
 

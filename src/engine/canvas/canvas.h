@@ -38,9 +38,10 @@ class Canvas final : public UiComponent {
   // For whoever runs the frames: settles the layouts and rebuilds the graphics that asked for it.
   static void LayOutAll();
   static void DrawAll(Painter& painter);
-  // Lays out the tree below `root` and rasterises ahead what it would draw, as it stands, where it stands: for a popup
-  // cloned under an inactive object, so that its drawings show at once when it opens. Its root may be inactive; what is
-  // inactive below it, or see-through, is passed over.
+  // Lays out the tree below `root` and rasterises ahead what it would draw where it stands: for a popup cloned under an
+  // inactive object, so that its drawings show at once when it opens. Its root may be inactive. Its parts are taken as
+  // they may come to show: the inactive and see-through ones too, with what its components tell (IShowsAhead) of the
+  // pictures they may put in and the sizes their animations pass through.
   static void PrepareHidden(LayoutRect& root);
 
  private:

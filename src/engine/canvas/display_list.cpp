@@ -41,7 +41,7 @@ DisplayList::DisplayList() {
   }
 }
 
-DisplayList::DisplayList(LayoutRect& root) {
+DisplayList::DisplayList(LayoutRect& root, bool inactiveToo) : inactiveToo(inactiveToo) {
   Gather({&root, {}, Display::Bounds(), 1, true}, Canvas::WorldToScreen(*root.GetNode()));
 }
 
@@ -68,7 +68,7 @@ void DisplayList::Gather(Entry entry, const Affine& worldToScreen) {
 
   const bool isList = node.ChildCount() > 0 && node.Get<Layout>();
   for (const Node* child : node.Children()) {
-    LayoutRect* const rect = child->ActiveSelf() ? child->Get<LayoutRect>().Get() : nullptr;
+    LayoutRect* const rect = child->ActiveSelf() || inactiveToo ? child->Get<LayoutRect>().Get() : nullptr;
     if (!rect || EnabledOn<Canvas>(*child)) continue;
     if (isList) {
       const Rect local = rect->LocalRect();

@@ -26,8 +26,8 @@ class DisplayList {
 
   DisplayList();
   // Only the tree below `root`, whether its root is active or not, as it would stand at full opacity on a screen of its
-  // own: for preparing its drawings ahead.
-  explicit DisplayList(LayoutRect& root);
+  // own: for preparing its drawings ahead. With `inactiveToo`, its inactive parts are listed where they would stand.
+  explicit DisplayList(LayoutRect& root, bool inactiveToo = false);
 
   std::span<const Entry> Entries() const { return entries; }
   Node* HitTest(Vec2 screenPoint) const;
@@ -36,4 +36,5 @@ class DisplayList {
   void Gather(Entry entry, const Affine& worldToScreen);
 
   std::vector<Entry> entries;
+  bool inactiveToo = false;
 };

@@ -76,6 +76,15 @@ Offer GetWeightedSupplyDefinitionList(const Info::PlayerInfo& player, int count)
   return OfferOf(std::move(offered), player);
 }
 
+SupplyDefinitions LevelUpChoices(const Info::PlayerInfo& player) {
+  SupplyDefinitions candidates = LevelUpCandidates(player);
+  SupplyDefinitions choices = Sift(candidates, player);
+  for (const Shared<SupplyDefinition>& supply : candidates) {
+    if (!Quorvel::CommonEx::Contains(choices, supply)) choices.push_back(supply);
+  }
+  return choices;
+}
+
 Offer GetRandomlySupplyDefinitionList(const Info::PlayerInfo& player, int count) {
   static RandomGenerator random(GameInfo::RandomSeed());
 

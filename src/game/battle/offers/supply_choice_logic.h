@@ -22,6 +22,8 @@ struct LuckyTrainOffer {
 
 // A level-up's offer: from the chapter's pool, weighted by kind.
 Offer GetWeightedSupplyDefinitionList(const Info::PlayerInfo& player, int count);
+// Every supply that a level-up's offer may hold now, as the one above draws from them, without drawing.
+SupplyDefinitions LevelUpChoices(const Info::PlayerInfo& player);
 // From all supplies, each as likely as any other.
 Offer GetRandomlySupplyDefinitionList(const Info::PlayerInfo& player, int count);
 // From the player's own supplies.

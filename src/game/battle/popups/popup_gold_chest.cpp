@@ -45,6 +45,14 @@ Ref<Popup_GoldChest> Popup_GoldChest::Setup(std::function<void()> closed) {
   return this;
 }
 
+void Popup_GoldChest::TellShows(ShowsAhead& shows) const {
+  for (const Ref<UiSupplySelectionItem>& cell : Cells()) {
+    for (const GoldPrize prize : {GoldPrize::BunchOfGold, GoldPrize::GoldPunch, GoldPrize::SafeBox}) {
+      cell->MayShow(shows, IconOf(prize));
+    }
+  }
+}
+
 void Popup_GoldChest::OnSpinStarted() {
   fakeHandle->SetActive(false);
   handle->SetActive(true);

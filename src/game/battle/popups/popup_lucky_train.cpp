@@ -22,6 +22,11 @@ constexpr int kMostPrizes = 5;
 constexpr size_t kFewestCells = 12;    // one for each supply that a player can have
 constexpr int kUnskippableTrains = 5;  // at the start of a player's first battle
 
+// An evolution shows what it evolves into.
+const Shared<Sprite>& CellIcon(const SupplyDefinition& supply, const std::vector<int>& evolvableIds) {
+  return Quorvel::CommonEx::Contains(evolvableIds, supply.id) ? supply.evolveIcon : supply.icon;
+}
+
 }  // namespace
 
 void Popup_LuckyTrain::Describe(Fields& fields) {
@@ -57,6 +62,18 @@ Ref<Popup_LuckyTrain> Popup_LuckyTrain::Setup(std::function<void()> closed) {
   return this;
 }
 
+void Popup_LuckyTrain::TellShows(ShowsAhead& shows) const {
+  const SupplyChoiceLogic::LuckyTrainOffer offer =
+      SupplyChoiceLogic::GetSupplyBasedOnPlayerSupplies(GameInfo::Player(), 0);
+  for (const Ref<UiSupplySelectionItem>& cell : Cells()) {
+    for (const Shared<SupplyDefinition>& supply : offer.supplies) {
+      cell->MayShow(shows, CellIcon(*supply, offer.evolvableSupplyIds));
+    }
+    cell->MayShow(shows, Factory::Icons().singleCoinIcon);
+    cell->MayShow(shows, Factory::Icons().meatIcon);
+  }
+}
+
 // The first `supplyCount` are won, and the others only fill the ring.
 void Popup_LuckyTrain::FillWithSupplies(Supplies supplies, const std::vector<int>& evolvableIds, int supplyCount) {
   supplyDefs.assign(supplies.begin(), supplies.begin() + supplyCount);
@@ -65,8 +82,7 @@ void Popup_LuckyTrain::FillWithSupplies(Supplies supplies, const std::vector<int
   Quorvel::CommonEx::Shuffle(supplies, Random::Looks::Generator());
 
   for (size_t i = 0; i < Cells().size(); ++i) {
-    const SupplyDefinition& supply = *supplies[i % supplies.size()];
-    Cells()[i]->Setup(Quorvel::CommonEx::Contains(evolvableIds, supply.id) ? supply.evolveIcon : supply.icon);
+    Cells()[i]->Setup(CellIcon(*supplies[i % supplies.size()], evolvableIds));
   }
   for (const Shared<SupplyDefinition>& won : supplyDefs) {
     selectedItemsIndex.push_back(static_cast<int>(std::ranges::find(supplies, won) - supplies.begin()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/shows_ahead.h"
 #include "engine/core/shared.h"
 #include "game/battle/popups/ring_popup.h"
 
@@ -11,12 +12,14 @@ class SupplyDefinition;
 class UiTextNumberCounter;
 
 // A skill chest: levels of the player's own supplies, or coins or food once none can rise, and some coins on top.
-class Popup_LuckyTrain final : public RingPopup {
+class Popup_LuckyTrain final : public RingPopup, public IShowsAhead {
  public:
   void Describe(Fields& fields) override;
   void Check(Problems& problems) const override;
 
   Ref<Popup_LuckyTrain> Setup(std::function<void()> closed);
+  // Any cell may show any of the player's supplies that can rise, or the coins or the food.
+  void TellShows(ShowsAhead& shows) const override;
 
  private:
   using Supplies = std::vector<Shared<SupplyDefinition>>;

@@ -34,6 +34,8 @@ Ref<Popup_Pause> Popup_Pause::Setup(std::function<void(bool)> closed) {
   return this;
 }
 
+void Popup_Pause::TellShows(ShowsAhead& shows) const { TellLearnedSupplies(shows, activeSupplies, passiveSupplies); }
+
 void Popup_Pause::OnHomeClick() {
   const auto answered = [self = Ref(this)](bool stay) {
     if (stay || !self) return;

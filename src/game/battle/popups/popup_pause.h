@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/canvas/shows_ahead.h"
 #include "game/battle/popups/ui_supply_stat_item.h"
 #include "game/framework/states/game_state.h"
 
@@ -11,13 +12,14 @@ namespace Varrow {
 
 class UiToggleButton;
 
-class Popup_Pause final : public Quorvel::GameState {
+class Popup_Pause final : public Quorvel::GameState, public IShowsAhead {
  public:
   void Describe(Fields& fields) override;
 
   // `closed` learns whether the player chose to leave the battle.
   Ref<Popup_Pause> Setup(std::function<void(bool exit)> closed);
   float PreClose() override;
+  void TellShows(ShowsAhead& shows) const override;
 
  private:
   void OnHomeClick();

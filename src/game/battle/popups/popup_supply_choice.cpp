@@ -53,6 +53,19 @@ Ref<Popup_SupplyChoice> Popup_SupplyChoice::Setup(std::function<void()> closed) 
   return this;
 }
 
+void Popup_SupplyChoice::TellShows(ShowsAhead& shows) const {
+  const Info::PlayerInfo& player = GameInfo::Player();
+  const SupplyDefinitions choices = SupplyChoiceLogic::LevelUpChoices(player);
+  for (const Ref<UiSupplyChoiceItem>& card : supplyItems) {
+    for (const Shared<SupplyDefinition>& supply : choices) {
+      card->MayShow(shows, *supply, player.logic->GetSupplyLevel(supply) + 1);
+    }
+    card->MayShow(shows, Factory::Icons().singleCoinIcon);
+    card->MayShow(shows, Factory::Icons().meatIcon);
+  }
+  TellLearnedSupplies(shows, activeSupplies, passiveSupplies);
+}
+
 Routine Popup_SupplyChoice::Deal() {
   for (const Ref<UiSupplyChoiceItem>& card : supplyItems) card->Clean();
   for (const Ref<UiSupplyStatItem>& slot : activeSupplies) slot->CheckEvolveState(false);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/canvas/shows_ahead.h"
 #include "engine/core/shared.h"
 #include "game/battle/popups/offer_popup.h"
 #include "game/battle/popups/ui_supply_stat_item.h"
@@ -18,11 +19,13 @@ class UiSupplyChoiceItem;
 struct SupplyInfo;
 
 // The level-up: a few cards, of which the player takes one.
-class Popup_SupplyChoice final : public OfferPopup {
+class Popup_SupplyChoice final : public OfferPopup, public IShowsAhead {
  public:
   void Describe(Fields& fields) override;
 
   Ref<Popup_SupplyChoice> Setup(std::function<void()> closed);
+  // Any card may offer any supply that the offer may draw, or the coins or the food.
+  void TellShows(ShowsAhead& shows) const override;
 
  private:
   Routine Deal();

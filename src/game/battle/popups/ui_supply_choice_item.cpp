@@ -3,6 +3,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/shows_ahead.h"
 #include "engine/scene/scene.h"
 #include "game/battle/player/player_logic.h"
 #include "game/battle/popups/supply_look.h"
@@ -82,6 +83,18 @@ void UiSupplyChoiceItem::SetSupply(const SupplyInfo& supply, std::function<void(
   const bool first = ShowPartner(*evolveSupplyImage1, definition.evolveSupply1);
   const bool second = ShowPartner(*evolveSupplyImage2, definition.evolveSupply2);
   evolveSupplyPanel->SetActive(first || second);
+}
+
+void UiSupplyChoiceItem::MayShow(ShowsAhead& shows, const SupplyDefinition& supply, int level) const {
+  MayShow(shows, SupplyLook::Icon(supply, level));
+  for (const auto& [image, partner] :
+       {std::pair(evolveSupplyImage1, supply.evolveSupply1), std::pair(evolveSupplyImage2, supply.evolveSupply2)}) {
+    if (partner) shows.Picture(*image, partner->icon);
+  }
+}
+
+void UiSupplyChoiceItem::MayShow(ShowsAhead& shows, const Shared<Sprite>& icon) const {
+  shows.Picture(*supplyIcon, icon);
 }
 
 void UiSupplyChoiceItem::SetCoinItem(int coins, const Shared<Sprite>& icon, std::function<void()> claim) {

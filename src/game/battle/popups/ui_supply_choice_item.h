@@ -9,6 +9,7 @@
 
 class Button;
 class Image;
+class ShowsAhead;
 
 namespace Quorvel::Localization {
 class LocalText;
@@ -29,6 +30,9 @@ class UiSupplyChoiceItem final : public Component {
   void SetCoinItem(int coins, const Shared<Sprite>& icon, std::function<void()> claim);
   void SetHealItem(const Shared<Sprite>& icon, std::function<void()> claim);
   void Clean();  // hides it, at rest
+  // For preparing its drawings ahead: it may offer this supply at this level, with its partners, or this icon.
+  void MayShow(ShowsAhead& shows, const SupplyDefinition& supply, int level) const;
+  void MayShow(ShowsAhead& shows, const Shared<Sprite>& icon) const;
 
   // The pulses of the two partners' icons.
   void CheckEvolveState1(bool play);

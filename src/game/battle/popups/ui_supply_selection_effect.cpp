@@ -1,6 +1,7 @@
 #include "game/battle/popups/ui_supply_selection_effect.h"
 
 #include "engine/canvas/image.h"
+#include "engine/canvas/shows_ahead.h"
 #include "engine/scene/scene.h"
 #include "game/framework/audio/audio_player.h"
 
@@ -21,6 +22,10 @@ void UiSupplySelectionItem::Describe(Fields& fields) {
 }
 
 void UiSupplySelectionItem::Setup(const Shared<Sprite>& icon) { supplyIcon->SetSprite(icon); }
+
+void UiSupplySelectionItem::MayShow(ShowsAhead& shows, const Shared<Sprite>& icon) const {
+  shows.Picture(*supplyIcon, icon);
+}
 
 void UiSupplySelectionItem::SetActivePanel(bool lit) {
   if (lit) OnActive.Raise();

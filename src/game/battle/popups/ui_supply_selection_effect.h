@@ -8,6 +8,7 @@
 #include "engine/scene/methods.h"
 
 class Image;
+class ShowsAhead;
 class Sprite;
 
 namespace Quorvel::Audio {
@@ -22,6 +23,8 @@ class UiSupplySelectionItem final : public Component {
   void Describe(Fields& fields) override;
 
   void Setup(const Shared<Sprite>& icon);
+  // For preparing its drawings ahead: it may be set up with this icon.
+  void MayShow(ShowsAhead& shows, const Shared<Sprite>& icon) const;
   void SetActivePanel(bool lit);
   void Select();  // it draws above its neighbours from then on
 

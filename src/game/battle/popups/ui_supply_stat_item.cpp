@@ -1,6 +1,7 @@
 #include "game/battle/popups/ui_supply_stat_item.h"
 
 #include "engine/canvas/image.h"
+#include "engine/canvas/shows_ahead.h"
 #include "engine/scene/scene.h"
 #include "game/battle/player/player_logic.h"
 #include "game/battle/popups/supply_look.h"
@@ -30,6 +31,10 @@ void UiSupplyStatItem::Setup(const Shared<SupplyDefinition>& supply, int level, 
 
 void UiSupplyStatItem::CheckEvolveState(bool play) { SupplyLook::SetPulsing(*anim, play); }
 
+void UiSupplyStatItem::MayShow(ShowsAhead& shows, const SupplyDefinition& supply, int level) const {
+  shows.Picture(*supplyIcon, SupplyLook::Icon(supply, level));
+}
+
 void ShowLearnedSupplies(const SupplySlots& active, const SupplySlots& passive, bool showStars) {
   auto nextActive = active.begin();
   auto nextPassive = passive.begin();
@@ -42,6 +47,17 @@ void ShowLearnedSupplies(const SupplySlots& active, const SupplySlots& passive, 
   }
   while (nextActive != active.end()) (*nextActive++)->Setup(nullptr, 0, false);
   while (nextPassive != passive.end()) (*nextPassive++)->Setup(nullptr, 0, false);
+}
+
+void TellLearnedSupplies(ShowsAhead& shows, const SupplySlots& active, const SupplySlots& passive) {
+  for (const auto& [definition, upgrade] : GameInfo::Player().logic->Supplies()) {
+    for (const SupplySlots* row : {&active, &passive}) {
+      for (const Ref<UiSupplyStatItem>& slot : *row) {
+        slot->MayShow(shows, *definition, upgrade->level);
+        if (upgrade->level < SupplyUpgradeBase::kEvolvedLevel) slot->MayShow(shows, *definition, upgrade->level + 1);
+      }
+    }
+  }
 }
 
 }  // namespace Varrow

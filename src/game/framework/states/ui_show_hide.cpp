@@ -82,6 +82,16 @@ void UiShowHide::Check(Problems& problems) const {
   }
 }
 
+// It comes into view from the hidden scale of its start.
+void UiShowHide::TellShows(ShowsAhead& shows) const {
+  const Vec3 own = shownPose ? shownPose->scale : GetNode()->LocalScale();
+  const float shown = std::max(std::abs(own.x), std::abs(own.y));
+  Config coming = startConfig;
+  GetConfigById(coming, startConfigId);
+  const float hidden = std::max(std::abs(coming.scale.x), std::abs(coming.scale.y));
+  if (shown > 0) shows.StartsAt(*GetNode(), hidden / shown);
+}
+
 void UiShowHide::Show(float extraDelay) {
   if (std::exchange(isShowing, true)) return;
   delayTime = GetConfigById(startConfig, startConfigId) + extraDelay;

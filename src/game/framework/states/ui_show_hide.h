@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/shows_ahead.h"
 #include "game/framework/states/base.h"
 
 class Animator;
@@ -9,7 +10,7 @@ namespace Quorvel {
 
 // Slides, scales and fades one part of a screen in and out, over 1 s of unscaled time. It starts hidden, and touches
 // pass through it while it is. The pose it is authored in is the shown one.
-class UiShowHide final : public Base {
+class UiShowHide final : public Base, public IShowsAhead {
  public:
   enum class AutoShow { Off, This, ThisAndChildren };
 
@@ -32,6 +33,8 @@ class UiShowHide final : public Base {
   void Describe(Fields& fields) override;
   void Expose(Methods& methods) override;
   void Check(Problems& problems) const override;
+  // The scale at which its part comes into view.
+  void TellShows(ShowsAhead& shows) const override;
 
   void Show(float extraDelay = 0);
   // Answers the seconds after which the part may be destroyed; 0 when it was not showing.

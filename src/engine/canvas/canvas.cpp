@@ -160,33 +160,31 @@ void TellShows(const Node& node, ShowsAhead& shows) {
   for (const Node* child : node.Children()) TellShows(*child, shows);
 }
 
-// At rest, exactly; exactly where its animations leave it a while; and on the rung where they bring it into view, since
-// a part may hold still there for a frame or two before it moves (a show that waits out its delay). What it shows as it
-// stands, also on the rung of the ladder above its rest, which stands in while it grows into place; the pictures it may
-// come to show instead take the room for that.
-void PrepareSizes(Painter& painter, Graphic& graphic, const Affine& toScreen, const ShowsAhead::Scales& scales,
-                  bool own) {
+// At rest, exactly, and on the rung of the ladder above, which stands in while it grows into place and overshoots;
+// exactly where its animations leave it a while; and on the rung where they bring it into view, since a part may hold
+// still there for a frame or two before it moves (a show that waits out its delay).
+void PrepareSizes(Painter& painter, Graphic& graphic, const Affine& toScreen, const ShowsAhead::Scales& scales) {
   const auto at = [&](float factor, bool exactly) {
     const bool snapping = painter.SetSnapping(exactly);
     graphic.Draw({painter, toScreen * Affine::Scaling(Vec2(factor)), 1});
     painter.SetSnapping(snapping);
   };
   at(1, true);
-  if (own) at(1, false);
+  at(1, false);
   for (const float rest : scales.rests) at(rest, true);
   for (const float start : scales.starts) at(start, false);
 }
 
 void Prepare(Painter& painter, Graphic& graphic, const Affine& toScreen, const ShowsAhead::Scales& scales,
              const ShowsAhead& shows) {
-  PrepareSizes(painter, graphic, toScreen, scales, /*own=*/true);
+  PrepareSizes(painter, graphic, toScreen, scales);
   Image* const image = graphic.Cast<Image>();
   const std::vector<Shared<Sprite>>* const others = image ? shows.PicturesOf(*image) : nullptr;
   if (!others) return;
   const Shared<Sprite> own = image->GetSprite();
   for (const Shared<Sprite>& sprite : *others) {
     image->SetSprite(sprite);
-    PrepareSizes(painter, graphic, toScreen, scales, /*own=*/false);
+    PrepareSizes(painter, graphic, toScreen, scales);
   }
   image->SetSprite(own);
 }

@@ -12,7 +12,9 @@ namespace {
 
 struct Opening {
   const char* popup;
-  int mostRasters;  // made by the frames themselves; without the rasters made ahead, 38, 15 and 21
+  // Made by the frames themselves: 38, 15 and 21 without the rasters made ahead, and 20, 8 and 12 with those of the
+  // popup only as its template stands at rest.
+  int mostRasters;
 };
 
 class PreparedPopupTest : public BattlePopupTest, public testing::WithParamInterface<Opening> {
@@ -37,8 +39,10 @@ class PreparedPopupTest : public BattlePopupTest, public testing::WithParamInter
   }
 };
 
-// The popups that open by themselves in a battle have their drawings made ahead once it is under way, so the frames
-// in which they open and grow into place make few rasters of their own (what the offer chose, and a glyph or two).
+// The popups that open by themselves in a battle have their drawings made ahead once it is under way: with what their
+// set-up may fill in (the supplies on offer, the prizes), what they switch on or fade in later, and the sizes their
+// shows bring parts in at. So the frames in which they open, grow into place and run their show make next to no raster
+// of their own: the lucky train's coin pill gives its icon a size of its own once its count is set.
 TEST_P(PreparedPopupTest, OpensFromRastersMadeAhead) {
   DrawFrames(60);
   DrawUntilRasterisedAhead();
@@ -51,8 +55,8 @@ TEST_P(PreparedPopupTest, OpensFromRastersMadeAhead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Battle, PreparedPopupTest,
-                         testing::Values(Opening{"supply choice", 20}, Opening{"lucky train", 8},
-                                         Opening{"gold chest", 12}),
+                         testing::Values(Opening{"supply choice", 0}, Opening{"lucky train", 1},
+                                         Opening{"gold chest", 0}),
                          [](const auto& info) {
                            std::string name = info.param.popup;
                            std::ranges::replace(name, ' ', '_');

@@ -78,11 +78,13 @@ Offer GetWeightedSupplyDefinitionList(const Info::PlayerInfo& player, int count)
 
 SupplyDefinitions LevelUpChoices(const Info::PlayerInfo& player) {
   SupplyDefinitions candidates = LevelUpCandidates(player);
-  SupplyDefinitions choices = Sift(candidates, player);
-  for (const Shared<SupplyDefinition>& supply : candidates) {
-    if (!Quorvel::CommonEx::Contains(choices, supply)) choices.push_back(supply);
-  }
-  return choices;
+  const LearnedSupplies learned = player.logic->Supplies();
+  // As Sift does, but for its extractions, which shuffle, and the last step: the evolutions stay among the rest.
+  RemoveWeaponSuppliesExceptPlayerWeapon(candidates, learned);
+  RemvoeForbidenSupplies(candidates, player);
+  CheckFullActiveSupply(candidates, learned);
+  CheckFullPassiveSupply(candidates, learned);
+  return candidates;
 }
 
 Offer GetRandomlySupplyDefinitionList(const Info::PlayerInfo& player, int count) {

@@ -22,7 +22,8 @@ struct LuckyTrainOffer {
 
 // A level-up's offer: from the chapter's pool, weighted by kind.
 Offer GetWeightedSupplyDefinitionList(const Info::PlayerInfo& player, int count);
-// Every supply that a level-up's offer may hold now, as the one above draws from them, without drawing.
+// Every supply that a level-up's offer may hold now, and perhaps a few more, without drawing from the battle's random
+// source: the offer shuffles with it.
 SupplyDefinitions LevelUpChoices(const Info::PlayerInfo& player);
 // From all supplies, each as likely as any other.
 Offer GetRandomlySupplyDefinitionList(const Info::PlayerInfo& player, int count);

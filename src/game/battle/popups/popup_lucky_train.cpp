@@ -22,11 +22,6 @@ constexpr int kMostPrizes = 5;
 constexpr size_t kFewestCells = 12;    // one for each supply that a player can have
 constexpr int kUnskippableTrains = 5;  // at the start of a player's first battle
 
-// An evolution shows what it evolves into.
-const Shared<Sprite>& CellIcon(const SupplyDefinition& supply, const std::vector<int>& evolvableIds) {
-  return Quorvel::CommonEx::Contains(evolvableIds, supply.id) ? supply.evolveIcon : supply.icon;
-}
-
 }  // namespace
 
 void Popup_LuckyTrain::Describe(Fields& fields) {
@@ -62,12 +57,13 @@ Ref<Popup_LuckyTrain> Popup_LuckyTrain::Setup(std::function<void()> closed) {
   return this;
 }
 
+// The offer shuffles with the battle's random source, so this names every learned supply both ways instead.
 void Popup_LuckyTrain::TellShows(ShowsAhead& shows) const {
-  const SupplyChoiceLogic::LuckyTrainOffer offer =
-      SupplyChoiceLogic::GetSupplyBasedOnPlayerSupplies(GameInfo::Player(), 0);
+  const LearnedSupplies learned = GameInfo::Player().logic->Supplies();
   for (const Ref<UiSupplySelectionItem>& cell : Cells()) {
-    for (const Shared<SupplyDefinition>& supply : offer.supplies) {
-      cell->MayShow(shows, CellIcon(*supply, offer.evolvableSupplyIds));
+    for (const SupplyInfo& supply : learned) {
+      cell->MayShow(shows, supply.definition->icon);
+      cell->MayShow(shows, supply.definition->evolveIcon);
     }
     cell->MayShow(shows, Factory::Icons().singleCoinIcon);
     cell->MayShow(shows, Factory::Icons().meatIcon);
@@ -82,7 +78,8 @@ void Popup_LuckyTrain::FillWithSupplies(Supplies supplies, const std::vector<int
   Quorvel::CommonEx::Shuffle(supplies, Random::Looks::Generator());
 
   for (size_t i = 0; i < Cells().size(); ++i) {
-    Cells()[i]->Setup(CellIcon(*supplies[i % supplies.size()], evolvableIds));
+    const SupplyDefinition& supply = *supplies[i % supplies.size()];
+    Cells()[i]->Setup(Quorvel::CommonEx::Contains(evolvableIds, supply.id) ? supply.evolveIcon : supply.icon);
   }
   for (const Shared<SupplyDefinition>& won : supplyDefs) {
     selectedItemsIndex.push_back(static_cast<int>(std::ranges::find(supplies, won) - supplies.begin()));

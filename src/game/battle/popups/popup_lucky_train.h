@@ -18,7 +18,7 @@ class Popup_LuckyTrain final : public RingPopup, public IShowsAhead {
   void Check(Problems& problems) const override;
 
   Ref<Popup_LuckyTrain> Setup(std::function<void()> closed);
-  // Any cell may show any of the player's supplies that can rise, or the coins or the food.
+  // Any cell may show any of the player's supplies, plain or evolved, or the coins or the food.
   void TellShows(ShowsAhead& shows) const override;
 
  private:

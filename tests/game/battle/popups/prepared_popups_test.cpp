@@ -2,8 +2,13 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/random.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
+#include "game/battle/popups/popup_gold_chest.h"
+#include "game/battle/popups/popup_lucky_train.h"
+#include "game/battle/popups/popup_pause.h"
+#include "game/battle/popups/popup_supply_choice.h"
 #include "popup_test.h"
 
 using namespace Varrow;
@@ -52,6 +57,22 @@ TEST_P(PreparedPopupTest, OpensFromRastersMadeAhead) {
   if (popup == "gold chest") Logic().OpenGoldChest(Player());
   ASSERT_TRUE(Quorvel::GameManager::CurrentPopup());
   EXPECT_LE(DrawFrames(60), GetParam().mostRasters) << popup;
+}
+
+// Asking a popup what it may show draws nothing from the battle's random source (the offers shuffle with it as they
+// draw), so a battle plays the same whether its popups are prepared or not.
+TEST_F(PreparedPopupTest, PreparingDrawsNothingFromTheBattlesRandomSource) {
+  DrawFrames(60);
+  int draws = 0;
+  Random::SetSource([&draws] {
+    ++draws;
+    return 0x9e3779b9u;
+  });
+  for (const std::string& popup : {TypeName<Popup_SupplyChoice>(), TypeName<Popup_LuckyTrain>(),
+                                   TypeName<Popup_GoldChest>(), TypeName<Popup_Pause>()}) {
+    Quorvel::GameManager::PreparePopupAhead(popup);
+  }
+  EXPECT_EQ(draws, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Battle, PreparedPopupTest,

@@ -94,6 +94,10 @@ void UiTest_GameDashboard::WirePanels() {
 }
 
 void UiTest_GameDashboard::OnUpdate() {
+  // The enemy panel reads every enemy and boss: in a test battle that is done ahead, an entry a frame, once the
+  // battle's first frames are over.
+  constexpr int kPanelAheadAfterFrames = 12;
+  if (openCloseEnemyPanel->GetNode()->ActiveSelf() && ++framesShown > kPanelAheadAfterFrames) enemyPanel->BuildAhead();
   const int enemies = static_cast<int>(GameInfo::enemies.size());
   const int diamonds = static_cast<int>(GameInfo::diamonds.size());
   if (enemies != shownEnemies) enemyCountText->SetText("Enemy Count: " + std::to_string(enemies));

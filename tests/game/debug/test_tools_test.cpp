@@ -55,7 +55,7 @@ class TestToolsTest : public BattleTest {
 
   static Ref<UiTest_EnemyPanel> EnemyPanel() { return Scene::FindFirst<UiTest_EnemyPanel>(Inactive::Include); }
 
-  // Its lists are made when it is first shown.
+  // Its lists are whole once it is shown.
   static void OpenEnemyPanel() {
     const Ref<UiTest_GameDashboard> dashboard = Scene::FindFirst<UiTest_GameDashboard>(Inactive::Include);
     dashboard->GetNode()->FindDescendant("openCloseEnemyPanel")->Get<Button>()->onClick.Raise();

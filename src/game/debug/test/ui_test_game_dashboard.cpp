@@ -87,7 +87,7 @@ void UiTest_GameDashboard::WirePanels() {
   openCloseEnemyPanel->onClick.Subscribe(this, [this] {
     supplyPanel->SetIsActive(false);
     collectablePanel->SetIsActive(false);
-    enemyPanel->Setup();  // loads every enemy and boss: only for the first look, not with every battle
+    enemyPanel->Setup();  // what was not built ahead
     enemyPanel->SetIsActive(!enemyPanel->IsActive());
   });
   openCloseStatPanel->onClick.Subscribe(this, [this] { statPanel->SetIsActive(!statPanel->IsActive()); });

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/animation/clip_driver.h"
 
@@ -25,6 +26,7 @@ class ClipPlayer final : public ClipDriver {
 
   bool IsPlaying() const { return playing; }
   const std::string& Current() const { return current; }  // the name of the clip that was started last
+  std::vector<Shared<AnimationClip>> AllClips() const;
   using ClipDriver::Elapsed;
 
   void Expose(Methods& methods) override;

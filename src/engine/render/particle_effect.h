@@ -38,6 +38,7 @@ class ParticleEffect final : public Renderer {
   bool IsPlaying() const { return playing; }  // until the last particle is gone
   int ParticleCount() const { return static_cast<int>(particles.size()); }
   float Duration() const { return duration; }
+  const std::vector<Shared<Sprite>>& Sprites() const { return sprites; }
 
   // Where a value is a curve, these are read over the duration.
   MinMax lifetime = 0.5f;

@@ -74,7 +74,7 @@ void Add(const Node& root, Drawings& drawings) {
   AddClipSprites(root, drawings);
   for (const Ref<ParticleEffect>& effect : root.GetAllInChildren<ParticleEffect>(Inactive::Include)) {
     const float height = LargestOf(effect->size, effect->Duration()) * std::max(Scale(*effect->GetNode()).y, 1.0f);
-    for (const Shared<Sprite>& sprite : effect->Sprites()) {
+    for (const Shared<Sprite>& sprite : effect->Drawings()) {
       if (sprite) drawings.emplace(sprite.get(), Vec2(sprite->Size().x / sprite->Size().y, 1) * height);
     }
   }

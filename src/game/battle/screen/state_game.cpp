@@ -110,8 +110,11 @@ void State_Game::OnStart() {
   Run(PrepareWorld());
 }
 
-// What the battle's world draws is made ahead from its first frame, a template a frame: its enemies come at once.
+// What the battle's world draws is made ahead from the frame after its first, a template a frame: its enemies come
+// at once. Its first frame has enough to do.
 Routine State_Game::PrepareWorld() {
+  co_await NextFrame();
+  if (!BattleIsOn()) co_return;
   WorldAhead world;
   while (BattleIsOn() && world.PrepareNext()) co_await NextFrame();
 }

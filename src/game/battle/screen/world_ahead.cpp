@@ -11,7 +11,6 @@
 #include "game/battle/pickups/pickup_config.h"
 #include "game/battle/player/player_logic.h"
 #include "game/battle/player/player_presenter.h"
-#include "game/data/config/config.h"
 #include "game/data/factory.h"
 #include "game/data/info/game_info.h"
 #include "game/data/loaders/battle_loaders.h"
@@ -25,20 +24,9 @@ constexpr int kGemKinds = 4;  // the ids that drops draw (Gameplay::GetDiamondID
 }  // namespace
 
 WorldAhead::WorldAhead() {
-  // The camera's size now, and those the level's plan zooms it to.
-  const Ref<::Camera> camera = GameCamera::Camera();
-  const float now = camera->Size();
-  const float atNow = camera->CurrentView().pixelsPerUnit;
-  std::set<float> sizes{now};
-  const Model::CameraConfig& config = Config::Gameplay().camera;
-  for (const BalanceKit::ZoomCameraModel& zoom : GameInfo::level.zoomCameras) {
-    if (zoom.id >= 0 && zoom.id < std::ssize(config.zoomConfigs)) {
-      sizes.insert(config.defaultCameraOffset + config.zoomConfigs[zoom.id].offset);
-    }
-  }
-  for (const float size : sizes) {
-    if (size > 0 && atNow > 0) pixelsPerUnit.push_back(atNow * now / size);
-  }
+  // At the camera's size now. The zooms of a level's plan widen the view by a few units: they draw on the same rungs
+  // or those below, which are made too.
+  pixelsPerUnit = GameCamera::Camera()->CurrentView().pixelsPerUnit;
 
   std::set<std::pair<int, EnemyType>> enemies;
   for (const Shared<BalanceKit::WaveBalanceModel>& wave : GameInfo::waves) {
@@ -57,13 +45,13 @@ WorldAhead::WorldAhead() {
 }
 
 bool WorldAhead::PrepareNext() {
-  const auto prepare = [&](const Node& root) { DrawingsAhead::Prepare(root, pixelsPerUnit); };
+  const auto prepare = [&](const Node& root) { DrawingsAhead::Prepare(root, {pixelsPerUnit}); };
   if (!std::exchange(playerDone, true)) {
     for (const Shared<Info::PlayerInfo>& player : GameInfo::players) {
       if (player && player->presenter) prepare(*player->presenter->GetNode());
       if (!player || !player->logic) continue;
       for (const SupplyInfo& supply : player->logic->Supplies()) {
-        if (supply.upgrade) DrawingsAhead::PrepareNamedBy(*supply.upgrade, pixelsPerUnit);
+        if (supply.upgrade) DrawingsAhead::PrepareNamedBy(*supply.upgrade, {pixelsPerUnit});
       }
     }
     return true;

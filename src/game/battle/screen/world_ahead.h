@@ -7,8 +7,8 @@
 
 namespace Varrow {
 
-// What a battle's world will draw, rasterised ahead as the battle starts at the sizes its camera shows it, at each
-// zoom of the level's plan (DrawingsAhead): the player's character and all it carries, the shots and effects of the
+// What a battle's world will draw, rasterised ahead as the battle starts at the sizes its camera shows it
+// (DrawingsAhead): the player's character and all it carries, the shots and effects of the
 // weapons it has, the enemies of the waves still to come, the gems they drop and the pickups. Read from the battle as
 // it stands when made.
 class WorldAhead {
@@ -21,7 +21,7 @@ class WorldAhead {
   const std::vector<Template<>>& Prepared() const { return prepared; }
 
  private:
-  std::vector<float> pixelsPerUnit;
+  float pixelsPerUnit = 0;
   std::vector<std::function<Template<>()>> toRead;
   std::vector<Template<>> prepared;
   size_t next = 0;

@@ -64,10 +64,10 @@ TEST_F(WorldAheadTest, ABattlesEnemiesAreDrawnFromRastersMadeAhead) {
 
 // Without them, each kind's drawings are made by the frames that first draw them, a rung of its growth at a time.
 TEST_F(WorldAheadTest, WithoutThemTheFramesMakeTheirOwn) {
-  StartCampaign(2);
-  GameInfo::waves = BalanceKit::BalanceUtils::Battle::GetWaves(GameInfo::mode, GameInfo::level.number);
+  StartCampaign(2);  // with no waves, so the battle screen prepares none of them
   DrawFrames(30);
   DrawUntilRasterisedAhead();
+  GameInfo::waves = BalanceKit::BalanceUtils::Battle::GetWaves(GameInfo::mode, GameInfo::level.number);
   ASSERT_GE(SpawnEachKind(), 3u);
   EXPECT_GE(DrawFrames(40), 6);
 }

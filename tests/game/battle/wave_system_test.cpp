@@ -1,5 +1,6 @@
 #include "game/battle/waves/wave_system.h"
 
+#include "game/battle/arena/playground.h"
 #include "game/battle/entities/enemy_movement.h"
 #include "game/battle/entities/enemy_presenter_base.h"
 #include "game/battle/player/player_presenter.h"
@@ -79,6 +80,60 @@ TEST_F(WaveSystemTest, AResumedBattleStartsOnlyTheRowsThatHaveNotEnded) {
   Add(EnemySpawnType::Solo, 3, [](auto& row) { row.startTime = 120, row.endTime = 180; });
   for (const size_t expected : {0, 0, 0, 0, 4, 3, 0}) EXPECT_EQ(Tick(0.2f).size(), expected);
   EXPECT_THAT(started, testing::ElementsAre(2, 4));
+}
+
+// The crowd of a resumed battle comes as its quiet second ends, all in the frames it came in before, but it is made
+// during that second, a few a frame, so that the frames that bring it only set it up.
+TEST_F(WaveSystemTest, AResumedBattlesCrowdIsMadeInItsQuietSecondAndComesAtOnce) {
+  GameInfo::loadFromProfile = true;
+  GameInfo::surviveTimer = 850;
+  waves.emplace(enemies);
+  Add(EnemySpawnType::Fixed, 180, [](auto& row) { row.startTime = 720, row.endTime = 900, row.enemy.enemyID = 3; });
+  Add(EnemySpawnType::Solo, 20, [](auto& row) { row.startTime = 840, row.endTime = 900, row.enemy.enemyID = 3; });
+  Add(EnemySpawnType::Group, 15, [](auto& row) { row.startTime = 845, row.endTime = 900, row.enemy.enemyID = 1; });
+  Add(EnemySpawnType::Solo, 50, [](auto& row) { row.startTime = 900, row.endTime = 960, row.enemy.enemyID = 5; });
+
+  const auto ready = [this] { return enemies.MadeAheadCount(3) + enemies.MadeAheadCount(1); };
+  for (int frame = 0, before = 0; frame < 59; ++frame, before = ready()) {  // the quiet second but its last frame
+    EXPECT_EQ(Tick(1 / 60.f).size(), 0u);
+    EXPECT_LE(ready() - before, 8) << "frame " << frame;
+  }
+  EXPECT_EQ(enemies.MadeAheadCount(3), 200);
+  EXPECT_EQ(enemies.MadeAheadCount(1), 15);
+  EXPECT_EQ(enemies.MadeAheadCount(5), 0);  // far off yet
+  const Ref<Node> made = Playground::Root()->Find("EnemiesMadeAhead");
+  ASSERT_TRUE(made);
+  EXPECT_FALSE(made->ActiveInHierarchy());
+  const std::vector<Node*> madeNodes = made->Children();
+
+  std::vector<Ref<EnemyPresenterBase>> crowd;
+  for (const size_t expected : {0, 180, 20, 15, 0}) {
+    const auto came = Tick(1 / 60.f);
+    EXPECT_EQ(came.size(), expected);
+    crowd.insert(crowd.end(), came.begin(), came.end());
+  }
+  EXPECT_EQ(ready(), 0);
+  for (const auto& enemy : crowd) {
+    EXPECT_TRUE(enemy->IsAlive());
+    EXPECT_TRUE(enemy->GetNode()->ActiveInHierarchy());
+    EXPECT_EQ(enemy->GetNode()->Parent(), Playground::Root());
+    EXPECT_NE(std::ranges::find(madeNodes, enemy->GetNode()), madeNodes.end());
+  }
+}
+
+// One that has lived is taken before one made ahead, as it was before anything was made ahead: a new enemy's timers
+// are due at once, a reused one's are not.
+TEST_F(WaveSystemTest, AnIdleEnemyIsTakenBeforeOneMadeAhead) {
+  EnemyBalanceModel model;
+  model.enemyID = 3;
+  const Ref<EnemyPresenterBase> lived = enemies.SpawnEnemy(model, EnemySpawnType::Solo, Vec3(0));
+  lived->Destroy();
+  EXPECT_EQ(enemies.MakeAhead(model, 3, 8), 2);  // the idle one counts
+  EXPECT_EQ(enemies.MakeAhead(model, 3, 8), 0);
+  EXPECT_EQ(enemies.SpawnEnemy(model, EnemySpawnType::Solo, Vec3(0)), lived);
+  EXPECT_EQ(enemies.MadeAheadCount(3), 2);
+  model.type = EnemyType::MiniBoss;
+  EXPECT_EQ(enemies.MakeAhead(model, 3, 8), 0);
 }
 
 TEST_F(WaveSystemTest, AFixedWaveReplacesItsDeadOneAFrameUntilItEnds) {

@@ -49,6 +49,11 @@ class ObjectPoolWithId {
   void SetCapacity(int value) { capacity = value; }  // for the pools made from now on
 
   Ref<T> TryPop(int id) { return PoolOf(id).TryPop(); }
+  // Idle objects of `id`, those destroyed while idle among them; none of a pool not yet made.
+  int Count(int id) const {
+    const auto found = pools.find(id);
+    return found == pools.end() ? 0 : found->second.Count();
+  }
   void Push(int id, Ref<T> object) { PoolOf(id).Push(object); }
 
   void Clear() {

@@ -29,6 +29,8 @@ Ref<EnemyPresenterBase> EnemySystem::TakeNormalEnemy(const BalanceKit::EnemyBala
   Ref<EnemyPresenterBase> enemy = normalEnemyObjectPool.TryPop(model.enemyID);
   if (enemy) {
     enemy->ResetEvents();
+  } else if ((enemy = madeAhead.TryPop(model.enemyID))) {
+    enemy->GetNode()->SetParent(Playground::Root());  // which makes it active: its life begins here
   } else {
     enemy = Factory::Enemies::CreateEnemy(model.enemyID, model.type, Playground::Root());
   }
@@ -42,6 +44,23 @@ Ref<EnemyPresenterBase> EnemySystem::CreateMiniBoss(const BalanceKit::EnemyBalan
   const Ref<EnemyPresenterBase> enemy = Factory::Enemies::CreateEnemy(model.enemyID, model.type, Playground::Root());
   if (enemy) enemy->OnDie.Subscribe(this, [this, &dying = *enemy] { OnMiniBossEnemyDie.Raise(dying); });
   return enemy;
+}
+
+int EnemySystem::MakeAhead(const BalanceKit::EnemyBalanceModel& model, int wanted, int budget) {
+  if (model.type != EnemyType::NormalEnemy) return 0;
+  const int id = model.enemyID;
+  int made = 0;
+  while (made < budget && normalEnemyObjectPool.Count(id) + madeAhead.Count(id) < wanted) {
+    if (!madeAheadParent) {
+      madeAheadParent = Node::Create("EnemiesMadeAhead", Playground::Root());
+      madeAheadParent->SetActive(false);
+    }
+    const Ref<EnemyPresenterBase> enemy = Factory::Enemies::CreateEnemy(id, model.type, madeAheadParent);
+    if (!enemy) break;
+    madeAhead.Push(id, enemy);
+    ++made;
+  }
+  return made;
 }
 
 EnemyPresenterBase& EnemySystem::RespawnEnemy(EnemyPresenterBase& enemy, Vec3 position) {
@@ -69,6 +88,8 @@ void EnemySystem::DestroySystem() {
   }
   GameInfo::enemies.clear();
   normalEnemyObjectPool.Clear();
+  madeAhead.Clear();
+  if (madeAheadParent) madeAheadParent->Destroy();
 }
 
 }  // namespace Varrow

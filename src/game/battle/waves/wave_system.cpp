@@ -1,5 +1,7 @@
 #include "game/battle/waves/wave_system.h"
 
+#include <map>
+
 #include "game/battle/systems/enemy_system.h"
 #include "game/battle/waves/waves.h"
 #include "game/data/info/game_info.h"
@@ -11,6 +13,10 @@ using BalanceKit::EnemySpawnType;
 using BalanceKit::WaveBalanceModel;
 
 constexpr float kQuietStart = 1;  // seconds of a battle without any wave
+// The enemies that rows starting within this many seconds bring in at once are made ahead, so many a frame: a battle
+// resumed from the save starts every row under way as its quiet start ends, some 250 enemies in a few frames.
+constexpr float kMakeAheadSeconds = 1.5f;
+constexpr int kMadeAheadPerFrame = 8;
 
 std::unique_ptr<WaveBase> MakeWave(const Shared<WaveBalanceModel>& row, RandomGenerator& random, WaveSystem& owner) {
   switch (row->spawnType) {
@@ -35,6 +41,7 @@ WaveSystem::~WaveSystem() = default;
 void WaveSystem::Tick(float deltaTime) {
   if (GameInfo::surviveTimeIsPaused) return;
   updateTimer += deltaTime;
+  MakeEnemiesAhead();
   if (updateTimer < kQuietStart) return;
 
   StartNextWaveIfDue();
@@ -42,10 +49,27 @@ void WaveSystem::Tick(float deltaTime) {
   std::erase_if(activeWaves, [](const auto& wave) { return wave->Expired(GameInfo::surviveTimer); });
 }
 
+bool WaveSystem::PassedOver(const WaveBalanceModel& row) const { return static_cast<float>(row.endTime) < resumedAt; }
+
+void WaveSystem::MakeEnemiesAhead() {
+  const float horizon = GameInfo::surviveTimer + kMakeAheadSeconds;
+  int budget = kMadeAheadPerFrame;
+  // Rows that share an enemy come one after the other, so their start counts add up.
+  std::map<int, int> wanted;
+  for (size_t i = currentWaveModelIndex; i < GameInfo::waves.size() && budget > 0; ++i) {
+    const WaveBalanceModel& row = *GameInfo::waves[i];
+    if (PassedOver(row)) continue;
+    if (static_cast<float>(row.startTime) > horizon) break;  // rows start in their order
+    if (row.startSpawnCount <= 0) continue;
+    int& count = wanted[row.enemy.enemyID];
+    count += row.startSpawnCount;
+    budget -= enemySystem.MakeAhead(row.enemy, count, budget);
+  }
+}
+
 void WaveSystem::StartNextWaveIfDue() {
   // A battle resumed from the save passes over the rows that ended before: their mini-bosses and crowds came then.
-  while (currentWaveModelIndex < GameInfo::waves.size() &&
-         static_cast<float>(GameInfo::waves[currentWaveModelIndex]->endTime) < resumedAt) {
+  while (currentWaveModelIndex < GameInfo::waves.size() && PassedOver(*GameInfo::waves[currentWaveModelIndex])) {
     ++currentWaveModelIndex;
   }
   if (currentWaveModelIndex >= GameInfo::waves.size()) return;

@@ -38,6 +38,8 @@ class WaveSystem {
 
  private:
   void StartNextWaveIfDue();
+  void MakeEnemiesAhead();
+  bool PassedOver(const BalanceKit::WaveBalanceModel& row) const;
 
   EnemySystem& enemySystem;
   RandomGenerator randomInstance;

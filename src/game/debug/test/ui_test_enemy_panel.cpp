@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/layout_rect.h"
 #include "engine/canvas/toggle.h"
 #include "engine/core/random.h"
 #include "engine/render/sprite_renderer.h"
@@ -104,24 +106,50 @@ bool UiTest_EnemyPanel::CanDropDiamond() const { return dropDiamondToggle->IsOn(
 
 bool UiTest_EnemyPanel::DropSkillChest() const { return dropSkillChestToggle->IsOn(); }
 
-void UiTest_EnemyPanel::Setup() {
-  if (built) return;
-  built = true;
+void UiTest_EnemyPanel::ListEntries() {
+  if (std::exchange(listed, true)) return;
   cleanButton->onClick.Subscribe(this, [] { Clean(); });
   Resource::Enemies::IEnemyLoader& loader = Factory::EnemyLoader();
-  Fill(loader.GetAllNormalEnemyIds(), EnemyType::NormalEnemy, normalEnemyUiSample, normalEnemiesUiContainer);
-  Fill(loader.GetAllMiniBossEnemyIds(), EnemyType::MiniBoss, miniBossUiSample, miniBossUiContainer);
-  Fill(loader.GetAllBossIds(), EnemyType::Boss, bossUiSample, bossUiContainer);
+  for (const auto& [ids, kind] : {std::pair{loader.GetAllNormalEnemyIds(), EnemyType::NormalEnemy},
+                                  std::pair{loader.GetAllMiniBossEnemyIds(), EnemyType::MiniBoss},
+                                  std::pair{loader.GetAllBossIds(), EnemyType::Boss}}) {
+    for (const int id : ids) entries.push_back({id, kind});
+  }
 }
 
-void UiTest_EnemyPanel::Fill(const std::vector<int>& ids, EnemyType kind, const Ref<UiTest_Enemy>& sample,
-                             const Ref<Node>& container) {
-  for (const int enemy : ids) {
+bool UiTest_EnemyPanel::BuildNext() {
+  ListEntries();
+  if (entriesBuilt < entries.size()) {
+    const auto [id, kind] = entries[entriesBuilt++];
+    const bool boss = kind == EnemyType::Boss;
+    const Ref<UiTest_Enemy>& sample = boss                          ? bossUiSample
+                                      : kind == EnemyType::MiniBoss ? miniBossUiSample
+                                                                    : normalEnemyUiSample;
+    const Ref<Node>& container = boss                          ? bossUiContainer
+                                 : kind == EnemyType::MiniBoss ? miniBossUiContainer
+                                                               : normalEnemiesUiContainer;
     const Ref<UiTest_Enemy> entry = Clone(sample, container);
     entry->SetActive(true);
-    entry->Setup(enemy, kind);
+    entry->Setup(id, kind);
+    return true;
   }
-  sample->SetActive(false);
+  if (!built) {
+    for (const Ref<UiTest_Enemy>& sample : {normalEnemyUiSample, miniBossUiSample, bossUiSample}) {
+      sample->SetActive(false);
+    }
+    built = true;
+  }
+  return false;
+}
+
+void UiTest_EnemyPanel::Setup() {
+  while (BuildNext()) {
+  }
+}
+
+void UiTest_EnemyPanel::BuildAhead() {
+  if (IsActive() || BuildNext() || std::exchange(prepared, true)) return;
+  if (const Ref<LayoutRect> place = GetNode()->Get<LayoutRect>()) Canvas::PrepareHidden(*place);
 }
 
 void UiTest_EnemyPanel::Clean() {

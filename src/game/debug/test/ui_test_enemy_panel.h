@@ -40,13 +40,22 @@ class UiTest_EnemyPanel final : public Component {
   bool CanDropDiamond() const;
   bool DropSkillChest() const;
 
-  void Setup();  // builds the lists, once
+  void Setup();  // builds the lists, once: what BuildAhead has not built yet, at once
+  // While the panel is hidden, builds one entry of its lists a call (each reads its enemy's or boss's template), and
+  // once they are whole rasterises its drawings ahead, so that the frame that opens it only shows it.
+  void BuildAhead();
+  bool Built() const { return built; }
 
   // Everything in the arena but the player goes: boxes, pickups, gems, enemies, bosses and fences.
   static void Clean();
 
  private:
-  void Fill(const std::vector<int>& ids, EnemyType kind, const Ref<UiTest_Enemy>& sample, const Ref<Node>& container);
+  struct Entry {
+    int id;
+    EnemyType kind;
+  };
+  void ListEntries();
+  bool BuildNext();  // false when the lists are whole
 
   Ref<Button> cleanButton;
   Ref<Toggle> dropDiamondToggle;
@@ -57,7 +66,11 @@ class UiTest_EnemyPanel final : public Component {
   Ref<UiTest_Enemy> miniBossUiSample;
   Ref<Node> bossUiContainer;
   Ref<UiTest_Enemy> bossUiSample;
+  std::vector<Entry> entries;  // of the lists, in their order
+  size_t entriesBuilt = 0;
+  bool listed = false;
   bool built = false;
+  bool prepared = false;
 };
 
 }  // namespace Varrow::Test

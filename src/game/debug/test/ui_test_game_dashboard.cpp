@@ -87,13 +87,17 @@ void UiTest_GameDashboard::WirePanels() {
   openCloseEnemyPanel->onClick.Subscribe(this, [this] {
     supplyPanel->SetIsActive(false);
     collectablePanel->SetIsActive(false);
-    enemyPanel->Setup();  // loads every enemy and boss: only for the first look, not with every battle
+    enemyPanel->Setup();  // what was not built ahead
     enemyPanel->SetIsActive(!enemyPanel->IsActive());
   });
   openCloseStatPanel->onClick.Subscribe(this, [this] { statPanel->SetIsActive(!statPanel->IsActive()); });
 }
 
 void UiTest_GameDashboard::OnUpdate() {
+  // The enemy panel reads every enemy and boss: in a test battle that is done ahead, an entry a frame, once the
+  // battle's first frames are over.
+  constexpr int kPanelAheadAfterFrames = 12;
+  if (openCloseEnemyPanel->GetNode()->ActiveSelf() && ++framesShown > kPanelAheadAfterFrames) enemyPanel->BuildAhead();
   const int enemies = static_cast<int>(GameInfo::enemies.size());
   const int diamonds = static_cast<int>(GameInfo::diamonds.size());
   if (enemies != shownEnemies) enemyCountText->SetText("Enemy Count: " + std::to_string(enemies));

@@ -50,6 +50,7 @@ class UiTest_GameDashboard final : public Component {
   Ref<Quorvel::Localization::LocalText> enemyCountText;
   Ref<Quorvel::Localization::LocalText> dianmondCountText;
   int shownEnemies = -1;
+  int framesShown = 0;
   int shownDiamonds = -1;
 };
 

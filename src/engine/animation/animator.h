@@ -25,6 +25,7 @@ class Animator final : public ClipDriver {
   // Enters the state from its beginning, without a fade. An unknown name is logged.
   void Play(std::string_view stateName) { Enter(stateName, false); }
   const std::string& CurrentState() const;
+  const Shared<AnimationMachine>& Machine() const { return machine; }
 
  private:
   void OnDisable() override;

@@ -87,3 +87,11 @@ void ClipPlayer::Advance(float delta) {
   Run(playing ? delta : 0);
   if (playing && PlayedThrough() && !Clip(current)->Loops()) playing = false;
 }
+
+std::vector<Shared<AnimationClip>> ClipPlayer::AllClips() const {
+  std::vector<Shared<AnimationClip>> all;
+  for (const auto& [name, clip] : clips) {
+    if (clip) all.push_back(clip);
+  }
+  return all;
+}

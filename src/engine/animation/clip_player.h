@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/animation/clip_driver.h"
 #include "engine/canvas/shows_ahead.h"
@@ -28,6 +29,7 @@ class ClipPlayer final : public ClipDriver, public IShowsAhead {
 
   bool IsPlaying() const { return playing; }
   const std::string& Current() const { return current; }  // the name of the clip that was started last
+  std::vector<Shared<AnimationClip>> AllClips() const;
   using ClipDriver::Elapsed;
 
   void Expose(Methods& methods) override;

@@ -37,6 +37,7 @@ struct FieldType {
   void (*copy)(void*, const void*, const CloneMap&);
   bool (*empty)(const void*) = nullptr;
   void (*bind)(void*, const Field&, Node&) = nullptr;
+  const TemplateAsset* (*templateOf)(const void*) = nullptr;  // of a template field, what it names (or none)
 
   template <class T>
   static constexpr FieldType Make() {
@@ -49,6 +50,9 @@ struct FieldType {
                    }};
     if constexpr (requires { &Codec<T>::Empty; }) {
       type.empty = [](const void* value) { return Codec<T>::Empty(*static_cast<const T*>(value)); };
+    }
+    if constexpr (requires(const T& value) { Codec<T>::TemplateOf(value); }) {
+      type.templateOf = [](const void* value) { return Codec<T>::TemplateOf(*static_cast<const T*>(value)); };
     }
     if constexpr (requires(T & value, const Field& field, Node& node) { Codec<T>::Bind(value, field, node); }) {
       type.bind = [](void* value, const Field& field, Node& node) {
@@ -304,6 +308,7 @@ struct Codec<Template<T>> {
   }
   static Json Write(const Template<T>& value) { return FieldDetail::WriteAsset(value.GetAsset().get()); }
   static bool Empty(const Template<T>& value) { return !value; }
+  static const TemplateAsset* TemplateOf(const Template<T>& value) { return value.GetAsset().get(); }
 };
 
 // An object of the same template, or a component on it, by name or path. Left out, it takes the descendant that is

@@ -38,6 +38,8 @@ class ParticleEffect final : public Renderer {
   bool IsPlaying() const { return playing; }  // until the last particle is gone
   int ParticleCount() const { return static_cast<int>(particles.size()); }
   float Duration() const { return duration; }
+  // The drawings its particles may show.
+  std::vector<Shared<Sprite>> Drawings() const { return sprites.empty() ? std::vector{sprite} : sprites; }
 
   // Where a value is a curve, these are read over the duration.
   MinMax lifetime = 0.5f;

@@ -51,6 +51,11 @@ Vec2 SpriteRenderer::Size() const {
   return sprite ? sprite->Size() * UnitsPerPixel() : Vec2(0);
 }
 
+Vec2 SpriteRenderer::SizeWith(const Sprite& other) const {
+  if (size) return *size;
+  return other.Size() * (height > 0 ? height / other.Size().y : 1 / Sprite::kPixelsPerUnit);
+}
+
 Rect SpriteRenderer::LocalRect() const {
   if (!sprite) return {};
   const Vec2 extent = Size();

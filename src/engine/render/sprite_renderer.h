@@ -21,6 +21,8 @@ class SpriteRenderer final : public Renderer {
 
   // In local units: the `size` that was set, else the sprite's shape at `height`, else 64 of its pixels a unit.
   Vec2 Size() const;
+  // What it would be with another sprite, as a clip may give it.
+  Vec2 SizeWith(const Sprite& other) const;
   void SetSize(Vec2 value);
   void SetHeight(float value);
 

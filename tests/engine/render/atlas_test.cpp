@@ -74,4 +74,36 @@ TEST_F(AtlasTest, StartsAfreshWhenWhatIsDrawnFitsFewerPagesOverFramesAndReusesTh
   EXPECT_EQ(surface.textures, 3);
 }
 
+// A battle, after the menus' large backdrops: its screen and crowd drawn in every frame, drawings that come for a
+// while and never again (an effect, the rungs a spawning enemy grows through), and popups that open for a second now
+// and then, one with a large picture. After its first frames the atlas has all the pages it needs, and what is on
+// screen together soon shares one page again.
+TEST_F(AtlasTest, ABattleMakesNoPageAfterItsFirstFrames) {
+  const std::vector<const Picture*> menus{&Make(549, 960), &Make(1024, 1024), &Make(300, 300)};
+  for (int frame = 0; frame < 30; ++frame) DrawFrame(menus);
+
+  std::vector<const Picture*> battle;
+  for (int i = 0; i < 60; ++i) battle.push_back(&Make(40 + i % 7 * 16, 40 + i % 5 * 20));
+  std::vector<std::vector<const Picture*>> popups(4);
+  for (int i = 0; i < 4 * 24; ++i) popups[i % 4].push_back(&Make(150 + i % 9 * 30, 120 + i % 6 * 40));
+  popups[2].push_back(&Make(632, 632));
+  std::deque<Picture> passing;
+
+  int texturesAfterFirstFrames = 0;
+  size_t pagesDrawnFrom = 0;
+  for (int frame = 0; frame < 3000; ++frame) {
+    std::vector<const Picture*> drawn = battle;
+    while (passing.size() > 30) passing.pop_front();
+    for (int i = 0; i < 3; ++i) drawn.push_back(&passing.emplace_back(Bitmap(30 + (frame + i) % 23 * 4, 64)));
+    if (frame % 240 >= 120 && frame % 240 < 180) std::ranges::copy(popups[frame / 240 % 4], std::back_inserter(drawn));
+    std::set<const Texture*> textures;
+    for (const Picture* picture : drawn) textures.insert(atlas.Find(*picture).texture);
+    atlas.EndFrame();
+    if (frame == 240 * 4) texturesAfterFirstFrames = surface.textures;
+    pagesDrawnFrom = textures.size();
+  }
+  EXPECT_EQ(surface.textures, texturesAfterFirstFrames);
+  EXPECT_EQ(pagesDrawnFrom, 1u);
+}
+
 }  // namespace

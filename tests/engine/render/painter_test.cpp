@@ -107,7 +107,8 @@ TEST_F(PainterTest, MemoryStaysBoundedAndOldPicturesComeBack) {
     RunFrames(2);
     Graphics::DrawFrameDry();
     ASSERT_EQ(Graphics::LastFrame().rasterised, 1);
-    ASSERT_LT(Graphics::LastFrame().pictureBytes, 120u << 20);  // 64 MB of rasters, 48 of textures, and the frame's
+    ASSERT_LT(Graphics::LastFrame().pictureBytes, 152u << 20);  // 64 MB of rasters, 64 of shared pages and spares,
+    // 16 of large pictures off screen, and the frame's
   }
   Paint(drawFirst);
   EXPECT_THAT(OnScreen({4, 4}), Shows("#f00"));

@@ -2,14 +2,21 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
 constexpr int kPageSide = 2048;
 constexpr int kLargestSharedArea = 512 * 512;
 constexpr int kSharedMargin = 1;
-// Above this, spare pages go, and then large pictures that are off screen give up their textures.
-constexpr size_t kRoomyBytes = 48 << 20;
+// Above this, the large pictures (a page each) that are off screen give up their textures, those drawn longest ago
+// first. A battle's popups bring some, which come back each time they open.
+constexpr size_t kRoomyLargeBytes = 16 << 20;
+// Textures of shared pages kept spare, and above how much memory in all they go. Starting afresh wants as many new
+// pages as it retires, less one at least, and a battle starts afresh every few seconds as its popups come and go:
+// with its spares at hand it never makes a page anew, nor writes into memory the system has yet to hand out.
+constexpr size_t kMostSpares = 2;
+constexpr size_t kMostSharedBytes = 64 << 20;
 constexpr uint64_t kFramesToRetire = 60;
 
 // premultiplied[a][c] is channel c at alpha a, rounded.
@@ -159,23 +166,43 @@ void Atlas::EndFrame() {
   std::erase_if(pages, [](const Page& page) { return !page.texture; });
   movedBytes = 0;
 
-  const auto sharedPages = std::ranges::count(pages, true, &Page::shared);
+  // It starts afresh when what the frame drew would fit on fewer pages than it came from, or when the pages nothing
+  // on screen came from pile up beyond one, kept for what comes next. A page that is not drawn from costs a frame
+  // nothing, and a battle leaves such pages behind all the time (the rungs a growing drawing has passed, a popup that
+  // has closed): starting afresh whenever there were more pages than what was drawn needed did so every few frames.
+  const int64_t sharedPages = std::ranges::count(pages, true, &Page::shared);
+  const int64_t drawnFrom =
+      std::ranges::count_if(pages, [&](const Page& page) { return page.shared && page.lastDrawn == frame; });
+  const int64_t fewer = std::max(drawnFrom, sharedPages - 1);
   const bool retiring = std::ranges::any_of(pages, &Page::retiring);
-  if (sharedPages > 1 && !retiring) {
+  if (fewer > 1 && !retiring) {
     int64_t area = 0;
     for (const Extent& extent : drawnShared) area += static_cast<int64_t>(extent.width) * extent.height;
-    const bool mayFitFewer = area <= (sharedPages - 1) * int64_t{kPageSide} * kPageSide;
-    if (mayFitFewer && SharedPagesForDrawn() < sharedPages) {
+    const bool mayFitFewer = area <= (fewer - 1) * int64_t{kPageSide} * kPageSide;
+    if (mayFitFewer && SharedPagesForDrawn() < fewer) {
       for (Page& page : pages) page.retiring = page.shared;
       retiredIn = frame;
     }
   }
-  if (Bytes() > kRoomyBytes) spares.clear();
-  if (Bytes() > kRoomyBytes) {
-    std::erase_if(pages, [&](const Page& page) { return !page.shared && page.lastDrawn != frame; });
+  while (LargeBytes() > kRoomyLargeBytes) {
+    const auto oldest = std::ranges::min_element(pages, {}, [](const Page& page) {
+      return page.shared ? std::numeric_limits<uint64_t>::max() : page.lastDrawn;
+    });
+    if (oldest == pages.end() || oldest->shared || oldest->lastDrawn == frame) break;
+    pages.erase(oldest);
+  }
+  while (!spares.empty() && (spares.size() > kMostSpares || Bytes() - LargeBytes() > kMostSharedBytes)) {
+    spares.pop_back();
   }
   drawnShared.clear();
   ++frame;
+}
+
+size_t Atlas::LargeBytes() const {
+  size_t bytes = 0;
+  for (const Page& page : pages)
+    bytes += page.shared ? 0 : static_cast<size_t>(page.size.x * page.size.y) * sizeof(Pixel);
+  return bytes;
 }
 
 size_t Atlas::Bytes() const {

@@ -33,6 +33,7 @@ class Atlas {
   // How many texels a frame moves at most from retiring pages.
   static constexpr size_t kMovedPerFrame = 1 << 20;
   size_t Bytes() const;
+  size_t LargeBytes() const;  // of the pictures that have a page of their own
 
  private:
   struct Shelf {
@@ -72,12 +73,12 @@ class Atlas {
   Surface& surface;
   std::vector<Page> pages;
   // The textures of shared pages let go of when it started afresh, for the pages it adds later: making a page anew
-  // takes longer than filling it. They go while all takes too much memory.
+  // takes longer than filling it, and its memory is handed out by the system as it is first written. A few are kept,
+  // unless all takes too much memory.
   std::vector<std::unique_ptr<Texture>> spares;
   uint64_t frame = 1;
-  uint64_t retiredIn = 0;  // the frame in which the pages that retire now retired
-  size_t movedBytes = 0;   // by this frame, from retiring pages
-  std::vector<Extent> drawnShared;
-  Bitmap scratch;  // the texels of the picture being put in  // the texels of the pictures on shared pages that this
-                   // frame has used
+  uint64_t retiredIn = 0;           // the frame in which the pages that retire now retired
+  size_t movedBytes = 0;            // by this frame, from retiring pages
+  std::vector<Extent> drawnShared;  // of the pictures on shared pages that this frame has used
+  Bitmap scratch;                   // the texels of the picture being put in
 };

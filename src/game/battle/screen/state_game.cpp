@@ -17,6 +17,7 @@
 #include "game/battle/popups/popup_supply_choice.h"
 #include "game/battle/popups/popup_win.h"
 #include "game/battle/screen/ui_chest_indicator.h"
+#include "game/battle/screen/world_ahead.h"
 #include "game/battle/systems/boss_info.h"
 #include "game/battle/systems/boss_system.h"
 #include "game/data/factory.h"
@@ -106,6 +107,16 @@ void State_Game::OnStart() {
     if (BattleIsOn()) BattleTutorialLogic::Run();
   });
   Run(PreparePopups());
+  Run(PrepareWorld());
+}
+
+// What the battle's world draws is made ahead from the frame after its first, a template a frame: its enemies come
+// at once. Its first frame has enough to do.
+Routine State_Game::PrepareWorld() {
+  co_await NextFrame();
+  if (!BattleIsOn()) co_return;
+  WorldAhead world;
+  while (BattleIsOn() && world.PrepareNext()) co_await NextFrame();
 }
 
 // The popups that open by themselves in a battle, or at its end, show at once: their templates are read and their

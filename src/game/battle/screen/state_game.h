@@ -61,6 +61,7 @@ class State_Game final : public Quorvel::GameState, public INavigatorProperty, p
   void UnfinsheBattleStateCheck() const;
 
   Routine PreparePopups();
+  Routine PrepareWorld();
   void SetupHud();
   void CenterDarkZone();
   void UpdateTimeVisual();

@@ -9,6 +9,7 @@
 #include "game/battle/input/battle_tutorial_logic.h"
 #include "game/battle/input/joystick_controller.h"
 #include "game/battle/modes/game_logic.h"
+#include "game/battle/popups/popup_game_items_details.h"
 #include "game/battle/popups/popup_gold_chest.h"
 #include "game/battle/popups/popup_lose.h"
 #include "game/battle/popups/popup_lucky_train.h"
@@ -127,7 +128,7 @@ Routine State_Game::PreparePopups() {
   static constexpr std::array kPopups{&TypeName<Popup_SupplyChoice>, &TypeName<Popup_LuckyTrain>,
                                       &TypeName<Popup_GoldChest>,    &TypeName<Popup_Revive>,
                                       &TypeName<Popup_Win>,          &TypeName<Menus::Popup_EndGame::Popup_Lose>,
-                                      &TypeName<Popup_Pause>};
+                                      &TypeName<Popup_Pause>,        &TypeName<Popup_GameItemsDetails>};
   co_await RealSeconds(kPrepareDelay);
   for (size_t turn = 0; BattleIsOn(); ++turn) {
     Quorvel::GameManager::PreparePopupAhead(kPopups[turn % kPopups.size()]());

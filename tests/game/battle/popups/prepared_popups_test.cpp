@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
+#include "game/battle/popups/popup_game_items_details.h"
 #include "game/battle/popups/popup_gold_chest.h"
 #include "game/battle/popups/popup_lucky_train.h"
 #include "game/battle/popups/popup_pause.h"
@@ -47,7 +48,8 @@ class PreparedPopupTest : public BattlePopupTest, public testing::WithParamInter
 // The popups that open by themselves in a battle have their drawings made ahead once it is under way: with what their
 // set-up may fill in (the supplies on offer, the prizes), what they switch on or fade in later, and the sizes their
 // shows bring parts in at. So the frames in which they open, grow into place and run their show make next to no raster
-// of their own: the lucky train's coin pill gives its icon a size of its own once its count is set.
+// of their own: the lucky train's coin pill gives its icon a size of its own once its count is set, and a row of the
+// prize list the icon of what the chest gave (its rays behind, 1,200 wide, were made only as the frame drew them).
 TEST_P(PreparedPopupTest, OpensFromRastersMadeAhead) {
   DrawFrames(60);
   DrawUntilRasterisedAhead();
@@ -55,6 +57,9 @@ TEST_P(PreparedPopupTest, OpensFromRastersMadeAhead) {
   if (popup == "supply choice") Logic().OpenSupplyChoice(Player());
   if (popup == "lucky train") Logic().OpenLuckyTrain(Player());
   if (popup == "gold chest") Logic().OpenGoldChest(Player());
+  if (popup == "prize list") {
+    Quorvel::GameManager::OpenPopup<Popup_GameItemsDetails>()->Setup({})->SetCoinChests({GoldPrize::SafeBox});
+  }
   ASSERT_TRUE(Quorvel::GameManager::CurrentPopup());
   EXPECT_LE(DrawFrames(60), GetParam().mostRasters) << popup;
 }
@@ -68,8 +73,9 @@ TEST_F(PreparedPopupTest, PreparingDrawsNothingFromTheBattlesRandomSource) {
     ++draws;
     return 0x9e3779b9u;
   });
-  for (const std::string& popup : {TypeName<Popup_SupplyChoice>(), TypeName<Popup_LuckyTrain>(),
-                                   TypeName<Popup_GoldChest>(), TypeName<Popup_Pause>()}) {
+  for (const std::string& popup :
+       {TypeName<Popup_SupplyChoice>(), TypeName<Popup_LuckyTrain>(), TypeName<Popup_GoldChest>(),
+        TypeName<Popup_Pause>(), TypeName<Popup_GameItemsDetails>()}) {
     Quorvel::GameManager::PreparePopupAhead(popup);
   }
   EXPECT_EQ(draws, 0);
@@ -77,7 +83,7 @@ TEST_F(PreparedPopupTest, PreparingDrawsNothingFromTheBattlesRandomSource) {
 
 INSTANTIATE_TEST_SUITE_P(Battle, PreparedPopupTest,
                          testing::Values(Opening{"supply choice", 0}, Opening{"lucky train", 1},
-                                         Opening{"gold chest", 0}),
+                                         Opening{"gold chest", 0}, Opening{"prize list", 1}),
                          [](const auto& info) {
                            std::string name = info.param.popup;
                            std::ranges::replace(name, ' ', '_');

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
+#include "game/services/bridge/secrets.h"
 
 namespace Plugin {
 namespace {
@@ -33,12 +34,17 @@ void ReadJson(const std::string& path, const std::function<void(const Json&)>& r
   Unread().erase(path);
   const Files::Contents file = Files::Read(path);
   if (file.status == Files::ReadStatus::Missing) return;
+  const auto ignore = [&](std::string_view why) {
+    Unread().insert(path);
+    Log::Warning("[Plugin] {} is ignored: {}", path, why);
+  };
   try {
     if (!file) throw std::runtime_error(file.error);
     read(Json::Parse(BytesToText(file.bytes)));
+  } catch (const JsonError& error) {
+    ignore(Nimbra::Secrets::MaskError(error));  // the store's file holds the tokens of its orders
   } catch (const std::exception& error) {
-    Unread().insert(path);
-    Log::Warning("[Plugin] {} is ignored: {}", path, error.what());
+    ignore(error.what());
   }
 }
 

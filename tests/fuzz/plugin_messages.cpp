@@ -111,6 +111,8 @@ void CheckMasking(std::string_view input, const std::vector<std::string>& seen) 
     if (space == std::string::npos) continue;
     if (const std::optional<Json> message = Json::TryParse(line.substr(space + 1))) {
       FindSecrets(*message, false, secrets, rest);
+    } else {
+      rest += line + " ";  // unchecked, so anything in it may be seen
     }
   }
   for (const std::string& secret : secrets) {

@@ -326,4 +326,43 @@ TEST_F(DamagedHome, ASaveSetAsideIsToldAtEveryStartUntilThePlayerHasClosedItsNot
   }
 }
 
+// A save kept aside because it came from a newer version is played again once the game can read it, in place of no
+// record or of a new player's that was never played; beside a game that has been played, it stays where it is.
+TEST_F(DamagedHome, ASaveFromANewerVersionIsPlayedAgainOnceTheGameCanReadIt) {
+  const std::string profiles = (Checkout() / "tests/scenarios/profiles").string();
+  const std::vector<Json> before =
+      States("profile " + profiles + "/chapter_1.json\nawait State_Main\nwait 1.1\nstate\n");
+  ASSERT_EQ(before.size(), 1u);
+  const fs::path played = Scratch() / "played";
+  fs::rename(Home(), played);
+  ASSERT_EQ(States("await State_Intro\nwait 1.1\n").size(), 0u);  // a new player's, never played
+  const fs::path fresh = Scratch() / "fresh";
+  fs::rename(Home(), fresh);
+
+  for (const std::string inPlace : {"none", "a new player's", "a played one"}) {
+    SCOPED_TRACE(inPlace);
+    fs::remove_all(Home());
+    fs::copy(played, Home(), fs::copy_options::recursive);
+    const fs::path file = Home() / "data/Profile.Data";
+    fs::rename(file, file.string() + ".newer");
+    if (inPlace == "a new player's") fs::copy_file(fresh / "data/Profile.Data", file);
+    if (inPlace == "a played one") fs::copy_file(played / "data/Profile.Data", file);
+    const std::string kept = Content(file.string() + ".newer");
+
+    const Result result = Execute({"varrow-drive", "-", "--home", "home"}, "wait 4\nstate\n");
+    ASSERT_EQ(result.status, 0) << result.log.substr(result.log.size() > 3000 ? result.log.size() - 3000 : 0);
+    const Json after = Json::Parse(result.output);
+    EXPECT_EQ(after["popups"].Dump().find("Popup_Confirm"), std::string::npos) << "there is nothing to tell";
+    if (inPlace == "a played one") {
+      EXPECT_EQ(Content(file.string() + ".newer"), kept);
+      EXPECT_THAT(result.log, HasSubstr("from a newer version of the game is kept as"));
+    } else {
+      EXPECT_FALSE(fs::exists(file.string() + ".newer"));
+      EXPECT_EQ(after["screen"].AsText(), "State_Main");
+      EXPECT_EQ(after["profile"]["sessions"].AsInteger(), before[0]["profile"]["sessions"].AsInteger() + 1);
+      EXPECT_EQ(after["profile"]["coins"], before[0]["profile"]["coins"]);
+    }
+  }
+}
+
 }  // namespace

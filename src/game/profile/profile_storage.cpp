@@ -70,8 +70,7 @@ std::string FilePath() { return fmt::format("{}/{}", Files::DataFolder(), kFileN
 void LeaveFileAlone() {
   Seal();
   TheStorage().notice = kUnreadableNotice;
-  Log::Warning("[Profile] Nothing will be saved in this run, so that the file stays as it is: {}/{}",
-               Files::DataFolder(), kFileName);
+  Log::Warning("[Profile] Nothing will be saved in this run, so that the file stays as it is: {}", FilePath());
 }
 
 // Until the player has read why, the new record is not saved: with none in its place, the copy kept aside tells the

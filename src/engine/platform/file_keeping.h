@@ -28,8 +28,8 @@ void Forget(const std::string& path);
 void ForgetAllIn(const std::string& folder);
 
 // Renames the file to the first free name of "<path>.<word>", "<path>.<word>2", ..., logs that, and answers the new
-// name; it is then no longer left alone. None when it stays where it is, logged as `failure` says: it is then left
-// alone.
+// name; it is then no longer left alone. Files::KeptAside finds the copies kept so. None when it stays where it is,
+// logged as `failure` says: it is then left alone.
 std::optional<std::string> KeepAside(const std::string& path, std::string_view word = "damaged",
                                      LogKind failure = LogKind::Error);
 

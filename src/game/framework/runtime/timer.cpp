@@ -32,6 +32,7 @@ struct State {
   std::string file;  // of the stored list, once the instance is made
   bool saving = true;
   bool lost = false;
+  bool untold = false;    // lost, and the player has not read of it yet
   bool readBack = false;  // whether the last Load found a stored list
 };
 
@@ -90,7 +91,7 @@ void Timer::Load() {
 }
 
 void Timer::Save() {
-  if (TheState().saving) SecurePrefs::SetObject(kStorageKey, TheState().data);
+  if (TheState().saving && !TheState().untold) SecurePrefs::SetObject(kStorageKey, TheState().data);
 }
 
 void Timer::StopSaving() { TheState().saving = false; }
@@ -113,22 +114,32 @@ DateTime Timer::UnixTimeToLocalTime(int64_t unixTime) {
 
 bool Timer::Lost() { return TheState().lost; }
 
+void Timer::LossTold() {
+  if (!std::exchange(TheState().untold, false)) return;
+  Save();
+}
+
 void Timer::OnCreate() {
   TheState().instance = this;
   TheState().file = SecurePrefs::ObjectFile(kStorageKey);
   const std::string& file = TheState().file;
+  const std::string path = fmt::format("{}/{}", Files::DataFolder(), file);
   try {
     Load();
   } catch (const std::exception& error) {
     Log::Error("[Timer] The stored timers are damaged: {}", error.what());
-    TheState().lost = true;
+    TheState().lost = TheState().untold = true;
     // Kept for whoever can mend it; and if it cannot be moved, it is not written over either.
     SecurePrefs::SetAsideDamaged(file);
     return;
   }
-  // The game never writes an empty file, but a crash may leave one in its place: its countdowns are lost as well.
-  const bool emptied = !TheState().readBack && Files::Exists(fmt::format("{}/{}", Files::DataFolder(), file));
-  if (emptied || SecurePrefs::IsUnreadable(file)) TheState().lost = true;
+  // The game never writes an empty file, but a crash may leave one in its place: its countdowns are lost as well. A
+  // copy kept aside with no file in its place is one whose start ended before the player read of it.
+  const bool there = Files::Exists(path);
+  const bool emptied = !TheState().readBack && there;
+  const bool untold = !there && !Files::KeptAside(path, "damaged").empty();
+  if (emptied || untold || SecurePrefs::IsUnreadable(file)) TheState().lost = TheState().untold = true;
+  if (untold) Log::Info("[Timer] The player has not been told yet of the damaged timers kept aside");
 }
 
 void Timer::OnUpdate() {

@@ -29,8 +29,12 @@ class Timer final : public Component {
   static void Load();  // throws for a damaged file, and then keeps the timers it had
   static void Save();
   // Whether the timers stored before this run could not be read back. A damaged file is set aside first, as
-  // "<file>.damaged", and an unreadable one is never written over.
+  // "<file>.damaged", and an unreadable one is never written over. The loss is the player's to hear of: until they
+  // have, nothing is saved, so that a start which ends sooner leaves what tells the next one again (the damaged or
+  // empty file, or a copy kept aside with none in its place).
   static bool Lost();
+  // The player has read of it: the timers are saved from now on.
+  static void LossTold();
   // For the rest of the run nothing is written, so that the timers on disk stay true to the profile on disk.
   static void StopSaving();
 

@@ -1,5 +1,7 @@
 #include "game/profile/profile_storage.h"
 
+#include <cerrno>
+
 #include "engine/platform/encoding.h"
 #include "engine/platform/settings.h"
 #include "engine/runtime/application.h"
@@ -45,6 +47,28 @@ void Write(ByteArray bytes) {
       Log::Info("[Profile] Saved player profile in serializer:{}", saved ? "True" : "False");
     });
   }
+}
+
+// Not until the record is whole, nor in a run that must leave the file alone.
+bool MaySave() { return TheStorage().complete && !TheStorage().sealed; }
+
+// The record as the file holds it. None for one that has outgrown the largest file the game writes: that save fails as
+// on a full disk, the old file stays, the player is told on the banner, and the autosave tries again every second
+// without a word.
+std::optional<ByteArray> Encoded() {
+  try {
+    return Data().Encode();
+  } catch (const std::exception& error) {
+    if (!SaveTrouble::IsFailing(kFileName)) Log::Error("Can't save the file: {}", error.what());
+    SaveTrouble::Failed(kFileName, EOVERFLOW);
+    TheStorage().image.clear();
+    return std::nullopt;
+  }
+}
+
+void Store(ByteArray bytes) {
+  TheStorage().image = std::move(bytes);
+  Write(TheStorage().image);
 }
 
 void Seal() {
@@ -139,7 +163,9 @@ class Autosave final : public Component {
     while (SaveInterval > 0) {
       co_await RealSeconds(static_cast<float>(SaveInterval));
       Guarded([] {
-        if (Data().Encode() != TheStorage().image) Save();
+        if (!MaySave()) return;
+        std::optional<ByteArray> bytes = Encoded();
+        if (bytes && *bytes != TheStorage().image) Store(std::move(*bytes));
       });
     }
   }
@@ -201,22 +227,14 @@ std::optional<std::string> LoadNotice() {
 }
 
 void Save() {
-  Storage& storage = TheStorage();
-  if (!storage.complete || storage.sealed) return;
-  try {
-    storage.image = Data().Encode();
-    Write(storage.image);
-  } catch (const std::exception& error) {
-    storage.image.clear();
-    Log::Error("Can't save the file: {}", error.what());
-  }
+  if (!MaySave()) return;
+  if (std::optional<ByteArray> bytes = Encoded()) Store(std::move(*bytes));
 }
 
 bool SaveAndWait() {
   Save();
   Files::Flush();
-  const Storage& storage = TheStorage();
-  return storage.complete && !storage.sealed && !storage.image.empty();
+  return MaySave() && !TheStorage().image.empty();
 }
 
 bool LeavesFileAlone() { return TheStorage().sealed; }

@@ -284,5 +284,31 @@ TEST_F(SaveFileTest, ARecordMayOutgrowTheUsualBuffer) {
   EXPECT_EQ(read.purchasedHistory.packs.size(), 200u);
 }
 
+// Past some 40 MB the game writes no file: such a record fails its saves, and one on disk is no save of this game's.
+TEST_F(SaveFileTest, ARecordLargerThanAnyFileTheGameWritesIsNeitherWrittenNorRead) {
+  const PurchasedPackProfileModel pack{.sku = std::string(255, 's'), .token = std::string(255, 't')};
+  record.purchasedHistory.packs.assign(1, pack);
+  const ByteArray one = record.Encode();
+  constexpr int kPacks = 82'000;
+  record.purchasedHistory.packs.assign(kPacks, pack);
+  EXPECT_THROW(record.Encode(), RecordTooLarge);
+
+  // The same record spelled out: the list's count, then the one pack's bytes over and over.
+  const auto count = std::ranges::search(one, std::array<uint8_t, 6>{1, 0, 0, 0, 255, 's'}).begin();
+  const auto packs = count + 4;
+  const auto rest = packs + 2 * 256;
+  const auto spliced = [&](int copies) {
+    ByteArray file(one.begin(), count);
+    for (const int shift : {0, 8, 16, 24}) file.push_back(static_cast<uint8_t>(copies >> shift));
+    for (int i = 0; i < copies; ++i) file.insert(file.end(), packs, rest);
+    file.insert(file.end(), rest, one.end());
+    return file;
+  };
+  ASSERT_EQ(spliced(1), one);
+  Database read;
+  EXPECT_THROW(read.Decode(spliced(kPacks)), std::runtime_error);
+  EXPECT_EQ(read.Encode(), Database().Encode());
+}
+
 }  // namespace
 }  // namespace Varrow

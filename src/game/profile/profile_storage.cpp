@@ -39,8 +39,7 @@ void Write(ByteArray bytes) {
   const bool retrying = SaveTrouble::IsFailing(kFileName);
   if (!retrying) Log::Info("[Profile] Saving player profile...");
   SecurePrefs::SaveData(kFileName, bytes, [](bool saved) {
-    if (saved) return Log::Info("[Profile] Saved player profile");
-    TheStorage().image.clear();  // so the autosave tries again
+    if (saved) Log::Info("[Profile] Saved player profile");
   });
   if (TheStorage().serializer) {
     TheStorage().serializer->Save(Base64::Encode(bytes), [](bool saved) {
@@ -53,15 +52,13 @@ void Write(ByteArray bytes) {
 bool MaySave() { return TheStorage().complete && !TheStorage().sealed; }
 
 // The record as the file holds it. None for one that has outgrown the largest file the game writes: that save fails as
-// on a full disk, the old file stays, the player is told on the banner, and the autosave tries again every second
+// on a full disk, so the old file stays, the player is told on the banner, and the save is tried again every second
 // without a word.
 std::optional<ByteArray> Encoded() {
   try {
     return Data().Encode();
   } catch (const std::exception& error) {
-    if (!SaveTrouble::IsFailing(kFileName)) Log::Error("Can't save the file: {}", error.what());
-    SaveTrouble::Failed(kFileName, EOVERFLOW);
-    TheStorage().image.clear();
+    SecurePrefs::SaveFailed(kFileName, error.what(), EOVERFLOW);
     return std::nullopt;
   }
 }
@@ -99,9 +96,7 @@ void LeaveFileAlone() {
 void BeginAnew(std::string_view word, std::string_view notice) {
   Data() = {};  // a handler of the version update may have written to it
   Timer::RemoveAll();
-  const std::optional<std::string> keptAs = SecurePrefs::SetAsideDamaged(kFileName, word);
-  if (!keptAs) return LeaveFileAlone();
-  Log::Warning("[Profile] The saved profile is kept as {}", *keptAs);
+  if (!SecurePrefs::SetAsideDamaged(kFileName, word)) return LeaveFileAlone();
   Timer::Save();
   TheStorage().notice = notice;
 }
@@ -154,6 +149,10 @@ class Autosave final : public Component {
 
  private:
   void OnStart() override { Run(Watch()); }
+  // A write that failed is tried again, once a second.
+  void OnUpdate() override {
+    if (SecurePrefs::RetryDue(kFileName)) Save();
+  }
   void OnApplicationQuit() override { Save(); }
   void OnApplicationPause(bool paused) override {
     if (paused) Save();
@@ -234,7 +233,7 @@ void Save() {
 bool SaveAndWait() {
   Save();
   Files::Flush();
-  return MaySave() && !TheStorage().image.empty();
+  return MaySave() && !TheStorage().image.empty() && !SaveTrouble::IsFailing(kFileName);
 }
 
 bool LeavesFileAlone() { return TheStorage().sealed; }

@@ -45,7 +45,7 @@ class Timer final : public Component {
 
  private:
   void OnCreate() override;
-  void OnStart() override;
+  void OnUpdate() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 };

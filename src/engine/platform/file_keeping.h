@@ -44,6 +44,9 @@ struct Lines {
 // is not written: that is logged once and `done` hears of it at once, though it is no failure of the file. So is a
 // folder that cannot be made, which is one.
 void Write(std::string path, ByteArray bytes, const Lines& lines, std::function<void(const Files::Outcome&)> done = {});
+// For a write that failed before it could begin, such as one of bytes that its owner could not make: noted and logged
+// as a failed write, and due again as one.
+void Failed(const std::string& path, const Lines& lines, const Files::Outcome& outcome);
 // The errno value of the file's last failed write, while no write has held since; else 0.
 int Failure(const std::string& path);
 // Whether the file is failing, no write to it is under way, and a second of real time has passed since it failed: the

@@ -1,5 +1,7 @@
 #include "game/profile/profile_storage.h"
 
+#include <cerrno>
+
 #include "engine/platform/encoding.h"
 #include "engine/platform/settings.h"
 #include "engine/runtime/application.h"
@@ -45,6 +47,27 @@ void Write(ByteArray bytes) {
       Log::Info("[Profile] Saved player profile in serializer:{}", saved ? "True" : "False");
     });
   }
+}
+
+// Not until the record is whole, nor in a run that must leave the file alone, nor while the player has yet to read
+// why their save was kept aside.
+bool MaySave() { return TheStorage().complete && !TheStorage().sealed && !TheStorage().untold; }
+
+// The record as the file holds it. None for one that has outgrown the largest file the game writes: that save fails as
+// on a full disk, so the old file stays, the player is told on the banner, and the save is tried again every second
+// without a word.
+std::optional<ByteArray> Encoded() {
+  try {
+    return Data().Encode();
+  } catch (const std::exception& error) {
+    SecurePrefs::SaveFailed(kFileName, error.what(), EOVERFLOW);
+    return std::nullopt;
+  }
+}
+
+void Store(ByteArray bytes) {
+  TheStorage().image = std::move(bytes);
+  Write(TheStorage().image);
 }
 
 void Seal() {
@@ -199,7 +222,9 @@ class Autosave final : public Component {
     while (SaveInterval > 0) {
       co_await RealSeconds(static_cast<float>(SaveInterval));
       Guarded([] {
-        if (Data().Encode() != TheStorage().image) Save();
+        if (!MaySave()) return;
+        std::optional<ByteArray> bytes = Encoded();
+        if (bytes && *bytes != TheStorage().image) Store(std::move(*bytes));
       });
     }
   }
@@ -261,22 +286,14 @@ std::optional<std::string> LoadNotice() {
 }
 
 void Save() {
-  Storage& storage = TheStorage();
-  if (!storage.complete || storage.sealed || storage.untold) return;
-  try {
-    storage.image = Data().Encode();
-    Write(storage.image);
-  } catch (const std::exception& error) {
-    storage.image.clear();
-    Log::Error("Can't save the file: {}", error.what());
-  }
+  if (!MaySave()) return;
+  if (std::optional<ByteArray> bytes = Encoded()) Store(std::move(*bytes));
 }
 
 bool SaveAndWait() {
   Save();
   Files::Flush();
-  const Storage& storage = TheStorage();
-  return storage.complete && !storage.sealed && !storage.image.empty() && !SaveTrouble::IsFailing(kFileName);
+  return MaySave() && !TheStorage().image.empty() && !SaveTrouble::IsFailing(kFileName);
 }
 
 bool LeavesFileAlone() { return TheStorage().sealed; }

@@ -131,6 +131,28 @@ TEST_F(ProfileStorageTest, AFailedWriteKeepsTheOldFileAndIsTriedAgainEverySecond
   EXPECT_THAT(Logged(), Contains("Saved the file again: Profile.Data"));
 }
 
+// Past the largest file that the game writes, a record fails to save as on a failing disk, and is told so.
+TEST_F(ProfileStorageTest, ARecordTooLargeToWriteIsAFailedSaveUntilItFitsAgain) {
+  ASSERT_TRUE(Files::Write(file, RecordOf(4, 70)));
+  Start();
+  RunSeconds(1.1);
+  ASSERT_EQ(OnDisk().sessions, 5);
+  auto& packs = Profile::PurchasedHistory().packs;
+  packs.assign(82'000, {.sku = std::string(255, 's'), .token = std::string(255, 't')});
+  Profile::Data().coins = 71;
+  RunSeconds(3);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Can't save the file: ")));
+  EXPECT_EQ(Quorvel::SaveTrouble::Current(), Quorvel::SaveTrouble::Cause::Other);
+  EXPECT_FALSE(Profile::SaveAndWait());
+  EXPECT_EQ(OnDisk().coins, 70);
+
+  packs.clear();
+  RunSeconds(1.1);
+  EXPECT_EQ(Quorvel::SaveTrouble::Current(), std::nullopt);
+  EXPECT_EQ(OnDisk().coins, 71);
+  EXPECT_THAT(Logged(), Contains("Saved the file again: Profile.Data"));
+}
+
 TEST_F(ProfileStorageTest, AFolderInThePlaceOfTheTemporaryFileIsToldAsAnotherReasonUntilItGoes) {
   ASSERT_TRUE(Files::Write(file, RecordOf(4, 70)));
   fs::create_directory(file + ".tmp");

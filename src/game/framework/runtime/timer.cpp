@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 #include "engine/scene/scene.h"
 #include "game/framework/storage/secure_prefs.h"
@@ -73,6 +75,18 @@ int Timer::GetRemainSeconds(int id, float duration) {
 
 bool Timer::Exist(int id) { return FindTimer(id) != nullptr; }
 
+std::optional<DateTime> Timer::StartOf(int id) {
+  const TimeData* timer = FindTimer(id);
+  if (!timer || timer->startTime < 0 ||
+      timer->startTime > std::numeric_limits<int64_t>::max() / TimeSpan::kTicksPerSecond)
+    return std::nullopt;
+  try {
+    return DateTime(timer->startTime * TimeSpan::kTicksPerSecond);
+  } catch (const std::out_of_range&) {
+    return std::nullopt;
+  }
+}
+
 void Timer::Remove(int id) {
   std::erase_if(TheState().data, [id](const TimeData& timer) { return timer.id == id; });
 }
@@ -113,6 +127,7 @@ DateTime Timer::UnixTimeToLocalTime(int64_t unixTime) {
 }
 
 bool Timer::Lost() { return TheState().lost; }
+bool Timer::Found() { return TheState().readBack && !TheState().lost; }
 
 void Timer::LossTold() {
   if (!std::exchange(TheState().untold, false)) return;

@@ -94,10 +94,10 @@ std::vector<Ref<Graphic>> Graphics() {
   return graphics;
 }
 
-std::vector<Rect> ControlsAndTexts(const Node* except, const std::function<bool(const Node&)>& alsoThese) {
+std::vector<Box> ControlsAndTexts(const Node* except, const std::function<bool(const Node&)>& alsoThese) {
   const DisplayList list;
   const std::span<const Entry> entries = list.Entries();
-  std::vector<Rect> boxes;
+  std::vector<Box> boxes;
   for (size_t i = 0; i < entries.size(); ++i) {
     const Entry& entry = entries[i];
     const Node& node = entry.GetNode();
@@ -105,13 +105,13 @@ std::vector<Rect> ControlsAndTexts(const Node* except, const std::function<bool(
     const Ref<Button> button = node.Get<Button>();
     const Ref<Text> text = node.Get<Text>();
     if (button && button->Responds() && TapPointOf(list, &entry)) {
-      boxes.push_back(entry.VisibleRect());
+      boxes.push_back({entry.VisibleRect(), true});
     } else if (text && text->Enabled() && !text->GetText().empty() && IsVisible(&entry) &&
                entry.alpha * text->GetColor().a >= kFaintest && !IsHidden(entries, i)) {
       // The words, not the rectangle they are set in, which may run far beyond them.
-      boxes.push_back(entry.toScreen.Bounds(text->TextBounds()).Intersection(entry.clip));
+      boxes.push_back({entry.toScreen.Bounds(text->TextBounds()).Intersection(entry.clip), false});
     } else if (alsoThese && alsoThese(node) && IsVisible(&entry) && !IsHidden(entries, i)) {
-      boxes.push_back(entry.VisibleRect());
+      boxes.push_back({entry.VisibleRect(), false});
     }
   }
   return boxes;

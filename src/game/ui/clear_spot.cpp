@@ -18,8 +18,15 @@ constexpr double kInterval = 0.25;  // real seconds between looks
 constexpr float kStep = 6;          // screen pixels between the places tried
 constexpr float kGap = 12;          // layout units kept free around what it must not hide
 
-int Hidden(const Rect& box, const std::vector<Rect>& shown) {
-  return static_cast<int>(std::ranges::count_if(shown, [&](const Rect& other) { return box.Overlaps(other); }));
+float Area(const Rect& box) { return box.Empty() ? 0 : box.Width() * box.Height(); }
+
+// A control stays in sight while its centre and two thirds of it do, as a large one such as the main menu's island
+// may; words and rewards are hidden by any overlap.
+int Hidden(const Rect& box, const std::vector<Reach::Box>& shown) {
+  return static_cast<int>(std::ranges::count_if(shown, [&](const Reach::Box& other) {
+    if (!other.control) return box.Overlaps(other.box);
+    return box.Contains(other.box.Center()) || Area(box.Intersection(other.box)) * 3 > Area(other.box);
+  }));
 }
 
 Rect Moved(Rect box, float up) { return {box.min + Vec2(0, up), box.max + Vec2(0, up)}; }
@@ -39,9 +46,9 @@ void ClearSpot::Update(bool now) {
 
   const Ref<LayoutRect> parent = mover->Parent();
   const float pixels = parent && parent->Height() > 0 ? parent->ScreenRect().Height() / parent->Height() : 1;
-  std::vector<Rect> shown = Reach::ControlsAndTexts(
+  std::vector<Reach::Box> shown = Reach::ControlsAndTexts(
       mover->GetNode(), [](const Node& node) { return static_cast<bool>(node.Get<UiRewardPresenter>()); });
-  for (Rect& box : shown) box = {box.min - Vec2(kGap * pixels), box.max + Vec2(kGap * pixels)};
+  for (Reach::Box& box : shown) box.box = {box.box.min - Vec2(kGap * pixels), box.box.max + Vec2(kGap * pixels)};
   const Rect authored = Moved(part->ShownScreenRect(), -shift);
   const Rect screen = Display::Bounds();
 

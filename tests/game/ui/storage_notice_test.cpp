@@ -58,8 +58,8 @@ class StorageNoticeTest : public MenuTest, public testing::WithParamInterface<Pl
       if (!text || text->PlainText().empty() || graphic->GetNode()->GetInParent<UiStorageNotice>()) continue;
       const LayoutRect& rect = *graphic->GetNode()->Get<LayoutRect>();
       const Rect bounds = text->TextBounds();
-      const Rect words =
-          Rect{rect.LocalToScreen(bounds.min), rect.LocalToScreen(bounds.max)}.Intersection(*Reach::VisibleRect(*rect.GetNode()));
+      const Rect words = Rect{rect.LocalToScreen(bounds.min), rect.LocalToScreen(bounds.max)}.Intersection(
+          *Reach::VisibleRect(*rect.GetNode()));
       if (words.Overlaps(banner)) hidden.push_back(name(text->PlainText(), words));
     }
     return hidden;
@@ -71,7 +71,8 @@ TEST_P(StorageNoticeTest, TheBannerHidesNoControlAndNoWordsAndTapsReachWhatIsBen
     Tap(GetParam().button);
     Await(GetParam().popup);
   }
-  Files::SetWriteGate([](Files::WriteStep step, const std::string&) { return step == Files::WriteStep::Fill ? ENOSPC : 0; });
+  Files::SetWriteGate(
+      [](Files::WriteStep step, const std::string&) { return step == Files::WriteStep::Fill ? ENOSPC : 0; });
   Application::SetPaused(true);
   Application::SetPaused(false);
   RunSeconds(2);

@@ -1,8 +1,11 @@
 #include "game/screens/boot/state_intro.h"
 
 #include "engine/animation/clip_player.h"
+#include "engine/audio/audio_source.h"
 #include "engine/canvas/button.h"
 #include "game/framework/audio/play_sound.h"
+#include "game/framework/states/game_manager.h"
+#include "game/screens/boot/popup_loading.h"
 #include "game/services/logic/analytics.h"
 
 namespace Varrow {
@@ -18,12 +21,29 @@ void State_Intro::Describe(Fields& fields) {
 void State_Intro::Setup(std::function<void()> onFinisheIntro) {
   callback = std::move(onFinisheIntro);
   skipButton->onClick.Subscribe(this, [this] { Skip(); });
-  const float length = videoPlayer->Clip() ? videoPlayer->Length() : 1;
-  DelayCall(videoPlayDelay, [this] { PlayVideo(); });
-  DelayCall(length + videoPlayDelay + closeDelay, [this] { Back(); });
+  length = videoPlayer->Clip() ? videoPlayer->Length() : 1;
+  setUp = true;
 }
 
-void State_Intro::OnUpdate() { playTime += Time::Delta(); }
+bool State_Intro::Held() const {
+  return std::ranges::any_of(Quorvel::GameManager::Popups(),
+                             [](const Ref<Quorvel::GameState>& popup) { return !popup.As<Popup_Loading>(); });
+}
+
+// The film starts after its delay and the screen closes after the film and its own delay, on the scaled clock, which
+// stands still while the intro is held.
+void State_Intro::OnUpdate() {
+  const bool held = Held();
+  videoPlayer->SetEnabled(!held);
+  soundtrack->Source()->paused = held;
+  if (held || !setUp) return;
+  playTime += Time::Delta();
+  if (!started && playTime >= videoPlayDelay) {
+    started = true;
+    PlayVideo();
+  }
+  if (playTime >= length + videoPlayDelay + closeDelay) Back();
+}
 
 void State_Intro::PlayVideo() {
   if (!videoPlayer->Clip()) return;
@@ -37,6 +57,7 @@ void State_Intro::Skip() {
 }
 
 void State_Intro::Back() {
+  setUp = false;
   StopRoutines();
   soundtrack->Stop();
   skipButton->SetInteractable(false);

@@ -1,7 +1,6 @@
 #include "game/ui/rewards/ui_bag.h"
 
 #include "engine/canvas/layout_rect.h"
-
 #include "game/framework/states/game_manager.h"
 #include "game/framework/states/ui_show_hide.h"
 #include "game/ui/counters/resource_counters.h"

@@ -1,9 +1,12 @@
 #include "game/framework/states/game_manager.h"
 #include "game/meta/feature_unlock_logic.h"
 #include "game/profile/profile.h"
+#include "game/screens/navigator/navigator.h"
 #include "game/screens/unlocks/popup_player_level_up.h"
 #include "game/screens/unlocks/popup_unlock_chapter.h"
 #include "game/screens/unlocks/popup_unlock_feature.h"
+#include "game/ui/counters/resource_counters.h"
+#include "game/ui/framework/particles/ui_particle_renderer.h"
 #include "game/ui/rewards/ui_bag.h"
 #include "support/menu_test.h"
 
@@ -58,6 +61,43 @@ TEST_F(UnlockPopupsTest, ALevelUpPaysOnceHoweverItEnds) {
     PendingGrant::SettleAll();
     RunSeconds(1);
     EXPECT_EQ(Profile::Gems().value, gems + 7);
+  }
+}
+
+bool RewardsInFlight() {
+  return std::ranges::any_of(Scene::FindAll<Quorvel::Widgets::UiParticleRenderer>(),
+                             [](const auto& flight) { return !flight->Particles().empty(); });
+}
+
+// The rewards that bring a level fly home over every popup: the level's popup comes once they have landed, and a quit
+// in the meantime pays the level as the popup would, once.
+TEST_F(UnlockPopupsTest, ALevelUpWaitsForTheRewardsFlyingHome) {
+  for (const bool quit : {false, true}) {
+    const int gems = Profile::Gems().value;
+    UiCoinsPresenter::Add(40);
+    RunFrames();
+    ASSERT_TRUE(RewardsInFlight());
+    Profile::Player::LevelUp();
+    EXPECT_TRUE(Navigator::PlayerLevelUpping) << "the main menu waits for it at once";
+    if (quit) {
+      PendingGrant::SettleAll();
+      EXPECT_GT(Profile::Gems().value, gems);
+      RunSeconds(4);
+      EXPECT_EQ(Top(), "State_Main");
+      EXPECT_FALSE(Navigator::PlayerLevelUpping);
+      continue;
+    }
+    for (int frames = 0; RewardsInFlight(); ++frames) {
+      ASSERT_LT(frames, 240);
+      ASSERT_NE(Top(), "Popup_PlayerLevelUp");
+      RunFrames();
+    }
+    RunFrames();
+    EXPECT_EQ(Top(), "Popup_PlayerLevelUp");
+    Tap("Popup_PlayerLevelUp/closeButton");
+    RunSeconds(1);
+    EXPECT_GT(Profile::Gems().value, gems);
+    EXPECT_FALSE(Navigator::PlayerLevelUpping);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "game/framework/states/base.h"
 #include "game/screens/navigator/shop_category_target.h"
@@ -19,6 +20,7 @@ class PlayMusic;
 namespace Varrow {
 
 class NavigateButton;
+class RewardInfo;
 
 // The tab bar at the foot of the menus. It also chooses the first screen, and owns the menu music, the transition
 // between menus and battle, and the level-up popup.
@@ -89,6 +91,7 @@ class Navigator final : public Quorvel::Base {
   void OnGameStarted();
   void OnGameResultFinished();
   void PlayerLevelUp();
+  Routine OpenLevelUpAfterFlights(std::vector<Shared<RewardInfo>> rewards);
 
   Ref<NavigateButton> shopButton;
   Ref<NavigateButton> equipmentButton;

@@ -1,7 +1,7 @@
+#include "engine/canvas/display_list.h"
 #include "game/framework/states/game_manager.h"
 #include "game/meta/feature_unlock_logic.h"
 #include "game/profile/profile.h"
-#include "game/screens/navigator/navigator.h"
 #include "game/screens/unlocks/popup_player_level_up.h"
 #include "game/screens/unlocks/popup_unlock_chapter.h"
 #include "game/screens/unlocks/popup_unlock_feature.h"
@@ -64,41 +64,27 @@ TEST_F(UnlockPopupsTest, ALevelUpPaysOnceHoweverItEnds) {
   }
 }
 
-bool RewardsInFlight() {
-  return std::ranges::any_of(Scene::FindAll<Quorvel::Widgets::UiParticleRenderer>(),
-                             [](const auto& flight) { return !flight->Particles().empty(); });
-}
-
-// The rewards that bring a level fly home over every popup: the level's popup comes once they have landed, and a quit
-// in the meantime pays the level as the popup would, once.
-TEST_F(UnlockPopupsTest, ALevelUpWaitsForTheRewardsFlyingHome) {
-  for (const bool quit : {false, true}) {
-    const int gems = Profile::Gems().value;
-    UiCoinsPresenter::Add(40);
-    RunFrames();
-    ASSERT_TRUE(RewardsInFlight());
-    Profile::Player::LevelUp();
-    EXPECT_TRUE(Navigator::PlayerLevelUpping) << "the main menu waits for it at once";
-    if (quit) {
-      PendingGrant::SettleAll();
-      EXPECT_GT(Profile::Gems().value, gems);
-      RunSeconds(4);
-      EXPECT_EQ(Top(), "State_Main");
-      EXPECT_FALSE(Navigator::PlayerLevelUpping);
-      continue;
-    }
-    for (int frames = 0; RewardsInFlight(); ++frames) {
-      ASSERT_LT(frames, 240);
-      ASSERT_NE(Top(), "Popup_PlayerLevelUp");
-      RunFrames();
-    }
-    RunFrames();
-    EXPECT_EQ(Top(), "Popup_PlayerLevelUp");
-    Tap("Popup_PlayerLevelUp/closeButton");
-    RunSeconds(1);
-    EXPECT_GT(Profile::Gems().value, gems);
-    EXPECT_FALSE(Navigator::PlayerLevelUpping);
+// The rewards that bring a level are still flying home when its popup opens: they pass behind its badge.
+TEST_F(UnlockPopupsTest, RewardsFlyingHomePassBehindALevelUp) {
+  UiCoinsPresenter::Add(40);
+  RunFrames();
+  Profile::Player::LevelUp();
+  Await("Popup_PlayerLevelUp");
+  RunSeconds(0.3);
+  const Ref<Node> popup = GameManager::CurrentPopup()->GetNode();
+  const Ref<Node> badge = popup->FindDescendant("badge");
+  const DisplayList list;
+  const auto at = [&](const Node& node) {
+    return std::ranges::find(list.Entries(), &node, [](const DisplayList::Entry& entry) { return &entry.GetNode(); }) -
+           list.Entries().begin();
+  };
+  int flying = 0;
+  for (const auto& flight : Scene::FindAll<Quorvel::Widgets::UiParticleRenderer>()) {
+    if (flight->Particles().empty() || flight->GetNode()->IsWithin(*popup)) continue;  // not its own confetti
+    ++flying;
+    EXPECT_LT(at(*flight->GetNode()), at(*badge)) << flight->GetNode()->Path();
   }
+  EXPECT_GT(flying, 0);
 }
 
 // A level-up that pays a key slides the bag in; an unlock in line after it, opened before or after the key is paid,

@@ -14,7 +14,6 @@
 #include "game/framework/runtime/loader.h"
 #include "game/framework/states/game_manager.h"
 #include "game/meta/feature_unlock_logic.h"
-#include "game/meta/rewards/pending_grant.h"
 #include "game/meta/rewards/reward_info.h"
 #include "game/profile/profile.h"
 #include "game/screens/boot/app.h"
@@ -24,7 +23,6 @@
 #include "game/screens/navigator/navigate_button.h"
 #include "game/screens/unlocks/popup_player_level_up.h"
 #include "game/services/logic/ad_logic.h"
-#include "game/ui/framework/particles/ui_particle_renderer.h"
 #include "game/ui/ui_toast_message.h"
 
 namespace Varrow {
@@ -34,17 +32,8 @@ using Quorvel::GameState;
 
 namespace {
 
-constexpr float kExitWindow = 1.5f;   // seconds in which a second back press quits
-constexpr double kLongestFlight = 3;  // real seconds that a level-up waits for the rewards flying home
-constexpr Zyl::Analytics::Place kLevelUpPlace = Zyl::Analytics::Place::reward;
-constexpr const char* kLevelUpItem = "levelUp";
+constexpr float kExitWindow = 1.5f;  // seconds in which a second back press quits
 constexpr float kLongAgo = 100;
-
-bool RewardsInFlight() {
-  return std::ranges::any_of(
-      Scene::FindAll<Quorvel::Widgets::UiParticleRenderer>(),
-      [](const Ref<Quorvel::Widgets::UiParticleRenderer>& flight) { return !flight->Particles().empty(); });
-}
 
 void AfterLevelUpPopup() {
   Navigator::PlayerLevelUpping = false;
@@ -253,34 +242,20 @@ void Navigator::OnGameResultFinished() {
 
 void Navigator::PlayerLevelUp() {
   namespace Balance = BalanceKit::BalanceUtils::Player;
+  constexpr Zyl::Analytics::Place kPlace = Zyl::Analytics::Place::reward;
+  constexpr const char* kItem = "levelUp";
+
   const int level = Profile::PlayerLevel().value;
-  RewardList rewards{RewardInfo::CreateGemReward(Balance::GetLevelUpGemReward(level).value),
-                     RewardInfo::CreateEnergyReward(Balance::GetLevelUpEnergyReward(level).value)};
+  const RewardList rewards{RewardInfo::CreateGemReward(Balance::GetLevelUpGemReward(level).value),
+                           RewardInfo::CreateEnergyReward(Balance::GetLevelUpEnergyReward(level).value)};
   Profile::SetPlayerLevelUpReward(RewardState::Claimed);
   if (App::IsQuitting()) {
-    RewardInfo::ClaimAll(rewards, kLevelUpPlace, kLevelUpItem);
+    RewardInfo::ClaimAll(rewards, kPlace, kItem);
     Profile::Player::CheckLevelUp();
     return;
   }
   PlayerLevelUpping = true;
-  if (RewardsInFlight() && Run(OpenLevelUpAfterFlights(rewards)).Running()) return;
-  GameManager::OpenPopup<Popup_PlayerLevelUp>()->Setup(rewards, kLevelUpPlace, kLevelUpItem, AfterLevelUpPopup);
-}
-
-// The rewards that brought the level, flying home over everything, land before its popup comes, so that none passes
-// over its badge. A quit in between pays the level's rewards as the popup would.
-Routine Navigator::OpenLevelUpAfterFlights(RewardList rewards) {
-  PendingGrant owed([rewards] {
-    RewardInfo::ClaimAll(rewards, kLevelUpPlace, kLevelUpItem);
-    PlayerLevelUpping = false;
-    Profile::Player::CheckLevelUp();
-  });
-  for (const double until = Time::Real() + kLongestFlight; RewardsInFlight() && Time::Real() < until;) {
-    co_await NextFrame();
-  }
-  if (!owed.Owed()) co_return;  // paid by a quit
-  owed.Cancel();
-  GameManager::OpenPopup<Popup_PlayerLevelUp>()->Setup(rewards, kLevelUpPlace, kLevelUpItem, AfterLevelUpPopup);
+  GameManager::OpenPopup<Popup_PlayerLevelUp>()->Setup(rewards, kPlace, kItem, AfterLevelUpPopup);
 }
 
 }  // namespace Varrow

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string_view>
-#include <vector>
 
 #include "game/framework/states/base.h"
 #include "game/screens/navigator/shop_category_target.h"
@@ -20,7 +19,6 @@ class PlayMusic;
 namespace Varrow {
 
 class NavigateButton;
-class RewardInfo;
 
 // The tab bar at the foot of the menus. It also chooses the first screen, and owns the menu music, the transition
 // between menus and battle, and the level-up popup.
@@ -91,7 +89,6 @@ class Navigator final : public Quorvel::Base {
   void OnGameStarted();
   void OnGameResultFinished();
   void PlayerLevelUp();
-  Routine OpenLevelUpAfterFlights(std::vector<Shared<RewardInfo>> rewards);
 
   Ref<NavigateButton> shopButton;
   Ref<NavigateButton> equipmentButton;

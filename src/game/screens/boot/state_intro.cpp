@@ -23,6 +23,7 @@ void State_Intro::Setup(std::function<void()> onFinisheIntro) {
   skipButton->onClick.Subscribe(this, [this] { Skip(); });
   length = videoPlayer->Clip() ? videoPlayer->Length() : 1;
   setUp = true;
+  Arm();
 }
 
 bool State_Intro::Held() const {
@@ -30,19 +31,33 @@ bool State_Intro::Held() const {
                              [](const Ref<Quorvel::GameState>& popup) { return !popup.As<Popup_Loading>(); });
 }
 
-// The film starts after its delay and the screen closes after the film and its own delay, on the scaled clock, which
-// stands still while the intro is held.
-void State_Intro::OnUpdate() {
-  const bool held = Held();
-  videoPlayer->SetEnabled(!held);
-  soundtrack->Source()->paused = held;
-  if (held || !setUp) return;
-  playTime += Time::Delta();
-  if (!started && playTime >= videoPlayDelay) {
-    started = true;
-    PlayVideo();
+// The film starts after its delay and the screen closes after the film and its own delay, on the scaled clock, less
+// the time it was held.
+void State_Intro::Arm() {
+  armedAt = Time::Now();
+  if (!started) {
+    DelayCall(videoPlayDelay - ran, [this] {
+      started = true;
+      PlayVideo();
+    });
   }
-  if (playTime >= length + videoPlayDelay + closeDelay) Back();
+  DelayCall(length + videoPlayDelay + closeDelay - ran, [this] { Back(); });
+}
+
+void State_Intro::OnUpdate() {
+  const bool nowHeld = setUp && Held();
+  if (nowHeld != held) {
+    held = nowHeld;
+    videoPlayer->SetEnabled(!held);
+    soundtrack->Source()->paused = held;
+    if (held) {
+      ran += static_cast<float>(Time::Now() - armedAt);
+      StopRoutines();
+    } else {
+      Arm();
+    }
+  }
+  if (!held) playTime += Time::Delta();
 }
 
 void State_Intro::PlayVideo() {
@@ -58,6 +73,7 @@ void State_Intro::Skip() {
 
 void State_Intro::Back() {
   setUp = false;
+  held = false;
   StopRoutines();
   soundtrack->Stop();
   skipButton->SetInteractable(false);

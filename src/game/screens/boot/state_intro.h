@@ -26,6 +26,7 @@ class State_Intro final : public Quorvel::GameState {
  private:
   void OnUpdate() override;
   bool Held() const;
+  void Arm();
   void PlayVideo();
   void Skip();
 
@@ -37,8 +38,11 @@ class State_Intro final : public Quorvel::GameState {
 
   std::function<void()> callback;
   float length = 1;    // of the film, in seconds
-  float playTime = 0;  // seconds since the set-up, while not held
+  float playTime = 0;  // seconds on screen, while not held
+  float ran = 0;       // seconds since the set-up, while not held, up to the last hold
+  double armedAt = 0;  // when the delayed calls were last set up
   bool setUp = false;
+  bool held = false;
   bool started = false;  // the film
 };
 

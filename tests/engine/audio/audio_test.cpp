@@ -63,7 +63,7 @@ void PrintTo(const Timing& timing, std::ostream* out) {
 
 class TimingTest : public AudioTest, public testing::WithParamInterface<Timing> {};
 
-TEST_P(TimingTest, ASoundLastsItsLengthOverItsPitchWhateverTheTimeScaleAndWaitsOutAPause) {
+TEST_P(TimingTest, ASoundLastsItsLengthOverItsPitchWhateverTheTimeScaleAndWaitsOutPauses) {
   const auto [device, length, pitch] = GetParam();
   ASSERT_TRUE(!device || Audio::OpenLoopback());
   const Ref<AudioSource> source = NewSource(Tone(440, length));
@@ -80,6 +80,11 @@ TEST_P(TimingTest, ASoundLastsItsLengthOverItsPitchWhateverTheTimeScaleAndWaitsO
   Audio::SetPaused(false);
   Listen(0.05);
   EXPECT_TRUE(source->IsPlaying());
+  source->paused = true;  // the source alone
+  Listen(0.05);
+  EXPECT_LT(Listen(1).Peak(), 0.001f);
+  EXPECT_TRUE(source->IsPlaying()) << "a paused source holds its place";
+  source->paused = false;
   Listen(0.12);
   EXPECT_FALSE(source->IsPlaying());
 

@@ -4,6 +4,7 @@
 #include "game/framework/states/game_manager.h"
 #include "game/meta/gold_piggy/gold_piggy_data_presenter.h"
 #include "game/profile/profile.h"
+#include "game/profile/profile_feature.h"
 #include "game/screens/gold_piggy/popup_gold_piggy_presenter.h"
 #include "game/screens/gold_piggy/popup_gold_piggy_view.h"
 #include "game/screens/navigator/navigator.h"
@@ -118,6 +119,45 @@ TEST_F(ShopScreensTest, TheShopScrollsToTheSectionItIsOpenedFor) {
     ASSERT_TRUE(shop);
     EXPECT_NEAR(shop->GetNode()->FindDescendant("sections")->Get<ScrollView>()->NormalizedPosition(), c.position, 0.02);
   }
+}
+
+// The crates' ways to pay follow the keys and gems wherever they change, also while the crates are out of sight; a tap
+// on the gem price with a key in hand takes no gems.
+TEST_F(ShopScreensTest, TheCratesWaysToPayFollowTheKeysAndGemsWhereverTheyChange) {
+  using Zyl::Analytics::Place;
+  UnlockQuietly(GameFeature::Shop);
+  Profile::Feature::SetTutorialEnable(GameFeature::Shop, false);
+  Profile::Feature::SetTutorialEnable(GameFeature::DailyShop, false);
+  Profile::Data().silverKey = 0;
+  Profile::Data().goldKey = 0;
+  Profile::Data().gems = 480;
+  Navigator::CheckLockStatus();
+  Navigator::OpenShop(ShopCategoryTarget::ChapterPack);
+  RunSeconds(2);
+  const Ref<Node> shop = GameManager::CurrentState()->GetNode();
+  const auto shown = [&](std::string_view crate, std::string_view button) {
+    return shop->FindDescendant(crate)->FindDescendant(button)->ActiveSelf();
+  };
+  EXPECT_TRUE(shown("armyCrate", "gemButton"));
+  EXPECT_FALSE(shown("armyCrate", "keyButton"));
+
+  Profile::Resources::EarnSilverKey(3, Place::purchase, "test");
+  Profile::Resources::EarnGoldKey(1, Place::purchase, "test");
+  EXPECT_TRUE(shown("armyCrate", "keyButton"));
+  EXPECT_FALSE(shown("armyCrate", "gemButton"));
+  EXPECT_FALSE(shown("armyCrate", "disabledGemButton"));
+  EXPECT_TRUE(shown("edfSupplies", "keyButton"));
+  EXPECT_FALSE(shown("edfSupplies", "disabledKeyButton"));
+  shop->FindDescendant("armyCrate")->FindDescendant("gemButton")->Get<Button>()->Click();
+  EXPECT_EQ(Profile::Gems().value, 480);
+  EXPECT_EQ(Profile::SilverKey().value, 3);
+
+  Profile::Resources::SpendSilverKey(3, Place::purchase, "test");
+  Profile::Resources::SpendGoldKey(1, Place::purchase, "test");
+  Profile::Resources::SpendGems(420, Place::purchase, "test");
+  EXPECT_TRUE(shown("armyCrate", "disabledGemButton"));
+  EXPECT_FALSE(shown("armyCrate", "gemButton"));
+  EXPECT_TRUE(shown("edfSupplies", "disabledKeyButton"));
 }
 
 // The store gives its price as a text, an amount and a currency; another amount is written the same way. Which mark

@@ -364,6 +364,25 @@ TEST_F(Purchases, ARestoreWhileAnAnswerIsPlacedEndsAndGrantsWhatWasPaidFor) {
   EXPECT_EQ(Calls("consume"), 3);
 }
 
+// An answer of owned purchases that was asked for before the purchase came knows nothing of it yet.
+TEST_F(Purchases, AnsweredBeforeAnEarlierQuestionOfOwnedPurchasesAreStillGranted) {
+  Start(R"({"purchase": "purchased", "answers": {"OnPurchasesResult": "delay"}, "delaySeconds": 5})");
+  for (int restores : {1, 2}) {
+    SCOPED_TRACE(restores);
+    grants = 0;
+    for (int i = 0; i < restores; ++i) {
+      BillingLogic::CheckPurchaseRestore(nullptr, false);
+      RunSeconds(1);
+    }
+    Buy("gem_pack_1");
+    RunSeconds(20);
+    EXPECT_EQ(grants, 1);
+    EXPECT_EQ(Json::Parse(FileText("store.json"))["owned"].Dump(), "[]");
+  }
+  EXPECT_EQ(Calls("consume"), 2);
+  EXPECT_EQ(LoggedWith("refused"), 0);
+}
+
 TEST_F(Purchases, AreGrantedOnlyForAnAnswerThatAPurchaseWaitsFor) {
   Start();
   Buy("gem_pack_1");

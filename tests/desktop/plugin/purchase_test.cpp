@@ -383,6 +383,21 @@ TEST_F(Purchases, AnsweredBeforeAnEarlierQuestionOfOwnedPurchasesAreStillGranted
   EXPECT_EQ(LoggedWith("refused"), 0);
 }
 
+// Nor does a failure to answer that earlier question say anything of the purchase.
+TEST_F(Purchases, AnsweredBeforeAnEarlierQuestionThatFailsAreStillGranted) {
+  Start(R"({"answers": {"OnPurchaseResult": "drop", "OnPurchasesResult": "drop"}})");
+  BillingLogic::CheckPurchaseRestore(nullptr, false);
+  RunFrames();
+  Buy("gem_pack_1");
+  Bridge::Send("Nimbra", "OnPurchaseResult", R"({"status": "purchased", "token": "0123456789ab"})");
+  RunFrames();
+  Bridge::Send("Nimbra", "OnPurchasesResult", R"({"success": "false", "result": []})");
+  RunFrames(2);
+  Own("gem_pack_1", "0123456789ab");
+  EXPECT_EQ(grants, 1);
+  EXPECT_EQ(Calls("consume"), 1);
+}
+
 TEST_F(Purchases, AreGrantedOnlyForAnAnswerThatAPurchaseWaitsFor) {
   Start();
   Buy("gem_pack_1");

@@ -86,19 +86,20 @@ void StoreStrategy::Place(bool success, const std::vector<Billing::History>& own
   bool askAgain = false;
   for (Unplaced& each : std::exchange(unplaced, {})) {
     const std::string& token = each.token;
+    const auto paid = std::ranges::find_if(owned, [&](const Billing::History& purchase) {
+      return purchase.token == token && purchase.status == PurchaseStatus::Purchased;
+    });
+    // An answer to a question asked before the token came, whatever it says, says nothing of it.
+    if (paid == owned.end() && each.earlier > 0) {
+      --each.earlier;
+      unplaced.push_back(std::move(each));
+      askAgain = true;
+      continue;
+    }
     if (!success) {
       // Nor can it be told whose answer this was; the player may try again, and is not charged twice.
       EndWait();
       Refuse(token, "the store does not say what it paid for");
-      continue;
-    }
-    const auto paid = std::ranges::find_if(owned, [&](const Billing::History& purchase) {
-      return purchase.token == token && purchase.status == PurchaseStatus::Purchased;
-    });
-    if (paid == owned.end() && each.earlier > 0) {
-      --each.earlier;  // this may be the answer to one of them
-      unplaced.push_back(std::move(each));
-      askAgain = true;
       continue;
     }
     if (paid == owned.end()) {

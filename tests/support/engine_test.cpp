@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "engine/core/random.h"
+#include "engine/render/graphics.h"
+#include "engine/render/sprite.h"
 #include "engine/runtime/application.h"
 #include "support/fake_phone.h"
 
@@ -48,6 +50,23 @@ void EngineTest::RunFrames(int count) {
 }
 
 void EngineTest::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
+
+void EngineTest::TakeRastersMadeAhead() {
+  Sprite::AwaitRastersMadeAhead();
+  Sprite::TakeRastersMadeAhead();
+}
+
+void EngineTest::DrawUntilRasterisedAhead() {
+  constexpr int kMostFrames = 600;
+  for (int frame = 0; Sprite::RasterisingAhead(); ++frame) {
+    if (frame == kMostFrames) {
+      throw std::runtime_error(fmt::format("{} frames on, the drawings still ask for rasters to be made ahead", frame));
+    }
+    TakeRastersMadeAhead();
+    RunFrames();
+    Graphics::DrawFrameDry();
+  }
+}
 
 void EngineTest::WriteAsset(const std::string& file, std::string_view content) {
   fs::create_directories((OwnAssets() / file).parent_path());

@@ -22,6 +22,12 @@ class EngineTest : public testing::Test {
   void RunFrames(int count = 1);  // of 1/60 s each
   void RunSeconds(double seconds);
 
+  // Waits for every raster being made ahead, however long that takes, and takes them in as a drawn frame would.
+  static void TakeRastersMadeAhead();
+  // Runs and draws (dry) frames, each once the rasters the one before left to be made ahead are in, until a frame
+  // leaves none; none when there are none now. Throws when the frames go on asking for more after 600 of them.
+  void DrawUntilRasterisedAhead();
+
   // Adds a file, such as "Enemies/blob.json", to the test's own resource folder.
   void WriteAsset(const std::string& file, std::string_view content);
   // Puts a folder of the checkout, such as "assets", under the test's own.

@@ -1,7 +1,5 @@
 #include <algorithm>
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "engine/assets/fields.h"
 #include "engine/assets/types.h"
@@ -77,14 +75,6 @@ class PrepareHiddenTest : public UiTest, public testing::WithParamInterface<std:
     DrawFrames(60);
     return Sprite::Rasters().madeWhenDrawn - before;
   }
-
-  static void AwaitRastersMadeAhead() {
-    for (int wait = 0; Sprite::RasterisingAhead() && wait < 10000; ++wait) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      Sprite::TakeRastersMadeAhead();
-    }
-    ASSERT_FALSE(Sprite::RasterisingAhead());
-  }
 };
 
 // A popup cloned under an inactive object and prepared there has every drawing that it shows in its first second made
@@ -98,7 +88,8 @@ TEST_P(PrepareHiddenTest, WhatAPopupMayShowIsMadeBeforeItOpens) {
   const Ref<LayoutRect> place = stand->Add<LayoutRect>();
   const Ref<Node> popup = Spawn(part.json, stand);
   if (prepared) Canvas::PrepareHidden(*place);
-  AwaitRastersMadeAhead();
+  EXPECT_EQ(Sprite::RasterisingAhead(), prepared);
+  TakeRastersMadeAhead();
   DrawFrames(3);  // as a battle goes on between preparing a popup and opening it
 
   const int made = OpenAndDraw(stand, popup, part);

@@ -1,8 +1,6 @@
 #include "game/battle/screen/world_ahead.h"
 
-#include <chrono>
 #include <set>
-#include <thread>
 
 #include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
@@ -25,12 +23,6 @@ class WorldAheadTest : public BattleTest {
       Graphics::DrawFrameDry();
     }
     return Sprite::Rasters().madeWhenDrawn - before;
-  }
-  void DrawUntilRasterisedAhead() {
-    for (int wait = 0; Sprite::RasterisingAhead() && wait < 2000; ++wait) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      DrawFrames(1);
-    }
   }
 
   // Spawns one enemy of each kind that the chapter's waves bring, around the player; answers how many kinds.

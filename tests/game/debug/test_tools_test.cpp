@@ -1,7 +1,5 @@
 #include <fmt/format.h>
 
-#include <chrono>
-#include <thread>
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
@@ -315,10 +313,8 @@ TEST_F(TestToolsTest, TheEnemyPanelIsBuiltWhileHiddenAnEntryAFrame) {
   const size_t built = entries();
   EXPECT_GT(built, samples + 30);
   drawFrame();  // which prepares its drawings
-  for (int wait = 0; Sprite::RasterisingAhead() && wait < 2000; ++wait) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    drawFrame();
-  }
+  ASSERT_TRUE(Sprite::RasterisingAhead());
+  DrawUntilRasterisedAhead();
   OpenEnemyPanel();
   EXPECT_LE(drawFrame(), 2) << "the pictures of the entries are made ahead";  // a glyph or two
   EXPECT_EQ(entries(), built);

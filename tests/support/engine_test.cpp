@@ -56,15 +56,27 @@ void EngineTest::TakeRastersMadeAhead() {
   Sprite::TakeRastersMadeAhead();
 }
 
+int EngineTest::DrawFrames(int count) {
+  const int before = Sprite::Rasters().madeWhenDrawn;
+  for (int frame = 0; frame < count; ++frame) {
+    RunFrames();
+    Graphics::DrawFrameDry();
+    TakeRastersMadeAhead();
+  }
+  return Sprite::Rasters().madeWhenDrawn - before;
+}
+
 void EngineTest::DrawUntilRasterisedAhead() {
   constexpr int kMostFrames = 600;
-  for (int frame = 0; Sprite::RasterisingAhead(); ++frame) {
+  TakeRastersMadeAhead();
+  for (int frame = 0;; ++frame) {
     if (frame == kMostFrames) {
       throw std::runtime_error(fmt::format("{} frames on, the drawings still ask for rasters to be made ahead", frame));
     }
-    TakeRastersMadeAhead();
     RunFrames();
     Graphics::DrawFrameDry();
+    if (!Sprite::RasterisingAhead()) return;
+    TakeRastersMadeAhead();
   }
 }
 

@@ -9,7 +9,6 @@
 #include "engine/canvas/input.h"
 #include "engine/canvas/shows_ahead.h"
 #include "engine/render/display.h"
-#include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
 #include "support/ui_test.h"
 
@@ -60,20 +59,11 @@ class PrepareHiddenTest : public UiTest, public testing::WithParamInterface<std:
       <rect width="64" height="48" fill="#888"/></svg>)");
   }
 
-  void DrawFrames(int count) {
-    for (int frame = 0; frame < count; ++frame) {
-      RunFrames();
-      Graphics::DrawFrameDry();
-    }
-  }
-
   // The rasters that the frames themselves made, in the first second the popup is open.
   int OpenAndDraw(const Ref<Node>& stand, const Ref<Node>& popup, const Part& part) {
-    const int before = Sprite::Rasters().madeWhenDrawn;
     stand->SetActive(true);
     part.open(popup);
-    DrawFrames(60);
-    return Sprite::Rasters().madeWhenDrawn - before;
+    return DrawFrames(60);
   }
 };
 

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
-#include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
 #include "game/battle/popups/popup_game_items_details.h"
 #include "game/battle/popups/popup_gold_chest.h"
@@ -25,17 +24,6 @@ struct Opening {
 class PreparedPopupTest : public BattlePopupTest, public testing::WithParamInterface<Opening> {
  protected:
   PreparedPopupTest() { StartCampaign(); }
-
-  // The rasters that the frames themselves made.
-  int DrawFrames(int count) {
-    int made = 0;
-    for (int frame = 0; frame < count; ++frame) {
-      RunFrames();
-      Graphics::DrawFrameDry();
-      made += Graphics::LastFrame().rasterised;
-    }
-    return made;
-  }
 };
 
 // The popups that open by themselves in a battle have their drawings made ahead once it is under way: with what their

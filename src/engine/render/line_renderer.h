@@ -15,8 +15,8 @@ class RibbonRenderer : public Renderer {
   Rect Bounds() const override;
 
   float Width() const { return width; }  // in world units, whatever the object's scale
-  const Shared<Sprite>& GetSprite() const { return sprite; }  // none for a plain band
   void SetWidth(float value);
+  const Shared<Sprite>& GetSprite() const { return sprite; }  // none for a plain band
 
   Gradient gradient;
 

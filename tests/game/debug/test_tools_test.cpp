@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/toggle.h"

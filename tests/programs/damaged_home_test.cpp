@@ -14,10 +14,9 @@ using testing::HasSubstr;
 
 // Where the content that was in a file's place must be once the game has run on it.
 enum class Kept {
-  Aside,           // moved to "<file>.damaged" (or ".newer"), and the game began afresh in its place
-  InPlace,         // left where it was, untouched for the whole run
-  InPlaceOrAside,  // either: a file that the game writes only when it must does not change in a short run
-  Read,            // read as it stands: every value in it is still there after the game wrote it again
+  Aside,    // moved to "<file>.damaged" (or ".newer"), and the game began afresh in its place
+  InPlace,  // left where it was, untouched for the whole run
+  Read,     // read as it stands: every value in it is still there after the game wrote it again
 };
 
 struct Case {
@@ -31,8 +30,11 @@ struct Case {
 
 class DamagedHome : public ProgramTest {
  protected:
-  Json Run(const std::string& script, const std::string& clock = "2026-03-10T09:00:00") {
-    const Result result = Execute({"varrow-drive", "-", "--home", "home", "--clock", clock}, script + "state\n");
+  Json Run(const std::string& script, const std::string& clock = "2026-03-10T09:00:00",
+           const std::vector<std::string>& more = {}) {
+    std::vector<std::string> arguments = {"varrow-drive", "-", "--home", "home", "--clock", clock};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    const Result result = Execute(arguments, script + "state\n");
     EXPECT_EQ(result.status, 0) << result.log.substr(result.log.size() > 3000 ? result.log.size() - 3000 : 0);
     return result.status == 0 ? Json::Parse(result.output) : Json();
   }
@@ -87,10 +89,28 @@ TEST_F(DamagedHome, EveryStoredFileDamagedInEveryWayHasItsOutcome) {
       {"settings.json", "folder", InPlace, "", "", true},
       {"settings.json", "link", InPlace, "", "", true},
   };
+  // The stand-in keeps a file aside as it writes it next, so each of its runs does what writes that file.
+  struct Writer {
+    std::vector<std::string> arguments;
+    std::string script;
+  };
+  const std::map<std::string, Writer> writers = {
+      {"plugin/store.json",
+       {OnFixture({}, "PluginSampleStore"),
+        "wait 1\ntap billing_feature\ntap initialize\nwait 1\ntap get_sku_details\nwait 1\ntap purchase\nwait 1\n"
+        "tap \"Buy\"\nwait 1\nexpect /buttons contains {\"path\": "
+        "\"ui/sample/right/list/viewport/content/consumeoracknowledge\"}\n"}},
+      {"plugin/cloud.json",
+       {{"--scene", "PluginSample"},
+        "wait 1\ntap game_services_feature\ntap initialize\nwait 1\ntap save\nwait 1\n"
+        "expect /labels contains \"[Test] [GameService] save result:True\"\n"}},
+      {"plugin/consent.json",
+       {{"--scene", "PluginSample"}, "wait 1\ntap google_ump_feature\ntap request_consent\nwait 1\n"}},
+  };
   std::vector<Case> all = cases;
-  for (const char* file : {"plugin/store.json", "plugin/cloud.json", "plugin/consent.json"}) {
+  for (const auto& [file, writer] : writers) {
     for (const char* damage : {"cut", "zeros", "unknown", "huge", "folder", "link"}) {
-      all.push_back({file, damage, InPlaceOrAside, "damaged", "", true});
+      all.push_back({file, damage, Aside, "damaged", "", true});
     }
   }
 
@@ -163,8 +183,11 @@ TEST_F(DamagedHome, EveryStoredFileDamagedInEveryWayHasItsOutcome) {
     spoil.at(test.damage)(file);
     const std::string content = Content(file);
 
-    const Json after = Run(
-        "allow \"damaged\"\nallow \"Can't\"\nallow \"newer version\"\nallow \"Timer\"\nallow \"settings\"\nwait 4\n");
+    const auto writer = writers.find(test.file);
+    const Json after =
+        Run("allow \"damaged\"\nallow \"Can't\"\nallow \"newer version\"\nallow \"Timer\"\nallow \"settings\"\n" +
+                (writer == writers.end() ? "wait 4\n" : writer->second.script),
+            "2026-03-10T09:00:00", writer == writers.end() ? std::vector<std::string>{} : writer->second.arguments);
     if (after.IsNull()) continue;
     const std::string shown = after["labels"].IsArray() && !after["labels"].Items().empty()
                                   ? after["labels"].Items()[0]["text"].AsText()
@@ -182,12 +205,12 @@ TEST_F(DamagedHome, EveryStoredFileDamagedInEveryWayHasItsOutcome) {
     switch (test.kept) {
       case Aside:
         EXPECT_EQ(Content(aside), content);
+        if (writer != writers.end()) {
+          EXPECT_TRUE(Json::TryParse(Content(file))) << "written anew";
+        }
         break;
       case InPlace:
         EXPECT_EQ(Content(file), content);
-        break;
-      case InPlaceOrAside:
-        EXPECT_TRUE(Content(file) == content || Content(file.string() + ".damaged") == content);
         break;
       case Read: {
         const Json written = Json::Parse(Content(file));

@@ -1,7 +1,6 @@
 #include "engine/platform/settings.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <map>
@@ -9,8 +8,7 @@
 
 #include "engine/assets/json.h"
 #include "engine/core/log.h"
-#include "engine/core/time.h"
-#include "engine/platform/files.h"
+#include "engine/platform/file_keeping.h"
 
 namespace Settings {
 namespace {
@@ -18,15 +16,11 @@ namespace {
 using Value = std::variant<int, float, std::string>;
 
 constexpr double kBeyondFloats = 3.4028236e38;  // the largest float is written as a slightly larger decimal
-constexpr double kRetrySeconds = 1;
 
 struct Store {
   std::map<std::string, Value, std::less<>> values;
   std::string path;  // empty while there is nowhere to save
   bool changed = false;
-  int saveError = 0;     // of the last write that has ended
-  bool writing = false;  // one is under way
-  double retryAt = 0;    // real seconds
 };
 
 Store& TheStore() {
@@ -58,18 +52,6 @@ std::optional<Value> ValueOf(const Json& json) {
   return std::nullopt;
 }
 
-bool KeepAside(const std::string& path) {
-  const std::string aside = Files::FreeName(path, "damaged");
-  const Files::Outcome moved = Files::Rename(path, aside);
-  if (!moved) {
-    Log::Error("The settings in {} are damaged and can't be kept aside, so changes to them will not be kept: {}", path,
-               moved.error);
-    return false;
-  }
-  Log::Error("The settings in {} are damaged; using the defaults, and keeping the file as {}", path, aside);
-  return true;
-}
-
 // For a file that holds values the store cannot: the next save would lose them, so they are kept beside it first.
 bool KeepCopy(const std::string& path, const ByteArray& bytes) {
   const std::string copy = Files::FreeName(path, "damaged");
@@ -86,12 +68,13 @@ bool KeepCopy(const std::string& path, const ByteArray& bytes) {
   return true;
 }
 
-// Whether the file may be written over.
+// Whether it may be written over.
 bool Adopt(const std::string& path, const ByteArray& bytes) {
   const std::optional<Json> json = Json::TryParse(BytesToText(bytes));
   if (!json || !json->IsObject()) {
+    Log::Error("The settings in {} are damaged; using the defaults", path);
     TheStore().changed = true;  // replaces the file, so that the next run starts clean
-    return KeepAside(path);
+    return FileKeeping::KeepAside(path).has_value();
   }
   bool dropped = false;
   for (const auto& [key, member] : json->Members()) {
@@ -108,13 +91,12 @@ bool Adopt(const std::string& path, const ByteArray& bytes) {
 }  // namespace
 
 void Open(std::string path) {
-  TheStore() = {};
-  const Files::Contents file = Files::Read(path);
+  TheStore() = {.path = path};
+  const Files::Contents file = FileKeeping::Read(path);
   if (file.status == Files::ReadStatus::Unreadable) {
     return Log::Error("Can't read the settings, so changes to them will not be kept: {}", file.error);
   }
-  if (file && !Adopt(path, file.bytes)) return;
-  TheStore().path = std::move(path);
+  if (file && !Adopt(path, file.bytes)) FileKeeping::LeaveAlone(path);
 }
 
 int GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
@@ -141,34 +123,22 @@ void DeleteAll() {
 }
 
 void Save() {
-  if (TheStore().saveError != 0) TheStore().changed = true;
+  if (SaveError() != 0) TheStore().changed = true;
   SaveChanges();
 }
 
 void SaveChanges() {
   Store& store = TheStore();
-  if (store.saveError != 0 && !store.writing && Time::Real() >= store.retryAt) store.changed = true;
+  if (FileKeeping::RetryDue(store.path)) store.changed = true;
   if (!std::exchange(store.changed, false) || store.path.empty()) return;
   Json::Object members;
   for (const auto& [key, value] : store.values) {
     members.emplace_back(key, std::visit([](const auto& held) { return Json(held); }, value));
   }
-  store.writing = true;
-  Files::WriteInBackground(store.path, TextToBytes(Json(std::move(members)).Dump(2) + "\n"),
-                           [](const Files::Outcome& outcome) {
-                             Store& store = TheStore();
-                             const int before = std::exchange(store.saveError, outcome ? 0 : outcome.code);
-                             store.writing = false;
-                             if (outcome) {
-                               if (before != 0) Log::Info("The settings are saved again");
-                               return;
-                             }
-                             if (store.saveError == 0) store.saveError = EIO;  // failed, for a reason unknown
-                             store.retryAt = Time::Real() + kRetrySeconds;
-                             if (before == 0) Log::Error("Can't save the settings: {}", outcome.error);
-                           });
+  static const FileKeeping::Lines kLines{"Can't save the settings", "The settings are saved again"};
+  FileKeeping::Write(store.path, TextToBytes(Json(std::move(members)).Dump(2) + "\n"), kLines);
 }
 
-int SaveError() { return TheStore().saveError; }
+int SaveError() { return FileKeeping::Failure(TheStore().path); }
 
 }  // namespace Settings

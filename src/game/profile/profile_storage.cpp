@@ -37,8 +37,7 @@ void Write(ByteArray bytes) {
   const bool retrying = SaveTrouble::IsFailing(kFileName);
   if (!retrying) Log::Info("[Profile] Saving player profile...");
   SecurePrefs::SaveData(kFileName, bytes, [](bool saved) {
-    if (saved) return Log::Info("[Profile] Saved player profile");
-    TheStorage().image.clear();  // so the autosave tries again
+    if (saved) Log::Info("[Profile] Saved player profile");
   });
   if (TheStorage().serializer) {
     TheStorage().serializer->Save(Base64::Encode(bytes), [](bool saved) {
@@ -75,9 +74,7 @@ void LeaveFileAlone() {
 void BeginAnew(std::string_view word, std::string_view notice) {
   Data() = {};  // a handler of the version update may have written to it
   Timer::RemoveAll();
-  const std::optional<std::string> keptAs = SecurePrefs::SetAsideDamaged(kFileName, word);
-  if (!keptAs) return LeaveFileAlone();
-  Log::Warning("[Profile] The saved profile is kept as {}", *keptAs);
+  if (!SecurePrefs::SetAsideDamaged(kFileName, word)) return LeaveFileAlone();
   Timer::Save();
   TheStorage().notice = notice;
 }
@@ -130,6 +127,10 @@ class Autosave final : public Component {
 
  private:
   void OnStart() override { Run(Watch()); }
+  // A write that failed is tried again, once a second.
+  void OnUpdate() override {
+    if (SecurePrefs::RetryDue(kFileName)) Save();
+  }
   void OnApplicationQuit() override { Save(); }
   void OnApplicationPause(bool paused) override {
     if (paused) Save();
@@ -216,7 +217,7 @@ bool SaveAndWait() {
   Save();
   Files::Flush();
   const Storage& storage = TheStorage();
-  return storage.complete && !storage.sealed && !storage.image.empty();
+  return storage.complete && !storage.sealed && !storage.image.empty() && !SaveTrouble::IsFailing(kFileName);
 }
 
 bool LeavesFileAlone() { return TheStorage().sealed; }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/scene/scene.h"
-#include "game/framework/storage/save_trouble.h"
 #include "game/framework/storage/secure_prefs.h"
 
 namespace Quorvel {
@@ -30,6 +29,7 @@ struct State {
   std::vector<TimeData> data;
   TimeSpan deltaTime;
   Ref<Timer> instance;
+  std::string file;  // of the stored list, once the instance is made
   bool saving = true;
   bool lost = false;
   bool readBack = false;  // whether the last Load found a stored list
@@ -115,16 +115,15 @@ bool Timer::Lost() { return TheState().lost; }
 
 void Timer::OnCreate() {
   TheState().instance = this;
-  const std::string file = SecurePrefs::ObjectFile(kStorageKey);
+  TheState().file = SecurePrefs::ObjectFile(kStorageKey);
+  const std::string& file = TheState().file;
   try {
     Load();
   } catch (const std::exception& error) {
     Log::Error("[Timer] The stored timers are damaged: {}", error.what());
     TheState().lost = true;
     // Kept for whoever can mend it; and if it cannot be moved, it is not written over either.
-    const std::optional<std::string> keptAs = SecurePrefs::SetAsideDamaged(file);
-    if (keptAs) return Log::Warning("[Timer] The damaged timers are kept as {}", *keptAs);
-    StopSaving();
+    SecurePrefs::SetAsideDamaged(file);
     return;
   }
   // The game never writes an empty file, but a crash may leave one in its place: its countdowns are lost as well.
@@ -132,14 +131,8 @@ void Timer::OnCreate() {
   if (emptied || SecurePrefs::IsUnreadable(file)) TheState().lost = true;
 }
 
-void Timer::OnStart() {
-  Run([]() -> Routine {
-    const std::string file = SecurePrefs::ObjectFile(kStorageKey);
-    while (true) {
-      co_await RealSeconds(1);
-      if (SaveTrouble::IsFailing(file)) Save();
-    }
-  }());
+void Timer::OnUpdate() {
+  if (SecurePrefs::RetryDue(TheState().file)) Save();
 }
 
 void Timer::OnApplicationPause(bool /*paused*/) { Save(); }

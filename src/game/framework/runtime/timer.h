@@ -40,7 +40,7 @@ class Timer final : public Component {
 
  private:
   void OnCreate() override;
-  void OnStart() override;
+  void OnUpdate() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 };

@@ -1,30 +1,17 @@
 #include "game/framework/storage/secure_prefs.h"
 
 #include <algorithm>
-#include <set>
 #include <stdexcept>
 
 #include "engine/platform/encoding.h"
+#include "engine/platform/file_keeping.h"
 #include "engine/platform/settings.h"
 #include "game/framework/storage/core.h"
-#include "game/framework/storage/save_trouble.h"
 
 namespace Quorvel::SecurePrefs {
 namespace {
 
 std::string FullPath(std::string_view path) { return fmt::format("{}/{}", Files::DataFolder(), path); }
-
-// The full paths of the files that exist but could not be read. What they hold may be the player's only copy.
-std::set<std::string>& Unreadable() {
-  static std::set<std::string> paths;
-  return paths;
-}
-
-// Of those, the ones that a save has left alone already, which is logged once.
-std::set<std::string>& Refused() {
-  static std::set<std::string> paths;
-  return paths;
-}
 
 }  // namespace
 
@@ -53,59 +40,26 @@ std::string GetString(std::string_view key, std::string_view fallback) {
 }
 
 void SaveData(std::string_view path, ByteArray bytes, std::function<void(bool saved)> done) {
-  const std::string file = FullPath(path);
-  if (Unreadable().contains(file)) {
-    // No failure to save: the player heard at the start that it was lost, and the banner would tell them that nothing
-    // is saved while the rest of their progress is.
-    if (Refused().insert(file).second) {
-      Log::Warning("Nothing is saved in this run to {}, as it could not be read and is kept as it is", file);
-    }
-    if (done) done(false);
-    return;
-  }
-  // A file that keeps failing is logged once, and once more when it is saved again.
-  const auto report = [name = std::string(path), done = std::move(done)](const Files::Outcome& outcome) {
-    const bool wasFailing = SaveTrouble::IsFailing(name);
-    if (outcome) {
-      SaveTrouble::Saved(name);
-      if (wasFailing) Log::Info("Saved the file again: {}", name);
-    } else {
-      SaveTrouble::Failed(name, outcome.code);
-      if (!wasFailing) Log::Error("Can't save the file: {}", outcome.error);
-    }
-    if (done) done(static_cast<bool>(outcome));
-  };
-
-  const Files::Outcome folder = Files::CreateFolder(file.substr(0, file.rfind('/')));
-  if (!folder) return report({"Can't create the folder: " + folder.error, folder.code});
-  Files::WriteInBackground(file, std::move(bytes), report);
+  FileKeeping::Write(FullPath(path), std::move(bytes),
+                     {"Can't save the file", fmt::format("Saved the file again: {}", path)},
+                     [done = std::move(done)](const Files::Outcome& outcome) {
+                       if (done) done(static_cast<bool>(outcome));
+                     });
 }
 
+bool RetryDue(std::string_view path) { return FileKeeping::RetryDue(FullPath(path)); }
+
 Files::Contents LoadData(std::string_view path) {
-  const std::string file = FullPath(path);
-  Files::Contents contents = Files::Read(file);
-  Unreadable().erase(file);
-  Refused().erase(file);
-  if (contents.status == Files::ReadStatus::Unreadable) {
-    Unreadable().insert(file);
-    Log::Error("Can't read file: {}", contents.error);
-  }
+  Files::Contents contents = FileKeeping::Read(FullPath(path));
+  if (contents.status == Files::ReadStatus::Unreadable) Log::Error("Can't read file: {}", contents.error);
   return contents;
 }
 
 std::optional<std::string> SetAsideDamaged(std::string_view path, std::string_view word) {
-  const std::string file = FullPath(path);
-  const std::string aside = Files::FreeName(file, word);
-  const Files::Outcome moved = Files::Rename(file, aside);
-  if (!moved) {
-    Log::Error("Can't rename the file: {}", moved.error);
-    return std::nullopt;
-  }
-  Unreadable().erase(file);
-  return aside;
+  return FileKeeping::KeepAside(FullPath(path), word);
 }
 
-bool IsUnreadable(std::string_view path) { return Unreadable().contains(FullPath(path)); }
+bool IsUnreadable(std::string_view path) { return FileKeeping::IsLeftAlone(FullPath(path)); }
 
 std::string ObjectFile(std::string_view key) { return EncryptName(key) + ".quorvel"; }
 
@@ -127,14 +81,14 @@ void Delete(std::string_view key) {
   if (!Files::Exists(file)) return Settings::Delete(EncryptName(key));
   const Files::Outcome removed = Files::Remove(file);
   if (!removed) return Log::Error("Can't delete the file: {}", removed.error);
-  Unreadable().erase(file);
+  FileKeeping::Forget(file);
 }
 
 void ClearData() {
   Files::ClearFolder(Files::DataFolder());
   Files::ClearFolder(Files::CacheFolder());
-  Unreadable().clear();
-  Refused().clear();
+  FileKeeping::ForgetAllIn(Files::DataFolder());
+  FileKeeping::ForgetAllIn(Files::CacheFolder());
 }
 
 }  // namespace Quorvel::SecurePrefs

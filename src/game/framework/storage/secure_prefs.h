@@ -27,17 +27,20 @@ std::string GetString(std::string_view key, std::string_view fallback = {});
 // Raw files. A path is relative to the persistent-data folder.
 
 // Replaces the file, atomically and in the background; a failure leaves the old one. `done` hears which it was on a
-// later frame, or before the game pauses or quits. Every outcome reaches SaveTrouble; a file that keeps failing is
-// logged as it begins to fail and as it is saved again. A file that LoadData last found unreadable is never replaced:
-// that save fails at once, which is no trouble to report, since the read told it already; one whose folder cannot be
-// made fails at once too.
+// later frame, or before the game pauses or quits. As with every file that FileKeeping writes, one that keeps failing
+// is logged as it begins to fail and as it is saved again, and SaveTrouble hears of it; one that LoadData last found
+// unreadable, or that could not be kept aside, is never replaced: that save fails at once, which is no trouble to
+// report, since the read told it already. One whose folder cannot be made fails at once too.
 void SaveData(std::string_view path, ByteArray bytes, std::function<void(bool saved)> done = {});
+// Whether the file's saves are failing and the next try is due: once a second of real time.
+bool RetryDue(std::string_view path);
 // Its `status` tells a missing file from an unreadable one, which is also logged.
 Files::Contents LoadData(std::string_view path);
-// Renames a file to the first free name of "<path>.damaged", "<path>.damaged2", ... (or another word in the place of
-// "damaged") and answers that name's full path. None, with an error in the log, when it stays where it is.
+// Keeps a damaged file aside (FileKeeping::KeepAside) as the first free name of "<path>.damaged", "<path>.damaged2",
+// ... (or another word in the place of "damaged") and answers that name's full path. None, with an error in the log,
+// when it stays where it is, which it then does for the rest of the run.
 std::optional<std::string> SetAsideDamaged(std::string_view path, std::string_view word = "damaged");
-// Whether LoadData last found the file there but unreadable.
+// Whether LoadData last found the file there but unreadable, or it could not be kept aside.
 bool IsUnreadable(std::string_view path);
 
 // Stored objects: enciphered JSON, one file for each key.

@@ -193,6 +193,13 @@ TEST(StorePriceTest, AnotherAmountIsWrittenAsTheStoreWritesItsPrice) {
            Case{"¥5,880", 0, "JPY", 35280, "¥35,280"},
            Case{"€1.5", 0, "EUR", 9, "€9.0"},
            Case{"Free", 1, "USD", 1, std::nullopt},
+           // A mark found twice, or a blank, parts thousands, whatever the currency's decimals.
+           Case{"BHD 1,234,567", 0, "BHD", 6, "BHD 6"},
+           Case{"KWD 1 250", 0, "KWD", 7500, "KWD 7 500"},
+           Case{"1.234.567 ₫", 1234567, "VND", 7407402, "7.407.402 ₫"},
+           // A number that runs on past a mark this reader does not know is not taken in part.
+           Case{"0٫990 د.ك", 0.99, "KWD", 5.94, std::nullopt},
+           Case{"1٬250٫000 KWD", 1250, "KWD", 7500, std::nullopt},
        }) {
     EXPECT_EQ(InStoreFormat(c.formatted, c.price, c.currency, c.amount), c.written) << c.formatted << " " << c.price;
   }

@@ -68,7 +68,11 @@ std::optional<Number> FindNumber(std::string_view text) {
 // read by the currency, whose decimal mark has at most as many digits after it as the currency has decimals, and a
 // mark of thousands always three.
 int DecimalsOf(const Number& number, double price, int currencyDecimals) {
-  const int tail = number.marks.empty() ? 0 : static_cast<int>(number.afterLastMark);
+  // A blank parts thousands only, and so does a mark that parts them before the last too ("1,234,567").
+  const std::vector<std::string>& marks = number.marks;
+  const bool lastMayBeDecimal =
+      !marks.empty() && BlankAt(marks.back(), 0) == 0 && std::ranges::count(marks, marks.back()) == 1;
+  const int tail = lastMayBeDecimal ? static_cast<int>(number.afterLastMark) : 0;
   if (std::isfinite(price) && price > 0) {
     for (const int decimals : {tail, 0}) {
       if (std::abs(number.Value(decimals) - price) < 0.5 / std::pow(10.0, decimals)) return decimals;
@@ -92,6 +96,8 @@ std::optional<std::string> InStoreFormat(std::string_view formatted, double pric
                                          double amount) {
   const std::optional<Number> number = FindNumber(formatted);
   if (!number || !std::isfinite(amount) || amount < 0) return std::nullopt;
+  // Digits after the number are a part of it not read, such as decimals behind a mark of another script ("0٫990").
+  if (formatted.find_first_of("0123456789", number->end) != std::string_view::npos) return std::nullopt;
 
   const int decimals = DecimalsOf(*number, price, CurrencyDecimals(currency));
   const std::vector<std::string>& marks = number->marks;

@@ -176,7 +176,12 @@ TEST_F(InventoryTest, ASlotHoldsOneVeryItem) {
   EXPECT_FALSE(inventory.EquippedWeapon());
   EXPECT_THAT(inventory.GetUnEquippedItems(), ElementsAre(twin));
 
+  // The test inventory's design cards come at once: the buttons that price in them hear of it.
+  int changes = 0;
+  const Subscription heard = Profile::Resources::OnChanged.Subscribe([&] { ++changes; });
   inventory.ApplyTestInventory();
+  Profile::Resources::OnChanged.Unsubscribe(heard);
+  EXPECT_EQ(changes, 1);
   EXPECT_THAT(inventory.GetEquippedItems(), ElementsAre());
   EXPECT_EQ(inventory.GetDesigns(ItemTypeEnum::Belt).value, 20);
   EXPECT_EQ(inventory.GetAggregatedCommonMaterials().at(0).second, 4);

@@ -147,6 +147,7 @@ void InventoryProfileModel::ApplyTestInventory() {
   for (const Material& material : Factory::Items().GetAllCommonMaterials()) {
     if (material) commonMaterials.insert(commonMaterials.end(), kMaterials, material);
   }
+  Profile::Resources::OnChanged.RaiseGuarded();
 }
 
 }  // namespace Varrow

@@ -8,6 +8,7 @@
 #include "engine/canvas/reach.h"
 #include "engine/core/time.h"
 #include "engine/render/display.h"
+#include "game/framework/states/game_manager.h"
 #include "game/framework/states/ui_show_hide.h"
 #include "game/ui/rewards/ui_reward_presenter.h"
 
@@ -15,6 +16,7 @@ namespace Varrow {
 namespace {
 
 constexpr double kInterval = 0.25;  // real seconds between looks
+constexpr double kSettling = 1;     // real seconds after a screen or popup opens or closes, looking every frame
 constexpr float kStep = 6;          // screen pixels between the places tried
 constexpr float kGap = 12;          // layout units kept free around what it must not hide
 
@@ -31,6 +33,14 @@ int Hidden(const Rect& box, const std::vector<Reach::Box>& shown) {
 
 Rect Moved(Rect box, float up) { return {box.min + Vec2(0, up), box.max + Vec2(0, up)}; }
 
+// The screen and the popups open now, top first.
+std::vector<const void*> OpenStates() {
+  std::vector<const void*> open;
+  for (const Ref<Quorvel::GameState>& popup : Quorvel::GameManager::Popups()) open.push_back(popup.Get());
+  open.push_back(Quorvel::GameManager::CurrentState().Get());
+  return open;
+}
+
 }  // namespace
 
 ClearSpot::ClearSpot(Ref<LayoutRect> mover, Ref<Quorvel::UiShowHide> part)
@@ -40,7 +50,12 @@ ClearSpot::ClearSpot(Ref<LayoutRect> mover, Ref<Quorvel::UiShowHide> part)
 
 void ClearSpot::Update(bool now) {
   if (!mover || !part) return;
-  if (!now && checkedAt >= 0 && Time::Real() - checkedAt < kInterval) return;
+  // What comes in over the screen, or is left when a popup goes, moves under the part as it animates: from then on it
+  // looks every frame until that has settled, so that it never stands over what comes in.
+  std::vector<const void*> open = OpenStates();
+  if (open != openStates) openStates = std::move(open), changedAt = Time::Real();
+  const bool settling = changedAt >= 0 && Time::Real() - changedAt < kSettling;
+  if (!now && !settling && checkedAt >= 0 && Time::Real() - checkedAt < kInterval) return;
   checkedAt = Time::Real();
   mover->LayOutNow();
 

@@ -88,17 +88,46 @@ TEST_P(StorageNoticeTest, TheBannerHidesNoControlAndNoWordsAndTapsReachWhatIsBen
   ASSERT_FALSE(Reach::Buttons().empty());
 }
 
+// The banner stands on the main menu when the popup is opened over it: it must not stay over the popup's words or
+// controls while the popup comes in, in any frame, and not only once it has settled.
+using StorageNoticeOpeningTest = StorageNoticeTest;
+
+TEST_P(StorageNoticeOpeningTest, TheBannerMovesClearOfAPopupInTheFramesItOpens) {
+  Files::SetWriteGate(
+      [](Files::WriteStep step, const std::string&) { return step == Files::WriteStep::Fill ? ENOSPC : 0; });
+  Application::SetPaused(true);
+  Application::SetPaused(false);
+  RunSeconds(2);
+  TakeErrors();
+  ASSERT_EQ(Quorvel::SaveTrouble::Current(), Quorvel::SaveTrouble::Cause::NoSpace);
+  ASSERT_THAT(Hidden(Banner()), testing::IsEmpty());
+
+  Tap(GetParam().button);
+  std::vector<std::string> faults;
+  for (int frame = 1; frame <= 90; ++frame) {
+    RunFrames(1);
+    for (const std::string& what : Hidden(Banner())) faults.push_back(fmt::format("frame {}: {}", frame, what));
+  }
+  EXPECT_EQ(Top(), GetParam().popup);
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+std::string PlaceName(const testing::TestParamInfo<Place>& info) {
+  return fmt::format("{}x{}_{}", info.param.width, info.param.height,
+                     info.param.popup ? info.param.popup : "State_Main");
+}
+
+const auto kPopups = testing::Values(Place{600, 800, "missionCenterButton", "Popup_MissionCenter"},
+                                     Place{540, 960, "missionCenterButton", "Popup_MissionCenter"},
+                                     Place{450, 1050, "chapterChestButton", "Popup_ChapterChest"},
+                                     Place{540, 960, "chapterChestButton", "Popup_ChapterChest"});
+
 INSTANTIATE_TEST_SUITE_P(AtEverySize, StorageNoticeTest,
                          testing::Values(Place{540, 960, nullptr, nullptr}, Place{450, 1050, nullptr, nullptr},
-                                         Place{600, 800, nullptr, nullptr},
-                                         Place{600, 800, "missionCenterButton", "Popup_MissionCenter"},
-                                         Place{540, 960, "missionCenterButton", "Popup_MissionCenter"},
-                                         Place{450, 1050, "chapterChestButton", "Popup_ChapterChest"},
-                                         Place{540, 960, "chapterChestButton", "Popup_ChapterChest"}),
-                         [](const testing::TestParamInfo<Place>& info) {
-                           return fmt::format("{}x{}_{}", info.param.width, info.param.height,
-                                              info.param.popup ? info.param.popup : "State_Main");
-                         });
+                                         Place{600, 800, nullptr, nullptr}),
+                         PlaceName);
+INSTANTIATE_TEST_SUITE_P(Popups, StorageNoticeTest, kPopups, PlaceName);
+INSTANTIATE_TEST_SUITE_P(AtEverySize, StorageNoticeOpeningTest, kPopups, PlaceName);
 
 }  // namespace
 }  // namespace Varrow

@@ -7,6 +7,7 @@
 
 #include "driver/bot/steering.h"
 #include "engine/canvas/input.h"
+#include "engine/physics/step_recording.h"
 #include "engine/render/graphics.h"
 #include "engine/runtime/application.h"
 #include "game/battle/arena/playground.h"
@@ -24,7 +25,6 @@
 #include "game/data/supplies/supply_upgrade_base.h"
 #include "game/framework/states/game_manager.h"
 #include "game/profile/profile.h"
-#include "step_recording.h"
 
 using namespace Varrow;
 

@@ -11,7 +11,9 @@
 #include "desktop/home.h"
 #include "desktop/launch.h"
 #include "driver/temporary_home.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/shape.h"
+#include "engine/physics/step_recording.h"
 #include "engine/platform/files.h"
 #include "engine/render/display.h"
 #include "engine/render/graphics.h"
@@ -24,7 +26,6 @@
 #include "game/battle/systems/damage_notify_system.h"
 #include "late_battles.h"
 #include "meter.h"
-#include "step_recording.h"
 #include "support/allocations.h"
 #include "weapon_damage.h"
 
@@ -95,11 +96,29 @@ int WarmUp(CrowdBattle& battle) {
   return kMostWarmSeconds;
 }
 
-bool IsPlayer(const b2Body& body) {
-  // Box2D gives its user data only to those who may change it, which the engine makes the fixture's shape.
-  b2Fixture* fixture = const_cast<b2Body&>(body).GetFixtureList();
-  const auto* shape = fixture ? reinterpret_cast<const Shape*>(fixture->GetUserData().pointer) : nullptr;
-  return shape && shape->GetNode()->IsWithin(*GameInfo::Player().presenter->GetNode());
+bool IsPlayer(const Shape& shape) { return shape.GetNode()->IsWithin(*GameInfo::Player().presenter->GetNode()); }
+
+// What the physics library's own work on the second just taken costs, stepped again alone.
+struct Bare {
+  Meter::Reading reading;  // of all the steps but the first, in which every contact is found afresh
+  int steps = 0;           // counted
+  double contactsPerStep = 0;
+  float medianDistance = 0;
+};
+
+Bare StepBare(const StepRecording& recording) {
+  StepRecording::Replay replay = recording.StepAgain();
+  Bare bare;
+  if (!replay.Step()) return bare;
+  Meter meter;
+  meter.Begin();
+  while (replay.Step()) {
+  }
+  bare.reading = meter.End("bare");
+  bare.steps = replay.Stepped() - 1;
+  bare.contactsPerStep = replay.ContactsPerStep();
+  bare.medianDistance = replay.MedianDistance();
+  return bare;
 }
 
 Crowd MeasureCrowd(CrowdBattle& battle, int enemies, int seconds) {
@@ -109,7 +128,11 @@ Crowd MeasureCrowd(CrowdBattle& battle, int enemies, int seconds) {
   StepRecording recording(IsPlayer, [] { return Vec2(PlayerPosition()); });
   const std::string name = std::to_string(enemies);
   for (int second = 0; second < seconds; ++second) {
-    recording.Start();
+    recording.Clear();
+    Physics::WatchSteps([&recording] {
+      const Meter::Leave leave;  // the recording is the bench's work, not the game's
+      recording.Take();
+    });
     Meter meter;
     meter.Begin();
     for (int i = 0; i < 60; ++i) {
@@ -125,8 +148,8 @@ Crowd MeasureCrowd(CrowdBattle& battle, int enemies, int seconds) {
       crowd.most.renderers = std::max(crowd.most.renderers, Graphics::LastFrame().renderers);
     }
     const Meter::Reading game = meter.End("game " + name);
-    recording.Stop();
-    const StepRecording::Bare bare = recording.StepBare();
+    Physics::WatchSteps({});
+    const Bare bare = StepBare(recording);
 
     crowd.game.ms += game.ms;
     crowd.game.instructions += game.instructions;

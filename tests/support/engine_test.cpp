@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "engine/core/random.h"
+#include "engine/render/graphics.h"
+#include "engine/render/sprite.h"
 #include "engine/runtime/application.h"
 #include "support/fake_phone.h"
 
@@ -48,6 +50,35 @@ void EngineTest::RunFrames(int count) {
 }
 
 void EngineTest::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
+
+void EngineTest::TakeRastersMadeAhead() {
+  Sprite::AwaitRastersMadeAhead();
+  Sprite::TakeRastersMadeAhead();
+}
+
+int EngineTest::DrawFrames(int count) {
+  const int before = Sprite::Rasters().madeWhenDrawn;
+  for (int frame = 0; frame < count; ++frame) {
+    RunFrames();
+    Graphics::DrawFrameDry();
+    TakeRastersMadeAhead();
+  }
+  return Sprite::Rasters().madeWhenDrawn - before;
+}
+
+void EngineTest::DrawUntilRasterisedAhead() {
+  constexpr int kMostFrames = 600;
+  TakeRastersMadeAhead();
+  for (int frame = 0;; ++frame) {
+    if (frame == kMostFrames) {
+      throw std::runtime_error(fmt::format("{} frames on, the drawings still ask for rasters to be made ahead", frame));
+    }
+    RunFrames();
+    Graphics::DrawFrameDry();
+    if (!Sprite::RasterisingAhead()) return;
+    TakeRastersMadeAhead();
+  }
+}
 
 void EngineTest::WriteAsset(const std::string& file, std::string_view content) {
   fs::create_directories((OwnAssets() / file).parent_path());

@@ -22,6 +22,15 @@ class EngineTest : public testing::Test {
   void RunFrames(int count = 1);  // of 1/60 s each
   void RunSeconds(double seconds);
 
+  // Waits for every raster being made ahead, however long that takes, and takes them in as a drawn frame would.
+  static void TakeRastersMadeAhead();
+  // Runs and draws (dry) frames. After each, the rasters it left to be made ahead are waited for and taken in, as if
+  // the threads that make them kept up with the frames however loaded the machine is. Answers the rasters that the
+  // frames made themselves.
+  int DrawFrames(int count = 1);
+  // Draws frames so until one leaves nothing to be made ahead. Throws when they go on asking for more after 600.
+  void DrawUntilRasterisedAhead();
+
   // Adds a file, such as "Enemies/blob.json", to the test's own resource folder.
   void WriteAsset(const std::string& file, std::string_view content);
   // Puts a folder of the checkout, such as "assets", under the test's own.

@@ -12,6 +12,7 @@
 #include "engine/assets/template.h"
 #include "engine/render/display.h"
 #include "engine/render/graphics.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/painter.h"
 #include "engine/render/particle_effect.h"
 #include "engine/render/sprite_renderer.h"
@@ -72,6 +73,12 @@ void Add(const Node& root, Drawings& drawings) {
     }
   }
   AddClipSprites(root, drawings);
+  // A line or a trail draws its drawing as high as the band is wide, wherever it narrows.
+  for (const Ref<RibbonRenderer>& ribbon : root.GetAllInChildren<RibbonRenderer>(Inactive::Include)) {
+    if (const Shared<Sprite>& sprite = ribbon->GetSprite()) {
+      drawings.emplace(sprite.get(), Vec2(sprite->Size().x / sprite->Size().y, 1) * ribbon->Width());
+    }
+  }
   for (const Ref<ParticleEffect>& effect : root.GetAllInChildren<ParticleEffect>(Inactive::Include)) {
     const float height = LargestOf(effect->size, effect->Duration()) * std::max(Scale(*effect->GetNode()).y, 1.0f);
     for (const Shared<Sprite>& sprite : effect->Drawings()) {

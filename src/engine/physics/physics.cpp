@@ -73,6 +73,6 @@ void Simulate() {
 
 void Interpolate() { PhysicsWorld::Get().solver.Show(Time::PhysicsBlend()); }
 
-void WatchSteps(std::function<void(const b2World&)> watch) { PhysicsWorld::Get().solver.watch = std::move(watch); }
+void WatchSteps(std::function<void()> watch) { PhysicsWorld::Get().solver.watch = std::move(watch); }
 
 }  // namespace Physics

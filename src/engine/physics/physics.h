@@ -11,8 +11,6 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/node.h"
 
-class b2World;
-
 // The answer of a query. It borrows its memory and gives it back, so queries allocate nothing once warm, and a loop
 // over one may start another.
 class ShapeList {
@@ -58,8 +56,9 @@ void BeginStep();    // before a step's scripts: objects go back to where the si
 void Simulate();     // after them: moves the bodies and delivers the contacts
 void Interpolate();  // after the frame's steps: objects go to where they are drawn
 
-// For measurements: `watch` sees the physics library's world just before each of its steps, as it is then and with
-// the settings it steps with, until another watch (or none) replaces it. It must not change the world.
-void WatchSteps(std::function<void(const b2World&)> watch);
+// For measurements: `watch` runs just before each step of the physics library's world, when the world is as the step
+// will take it, until another watch (or none) replaces it. A `StepRecording` takes the world then
+// (engine/physics/step_recording.h). It must not change the world.
+void WatchSteps(std::function<void()> watch);
 
 }  // namespace Physics

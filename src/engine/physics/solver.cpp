@@ -133,7 +133,7 @@ void Solver::Teleport(Body& body) {
 void Solver::Step(bool sweep) {
   for (Journey& journey : journeys) BeginJourney(journey);
   world->SetContinuousPhysics(sweep);
-  if (watch) watch(*world);
+  if (watch) watch();
   world->Step(Time::kPhysicsStep, kVelocityIterations, kPositionIterations);
   for (const Journey& journey : journeys) EndJourney(journey);
   journeys.clear();

@@ -30,7 +30,7 @@ class Solver {
   void Show(float blend);
   bool Showing() const { return showing; }
 
-  std::function<void(const b2World&)> watch;  // before each step
+  std::function<void()> watch;  // before each step
 
  private:
   struct Pose {

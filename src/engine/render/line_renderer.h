@@ -16,6 +16,7 @@ class RibbonRenderer : public Renderer {
 
   float Width() const { return width; }  // in world units, whatever the object's scale
   void SetWidth(float value);
+  const Shared<Sprite>& GetSprite() const { return sprite; }  // none for a plain band
 
   Gradient gradient;
 

@@ -125,6 +125,12 @@ class Rasteriser {
     }
   }
 
+  // Until a thread has made it, however long that takes.
+  void Await(const Job& job) {
+    std::unique_lock lock(mutex);
+    finished.wait(lock, [&] { return job.done; });
+  }
+
   // Waits if the thread has begun it.
   void Drop(Job& job) {
     std::unique_lock lock(mutex);
@@ -389,6 +395,13 @@ void Sprite::TakeRastersMadeAhead() {
 }
 
 bool Sprite::RasterisingAhead() { return !TheCache().ahead.empty(); }
+
+void Sprite::AwaitRastersMadeAhead() {
+  for (const Sprite* sprite : TheCache().ahead) {
+    for (const Pending& raster : sprite->source->pending) TheRasteriser().Await(*raster.job);
+  }
+}
+
 void Sprite::FrameKept() { ++TheCache().framesKept; }
 bool Sprite::RasterisingHidden() {
   const Cache& cache = TheCache();

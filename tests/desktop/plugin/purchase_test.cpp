@@ -364,6 +364,40 @@ TEST_F(Purchases, ARestoreWhileAnAnswerIsPlacedEndsAndGrantsWhatWasPaidFor) {
   EXPECT_EQ(Calls("consume"), 3);
 }
 
+// An answer of owned purchases that was asked for before the purchase came knows nothing of it yet.
+TEST_F(Purchases, AnsweredBeforeAnEarlierQuestionOfOwnedPurchasesAreStillGranted) {
+  Start(R"({"purchase": "purchased", "answers": {"OnPurchasesResult": "delay"}, "delaySeconds": 5})");
+  for (int restores : {1, 2}) {
+    SCOPED_TRACE(restores);
+    grants = 0;
+    for (int i = 0; i < restores; ++i) {
+      BillingLogic::CheckPurchaseRestore(nullptr, false);
+      RunSeconds(1);
+    }
+    Buy("gem_pack_1");
+    RunSeconds(20);
+    EXPECT_EQ(grants, 1);
+    EXPECT_EQ(Json::Parse(FileText("store.json"))["owned"].Dump(), "[]");
+  }
+  EXPECT_EQ(Calls("consume"), 2);
+  EXPECT_EQ(LoggedWith("refused"), 0);
+}
+
+// Nor does a failure to answer that earlier question say anything of the purchase.
+TEST_F(Purchases, AnsweredBeforeAnEarlierQuestionThatFailsAreStillGranted) {
+  Start(R"({"answers": {"OnPurchaseResult": "drop", "OnPurchasesResult": "drop"}})");
+  BillingLogic::CheckPurchaseRestore(nullptr, false);
+  RunFrames();
+  Buy("gem_pack_1");
+  Bridge::Send("Nimbra", "OnPurchaseResult", R"({"status": "purchased", "token": "0123456789ab"})");
+  RunFrames();
+  Bridge::Send("Nimbra", "OnPurchasesResult", R"({"success": "false", "result": []})");
+  RunFrames(2);
+  Own("gem_pack_1", "0123456789ab");
+  EXPECT_EQ(grants, 1);
+  EXPECT_EQ(Calls("consume"), 1);
+}
+
 TEST_F(Purchases, AreGrantedOnlyForAnAnswerThatAPurchaseWaitsFor) {
   Start();
   Buy("gem_pack_1");

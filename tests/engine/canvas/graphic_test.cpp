@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include "engine/assets/types.h"
 #include "engine/canvas/image.h"
 #include "engine/render/camera.h"
@@ -83,10 +80,7 @@ TEST_F(GraphicTest, WhatAnOpaqueCoverHidesIsMadeReadyAndShowsAtOnceWhenUncovered
     "cover": {"Image": {"color": "#0f0", "opaque": true}}}})");
   const int made = Sprite::Rasters().made;
   ExpectColors({{{50, 50}, "#0f0"}, {{150, 50}, "#0f0"}});
-  for (int wait = 0; Sprite::RasterisingAhead() && wait < 10000; ++wait) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    Sprite::TakeRastersMadeAhead();
-  }
+  TakeRastersMadeAhead();
   EXPECT_EQ(Sprite::Rasters().made, made + 1);  // the drawing under it, made ahead at its size
 
   Named("cover")->SetActive(false);  // a cover that fades does not hide
@@ -113,14 +107,16 @@ TEST_F(GraphicTest, ACoverThatGoesStaysOnScreenUntilWhatItHidIsReady) {
   ASSERT_TRUE(Sprite::RasterisingHidden());
 
   cover->SetActive(false);
-  int held = 0;
-  for (;; ++held) {
-    RunFrames();
-    Graphics::DrawFrameDry();
-    if (Graphics::LastFrame().renderers > 0 || held == 1000) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  EXPECT_GT(held, 0);
+  RunFrames();
+  Graphics::DrawFrameDry();
+  EXPECT_TRUE(Graphics::LastFrame().held);
+  EXPECT_EQ(Graphics::LastFrame().renderers, 0);
+
+  TakeRastersMadeAhead();
+  RunFrames();
+  Graphics::DrawFrameDry();
+  EXPECT_FALSE(Graphics::LastFrame().held);
+  EXPECT_GT(Graphics::LastFrame().renderers, 0);
   EXPECT_EQ(Graphics::LastFrame().rasterised, 0);
   EXPECT_FALSE(Sprite::RasterisingHidden());
 }

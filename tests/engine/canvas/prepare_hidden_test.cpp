@@ -1,7 +1,5 @@
 #include <algorithm>
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "engine/assets/fields.h"
 #include "engine/assets/types.h"
@@ -11,7 +9,6 @@
 #include "engine/canvas/input.h"
 #include "engine/canvas/shows_ahead.h"
 #include "engine/render/display.h"
-#include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
 #include "support/ui_test.h"
 
@@ -62,28 +59,11 @@ class PrepareHiddenTest : public UiTest, public testing::WithParamInterface<std:
       <rect width="64" height="48" fill="#888"/></svg>)");
   }
 
-  void DrawFrames(int count) {
-    for (int frame = 0; frame < count; ++frame) {
-      RunFrames();
-      Graphics::DrawFrameDry();
-    }
-  }
-
   // The rasters that the frames themselves made, in the first second the popup is open.
   int OpenAndDraw(const Ref<Node>& stand, const Ref<Node>& popup, const Part& part) {
-    const int before = Sprite::Rasters().madeWhenDrawn;
     stand->SetActive(true);
     part.open(popup);
-    DrawFrames(60);
-    return Sprite::Rasters().madeWhenDrawn - before;
-  }
-
-  static void AwaitRastersMadeAhead() {
-    for (int wait = 0; Sprite::RasterisingAhead() && wait < 10000; ++wait) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      Sprite::TakeRastersMadeAhead();
-    }
-    ASSERT_FALSE(Sprite::RasterisingAhead());
+    return DrawFrames(60);
   }
 };
 
@@ -98,7 +78,8 @@ TEST_P(PrepareHiddenTest, WhatAPopupMayShowIsMadeBeforeItOpens) {
   const Ref<LayoutRect> place = stand->Add<LayoutRect>();
   const Ref<Node> popup = Spawn(part.json, stand);
   if (prepared) Canvas::PrepareHidden(*place);
-  AwaitRastersMadeAhead();
+  EXPECT_EQ(Sprite::RasterisingAhead(), prepared);
+  TakeRastersMadeAhead();
   DrawFrames(3);  // as a battle goes on between preparing a popup and opening it
 
   const int made = OpenAndDraw(stand, popup, part);

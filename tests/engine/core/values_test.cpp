@@ -5,6 +5,7 @@
 #include "engine/core/curve.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/random.h"
+#include "support/random_source.h"
 
 namespace {
 
@@ -45,12 +46,14 @@ TEST(CurveTest, FollowsTangentsAndWrapModes) {
 }
 
 TEST(RandomTest, RangesIncludeTheEndsTheyPromise) {
-  Random::SetSource([] { return UINT32_MAX; });
-  EXPECT_EQ(Random::Value(), 1);
-  EXPECT_EQ(Random::Range(-2.0f, 3.0f), 3);
-  EXPECT_EQ(Random::Range(-2, 3), 2);
-  EXPECT_EQ(Random::Range(INT_MIN, INT_MAX), INT_MAX - 1);
-  Random::SetSource([] { return 0u; });
+  {
+    const ReplacedRandomSource highest([] { return UINT32_MAX; });
+    EXPECT_EQ(Random::Value(), 1);
+    EXPECT_EQ(Random::Range(-2.0f, 3.0f), 3);
+    EXPECT_EQ(Random::Range(-2, 3), 2);
+    EXPECT_EQ(Random::Range(INT_MIN, INT_MAX), INT_MAX - 1);
+  }
+  const ReplacedRandomSource lowest([] { return 0u; });
   EXPECT_EQ(Random::Range(-2, 3), -2);
 }
 

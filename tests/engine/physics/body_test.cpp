@@ -1,9 +1,7 @@
-#include <box2d/b2_body.h>
-#include <box2d/b2_world.h>
-
 #include <limits>
 
 #include "engine/physics/physics_test.h"
+#include "engine/physics/step_recording.h"
 
 namespace {
 
@@ -182,24 +180,38 @@ TEST_F(BodyTest, NonFiniteValuesAreRefused) {
   EXPECT_THAT(body->Position(), IsAt(0, 0));
 }
 
-// A watch sees the world as the step will take it: where the body is before the step, the velocity set for it, and the
-// sweep that a solid loop turns on.
-TEST_F(BodyTest, AWatchSeesEachStepBeforeItIsTaken) {
+// A watch runs before each step, and a recording taken in it steps again alone as the game's world stepped: with each
+// body's velocity, a body put somewhere by hand put there too, and one that came made where it came.
+TEST_F(BodyTest, AWorldRecordedBeforeEachStepStepsAgainAsTheGamesDid) {
   const Ref<Body> body = Put("enemy", {0, 0}, kDisc)->Get<Body>();
-  std::vector<std::tuple<float, float, bool>> seen;  // where the one body is, its velocity, and the sweep
-  Physics::WatchSteps([&](const b2World& world) {
-    for (const b2Body* twin = world.GetBodyList(); twin; twin = twin->GetNext()) {
-      if (twin->GetType() == b2_dynamicBody)
-        seen.emplace_back(twin->GetPosition().x, twin->GetLinearVelocity().x, world.GetContinuousPhysics());
-    }
+  const Ref<Node> player = Put("player", {0, 30}, kDisc);
+  StepRecording recording([&](const Shape& shape) { return shape.GetNode() == player; }, [] { return Vec2(0); });
+  int watched = 0;
+  Physics::WatchSteps([&] {
+    ++watched;
+    recording.Take();
   });
   body->SetVelocity({3, 0});
+  RunSteps(2);
+  body->SetPosition(Vec2(10, 0));
   RunSteps();
-  Put("wall", {0, 20}, R"("LoopShape": {"radius": 5})");
+  const Ref<Body> later = Put("enemy", {0, -20}, kDisc)->Get<Body>();
+  later->SetVelocity({0, -6});
   RunSteps();
   Physics::WatchSteps({});
   RunSteps();
-  EXPECT_THAT(seen, testing::ElementsAre(std::tuple(0.0f, 3.0f, false), std::tuple(0.06f, 3.0f, true)));
+  ASSERT_EQ(watched, 4);
+  ASSERT_EQ(recording.Steps(), 4);
+  EXPECT_NEAR(recording.MedianDistance(), 20, 1e-3f);  // of the two enemies before the last step taken: the upper
+
+  StepRecording::Replay replay = recording.StepAgain();
+  for (int step = 0; step < 3; ++step) EXPECT_TRUE(replay.Step());
+  EXPECT_NEAR(replay.MedianDistance(), 10.06f, 1e-3f);  // only one enemy yet, where the game put it and one step on
+  EXPECT_TRUE(replay.Step());
+  EXPECT_FALSE(replay.Step());
+  EXPECT_EQ(replay.Stepped(), 4);
+  EXPECT_NEAR(replay.MedianDistance(), 20.12f, 1e-3f);  // the one that came, after a step at 6 a second
+  EXPECT_EQ(replay.ContactsPerStep(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/particle_effect.h"
 #include "engine/render/trail_renderer.h"
 #include "support/drawing_test.h"
+#include "support/random_source.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(EffectsTest, ParticlesFollowTheirEmitterUnlessInWorldSpace) {
 }
 
 TEST_F(EffectsTest, EffectsLeaveTheSharedRandomSourceAlone) {
-  Random::SetSource([] { return ADD_FAILURE(), 0u; });
+  const ReplacedRandomSource failing([] { return ADD_FAILURE(), 0u; });
   const Ref<Node> node = Spawn(R"({"ParticleEffect": {"sprites": ["white", "disc"], "burst": 20, "radius": 1}})");
   RunFrames(5);
   Draw();

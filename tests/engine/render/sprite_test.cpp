@@ -1,8 +1,5 @@
 #include "engine/render/sprite.h"
 
-#include <chrono>
-#include <thread>
-
 #include "engine/render/graphics.h"
 #include "support/engine_test.h"
 
@@ -65,10 +62,8 @@ TEST_F(SpriteTest, ARasterMadeAheadIsTheOneThatDrawingWouldMake) {
   sprite->Prepare(0.3f, true);
   sprite->Prepare(0.3f, true);  // once is enough
   sprite->Prepare(0.3f, false);
-  for (int wait = 0; Sprite::RasterisingAhead() && wait < 10000; ++wait) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    Sprite::TakeRastersMadeAhead();
-  }
+  ASSERT_TRUE(Sprite::RasterisingAhead());
+  TakeRastersMadeAhead();
   ASSERT_FALSE(Sprite::RasterisingAhead());
   EXPECT_EQ(Sprite::Rasters().made, made + 2);
   const Picture* exact = sprite->ExactPictureFor(0.3f);
@@ -88,13 +83,16 @@ TEST_F(SpriteTest, AFrameCountsTheRastersItMadeItselfAndNotThoseMadeAhead) {
   UseAssets("assets");
   const Shared<Sprite> sprite = Assets::Load<Sprite>("Art/Ui/backdrop_trials");
   ASSERT_TRUE(sprite);
+  const int made = Sprite::Rasters().made;
   sprite->Prepare(0.25f, false);
-  for (int wait = 0; Sprite::RasterisingAhead() && wait < 10000; ++wait) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    Graphics::DrawFrameDry();
-    ASSERT_EQ(Graphics::LastFrame().rasterised, 0);
-  }
+  Graphics::DrawFrameDry();  // while it is being made, or with it made
+  EXPECT_EQ(Graphics::LastFrame().rasterised, 0);
+  Sprite::AwaitRastersMadeAhead();
+  EXPECT_TRUE(Sprite::RasterisingAhead());  // made, and not yet taken in
+  Graphics::DrawFrameDry();                 // which takes it in
+  EXPECT_EQ(Graphics::LastFrame().rasterised, 0);
   EXPECT_FALSE(Sprite::RasterisingAhead());
+  EXPECT_EQ(Sprite::Rasters().made, made + 1);
 }
 
 TEST_F(SpriteTest, AGrowingDrawingIsNotHeldUpByEachNewRung) {
@@ -112,10 +110,8 @@ TEST_F(SpriteTest, AGrowingDrawingIsNotHeldUpByEachNewRung) {
   RunFrames();
   EXPECT_EQ(sprite->PictureFor(0.45f).Size().x, first);
   EXPECT_EQ(Sprite::Rasters().madeWhenDrawn, drawn + 1);
-  for (int wait = 0; Sprite::RasterisingAhead() && wait < 10000; ++wait) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    Sprite::TakeRastersMadeAhead();
-  }
+  ASSERT_TRUE(Sprite::RasterisingAhead());
+  TakeRastersMadeAhead();
   RunFrames();
   EXPECT_GE(sprite->PictureFor(0.45f).Size().x, 0.45f * width);  // the rung, now that it is there
   EXPECT_EQ(Sprite::Rasters().madeWhenDrawn, drawn + 1);
@@ -133,14 +129,8 @@ TEST_F(SpriteTest, ADrawingComingIntoViewShowsAFinerRasterMadeAheadMeanwhile) {
   UseAssets("assets");
   const Shared<Sprite> sprite = Assets::Load<Sprite>("Art/Ui/backdrop_trials");
   ASSERT_TRUE(sprite);
-  const auto waitForRasters = [] {
-    for (int wait = 0; Sprite::RasterisingAhead() && wait < 10000; ++wait) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      Sprite::TakeRastersMadeAhead();
-    }
-  };
   sprite->Prepare(0.3f, true);
-  waitForRasters();
+  TakeRastersMadeAhead();
   RunFrames(2);
   const int drawn = Sprite::Rasters().madeWhenDrawn;
 
@@ -148,7 +138,8 @@ TEST_F(SpriteTest, ADrawingComingIntoViewShowsAFinerRasterMadeAheadMeanwhile) {
   EXPECT_EQ(sprite->ExactPictureFor(0.25f), nullptr);
   EXPECT_EQ(sprite->PictureFor(0.25f).Size(), Vec2(288, 504));
   EXPECT_EQ(Sprite::Rasters().madeWhenDrawn, drawn);
-  waitForRasters();
+  ASSERT_TRUE(Sprite::RasterisingAhead());
+  TakeRastersMadeAhead();
   RunFrames();
   EXPECT_EQ(sprite->ExactPictureFor(0.25f)->Size(), Vec2(240, 420));  // at rest, exactly, made ahead
   EXPECT_EQ(Sprite::Rasters().madeWhenDrawn, drawn);

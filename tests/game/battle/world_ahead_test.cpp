@@ -1,11 +1,7 @@
 #include "game/battle/screen/world_ahead.h"
 
-#include <chrono>
 #include <set>
-#include <thread>
 
-#include "engine/render/graphics.h"
-#include "engine/render/sprite.h"
 #include "game/battle/player/player_presenter.h"
 #include "game/battle/systems/enemy_system.h"
 #include "game/data/balance/battle_lookups.h"
@@ -18,21 +14,6 @@ namespace {
 
 class WorldAheadTest : public BattleTest {
  protected:
-  int DrawFrames(int count) {
-    const int before = Sprite::Rasters().madeWhenDrawn;
-    for (int frame = 0; frame < count; ++frame) {
-      RunFrames();
-      Graphics::DrawFrameDry();
-    }
-    return Sprite::Rasters().madeWhenDrawn - before;
-  }
-  void DrawUntilRasterisedAhead() {
-    for (int wait = 0; Sprite::RasterisingAhead() && wait < 2000; ++wait) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      DrawFrames(1);
-    }
-  }
-
   // Spawns one enemy of each kind that the chapter's waves bring, around the player; answers how many kinds.
   static size_t SpawnEachKind() {
     std::set<int> kinds;

@@ -1,14 +1,9 @@
 #include <fmt/format.h>
 
-#include <chrono>
-#include <thread>
-
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/toggle.h"
 #include "engine/core/enum_names.h"
-#include "engine/render/graphics.h"
-#include "engine/render/sprite.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/scene.h"
 #include "game/battle/arena/box.h"
@@ -300,27 +295,18 @@ TEST_F(TestToolsTest, TheEnemyPanelIsBuiltWhileHiddenAnEntryAFrame) {
   StartTestBattle();
   App::OnTestModeChanged.Raise(true);  // which shows the dashboard
   const auto entries = [] { return Scene::FindAll<UiTest_Enemy>(Inactive::Include).size(); };
-  const auto drawFrame = [this] {
-    RunFrames();
-    Graphics::DrawFrameDry();
-    return Graphics::LastFrame().rasterised;
-  };
   const size_t samples = entries();
   for (size_t before = entries(), frame = 0; !EnemyPanel()->Built(); before = entries(), ++frame) {
-    drawFrame();
+    DrawFrames();
     ASSERT_LE(entries(), before + 1);
     ASSERT_LT(frame, 200u);
   }
   EXPECT_FALSE(EnemyPanel()->IsActive());
   const size_t built = entries();
   EXPECT_GT(built, samples + 30);
-  drawFrame();  // which prepares its drawings
-  for (int wait = 0; Sprite::RasterisingAhead() && wait < 2000; ++wait) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    drawFrame();
-  }
+  DrawUntilRasterisedAhead();  // its drawings, prepared
   OpenEnemyPanel();
-  EXPECT_LE(drawFrame(), 2) << "the pictures of the entries are made ahead";  // a glyph or two
+  EXPECT_LE(DrawFrames(), 2) << "the pictures of the entries are made ahead";  // a glyph or two
   EXPECT_EQ(entries(), built);
 }
 

@@ -60,7 +60,6 @@ bool WorldAhead::PrepareNext() {
   try {
     const Template<> read = toRead[next++]();
     prepare(read.GetAsset()->Root());
-    prepared.push_back(read);
   } catch (const std::exception& failure) {
     Log::Error("A battle's drawing could not be made ahead: {}", failure.what());
   }

@@ -17,13 +17,10 @@ class WorldAhead {
 
   // One template at a time, read if need be (then it is ready when the battle first makes one). False once all are.
   bool PrepareNext();
-  // For tests: what has been prepared.
-  const std::vector<Template<>>& Prepared() const { return prepared; }
 
  private:
   float pixelsPerUnit = 0;
   std::vector<std::function<Template<>()>> toRead;
-  std::vector<Template<>> prepared;
   size_t next = 0;
   bool playerDone = false;
 };

@@ -43,12 +43,20 @@ void StoreStrategy::Purchase(const std::string& sku, GrantCallback onSuccess) {
 }
 
 void StoreStrategy::AskOwned() {
+  questions.push_back(Time::UnscaledNow());
+  ++questionsAsked;
   Billing::GetPurchases([this](bool success, const std::vector<Billing::History>& owned) {
+    if (!questions.empty()) questions.pop_front();
     // The restore first: what is placed now is granted and finished here, and not finished twice.
     finishedByRestore.clear();
     if (const auto restore = std::exchange(restoring, nullptr)) Guarded([&] { (*restore)(success, owned); });
     Place(success, owned);
   });
+}
+
+size_t StoreStrategy::Unanswered() {
+  while (!questions.empty() && Time::UnscaledNow() - questions.front() >= kAnswerWaitSeconds) questions.pop_front();
+  return questions.size();
 }
 
 void StoreStrategy::OnAnswer(PurchaseStatus status, const Billing::PurchaseResult& result) {
@@ -69,22 +77,31 @@ void StoreStrategy::OnPurchased(const std::string& token) {
   if (token.empty()) return Refuse(token, "it has no token");
   if (waiting.empty()) return Refuse(token, "no purchase waits for it");
   Log::Info("{0} Billing Purchase answer: the store is asked what it paid for", Name());
-  if (std::ranges::find(unplaced, token) == unplaced.end()) unplaced.push_back(token);
+  if (std::ranges::find(unplaced, token, &Unplaced::token) == unplaced.end()) unplaced.push_back({token, Unanswered()});
   AskOwned();
 }
 
 // A later question takes the answer of an earlier one, so each answer places every token that waits for it.
 void StoreStrategy::Place(bool success, const std::vector<Billing::History>& owned) {
-  for (const std::string& token : std::exchange(unplaced, {})) {
+  bool askAgain = false;
+  for (Unplaced& each : std::exchange(unplaced, {})) {
+    const std::string& token = each.token;
+    const auto paid = std::ranges::find_if(owned, [&](const Billing::History& purchase) {
+      return purchase.token == token && purchase.status == PurchaseStatus::Purchased;
+    });
+    // An answer to a question asked before the token came, whatever it says, says nothing of it.
+    if (paid == owned.end() && each.earlier > 0) {
+      --each.earlier;
+      unplaced.push_back(std::move(each));
+      askAgain = true;
+      continue;
+    }
     if (!success) {
       // Nor can it be told whose answer this was; the player may try again, and is not charged twice.
       EndWait();
       Refuse(token, "the store does not say what it paid for");
       continue;
     }
-    const auto paid = std::ranges::find_if(owned, [&](const Billing::History& purchase) {
-      return purchase.token == token && purchase.status == PurchaseStatus::Purchased;
-    });
     if (paid == owned.end()) {
       Refuse(token, "the store owns no unfinished purchase with it");
       continue;
@@ -97,6 +114,7 @@ void StoreStrategy::Place(bool success, const std::vector<Billing::History>& own
       Guarded([&] { Grant(asked - waiting.begin(), token); });
     }
   }
+  if (askAgain) AskAgain(alive, *this, questionsAsked);
 }
 
 void StoreStrategy::Grant(size_t index, const std::string& token) {
@@ -150,6 +168,11 @@ Task<> StoreStrategy::GiveUpUnanswered(std::weak_ptr<OwnedCallback> restore, Sto
   strategy.restoring = nullptr;
   Log::Warning("{0} Billing restore given up: the store did not answer in {1} s", strategy.Name(), kAnswerWaitSeconds);
   (*unanswered)(false, {});
+}
+
+Task<> StoreStrategy::AskAgain(std::weak_ptr<const bool> alive, StoreStrategy& strategy, size_t questionsAsked) {
+  co_await NextFrame();
+  if (!alive.expired() && strategy.questionsAsked == questionsAsked && !strategy.unplaced.empty()) strategy.AskOwned();
 }
 
 void StoreStrategy::Finish(const std::string& token, bool consumable) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,9 +69,18 @@ class StoreStrategy : public IBillingStrategy {
 
   using OwnedCallback = std::function<void(bool success, const std::vector<Nimbra::Billing::History>& owned)>;
 
+  // An answer's token, until the store's owned purchases say what it paid for.
+  struct Unplaced {
+    std::string token;
+    size_t earlier = 0;  // questions asked before it came, whose answers cannot know of it yet
+  };
+
   // The store answers only the latest question for the owned purchases, so every answer serves the restore that waits
   // and places the tokens that wait.
   void AskOwned();
+  // The questions that the store may still answer: it answers each in turn, and an answer that comes while no
+  // question waits is lost, so one given up for is forgotten after a while.
+  size_t Unanswered();
   void Place(bool success, const std::vector<Nimbra::Billing::History>& owned);
   void OnAnswer(Nimbra::Billing::PurchaseStatus status, const Nimbra::Billing::PurchaseResult& result);
   void OnPurchased(const std::string& token);
@@ -79,15 +89,21 @@ class StoreStrategy : public IBillingStrategy {
   void Finish(const std::string& token, bool consumable) const;
   // A restore that the store has not answered in time fails, and a late answer only places tokens.
   static Task<> GiveUpUnanswered(std::weak_ptr<OwnedCallback> restore, StoreStrategy& strategy);
+  // The store's answer has emptied its slot, so the question is asked again once that answer has run, unless another
+  // has been asked meanwhile.
+  static Task<> AskAgain(std::weak_ptr<const bool> alive, StoreStrategy& strategy, size_t questionsAsked);
   bool Awaits() const { return askedAt >= 0; }
   void EndWait() { askedAt = -1; }
 
   double askedAt = -1;                         // unscaled seconds, while the purchase begun last waits for its answer
   std::string awaited;                         // the product of that purchase
   std::vector<Asked> waiting;                  // purchases not granted yet, one a product, the oldest first
-  std::vector<std::string> unplaced;           // tokens of answers whose product the store is asked for
+  std::vector<Unplaced> unplaced;              // tokens of answers whose product the store is asked for
+  std::deque<double> questions;                // when each question of owned purchases still unanswered was asked
+  size_t questionsAsked = 0;                   // of owned purchases, ever
   std::vector<std::string> finishedByRestore;  // tokens, from the store's latest answer of owned purchases
   std::shared_ptr<OwnedCallback> restoring;    // the latest restore, until the store has answered or the wait is over
+  std::shared_ptr<const bool> alive = std::make_shared<const bool>(true);  // tells a task that the strategy is there
 };
 
 // The store that the purchase flow uses.

@@ -1,9 +1,6 @@
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "engine/core/random.h"
-#include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
 #include "game/battle/popups/popup_game_items_details.h"
 #include "game/battle/popups/popup_gold_chest.h"
@@ -11,6 +8,7 @@
 #include "game/battle/popups/popup_pause.h"
 #include "game/battle/popups/popup_supply_choice.h"
 #include "popup_test.h"
+#include "support/random_source.h"
 
 using namespace Varrow;
 
@@ -26,23 +24,6 @@ struct Opening {
 class PreparedPopupTest : public BattlePopupTest, public testing::WithParamInterface<Opening> {
  protected:
   PreparedPopupTest() { StartCampaign(); }
-
-  // The rasters that the frames themselves made.
-  int DrawFrames(int count) {
-    int made = 0;
-    for (int frame = 0; frame < count; ++frame) {
-      RunFrames();
-      Graphics::DrawFrameDry();
-      made += Graphics::LastFrame().rasterised;
-    }
-    return made;
-  }
-  void DrawUntilRasterisedAhead() {
-    for (int wait = 0; Sprite::RasterisingAhead() && wait < 2000; ++wait) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      DrawFrames(1);
-    }
-  }
 };
 
 // The popups that open by themselves in a battle have their drawings made ahead once it is under way: with what their
@@ -65,20 +46,25 @@ TEST_P(PreparedPopupTest, OpensFromRastersMadeAhead) {
 }
 
 // Asking a popup what it may show draws nothing from the battle's random source (the offers shuffle with it as they
-// draw), so a battle plays the same whether its popups are prepared or not.
+// draw), so a battle plays the same whether its popups are prepared or not. Each is prepared here before the battle
+// screen prepares it itself, so each has drawings to make.
 TEST_F(PreparedPopupTest, PreparingDrawsNothingFromTheBattlesRandomSource) {
-  DrawFrames(60);
-  int draws = 0;
-  Random::SetSource([&draws] {
-    ++draws;
-    return 0x9e3779b9u;
-  });
+  DrawFrames(10);
   for (const std::string& popup :
        {TypeName<Popup_SupplyChoice>(), TypeName<Popup_LuckyTrain>(), TypeName<Popup_GoldChest>(),
         TypeName<Popup_Pause>(), TypeName<Popup_GameItemsDetails>()}) {
-    Quorvel::GameManager::PreparePopupAhead(popup);
+    TakeRastersMadeAhead();
+    int draws = 0;
+    {
+      const ReplacedRandomSource counting([&draws] {
+        ++draws;
+        return 0x9e3779b9u;
+      });
+      Quorvel::GameManager::PreparePopupAhead(popup);
+    }
+    EXPECT_TRUE(Sprite::RasterisingAhead()) << popup << " was not prepared";
+    EXPECT_EQ(draws, 0) << popup;
   }
-  EXPECT_EQ(draws, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Battle, PreparedPopupTest,

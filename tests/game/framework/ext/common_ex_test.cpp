@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "support/engine_test.h"
+#include "support/random_source.h"
 
 namespace Quorvel::CommonEx {
 namespace {
@@ -106,7 +107,7 @@ TEST_F(CommonExTest, PicksFromLists) {
 
 TEST_F(CommonExTest, ShuffleSwapsFromTheEndAndKeepsToItsGenerator) {
   int draws = 0;
-  Random::SetSource([&] { return ++draws, 0u; });
+  const ReplacedRandomSource counting([&] { return ++draws, 0u; });
   std::vector<int> list{1, 2, 3, 4};
   EXPECT_THAT(Shuffle(list), ElementsAre(2, 3, 4, 1));
 
@@ -115,7 +116,6 @@ TEST_F(CommonExTest, ShuffleSwapsFromTheEndAndKeepsToItsGenerator) {
   for (int i = 0; i < 300; ++i) orders.insert(Shuffle(list, generator));
   EXPECT_EQ(orders.size(), 24u);
   EXPECT_EQ(draws, 3);
-  Random::SetSource({});
 }
 
 }  // namespace

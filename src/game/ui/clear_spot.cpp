@@ -22,11 +22,11 @@ constexpr float kGap = 12;          // layout units kept free around what it mus
 
 float Area(const Rect& box) { return box.Empty() ? 0 : box.Width() * box.Height(); }
 
-// A control stays in sight while its centre and two thirds of it do, as a large one such as the main menu's island
-// may; words and rewards are hidden by any overlap.
-int Hidden(const Rect& box, const std::vector<Reach::Box>& shown) {
+// A control taller than the part stays in sight while its centre and two thirds of it do, as the main menu's island
+// may; any other control, words and rewards are hidden by any overlap.
+int Hidden(const Rect& box, const std::vector<Reach::Box>& shown, float gap) {
   return static_cast<int>(std::ranges::count_if(shown, [&](const Reach::Box& other) {
-    if (!other.control) return box.Overlaps(other.box);
+    if (!other.control || other.box.Height() - 2 * gap <= box.Height()) return box.Overlaps(other.box);
     return box.Contains(other.box.Center()) || Area(box.Intersection(other.box)) * 3 > Area(other.box);
   }));
 }
@@ -63,21 +63,22 @@ void ClearSpot::Update(bool now) {
   const float pixels = parent && parent->Height() > 0 ? parent->ScreenRect().Height() / parent->Height() : 1;
   std::vector<Reach::Box> shown = Reach::ControlsAndTexts(
       mover->GetNode(), [](const Node& node) { return static_cast<bool>(node.Get<UiRewardPresenter>()); });
-  for (Reach::Box& box : shown) box.box = {box.box.min - Vec2(kGap * pixels), box.box.max + Vec2(kGap * pixels)};
+  const float gap = kGap * pixels;
+  for (Reach::Box& box : shown) box.box = {box.box.min - Vec2(gap), box.box.max + Vec2(gap)};
   const Rect authored = Moved(part->ShownScreenRect(), -shift);
   const Rect screen = Display::Bounds();
 
   float best = shift;
-  if (Hidden(authored, shown) == 0) {
+  if (Hidden(authored, shown, gap) == 0) {
     best = 0;
-  } else if (Hidden(Moved(authored, shift), shown) > 0) {
+  } else if (Hidden(Moved(authored, shift), shown, gap) > 0) {
     // The nearest clear place within the screen, trying above before below; or else the one that hides the fewest.
     std::optional<int> fewest;
     for (float distance = 0; distance <= screen.Height(); distance += kStep) {
       for (const float up : {distance, -distance}) {
         const Rect box = Moved(authored, up);
         if (box.min.y < screen.min.y || box.max.y > screen.max.y) continue;
-        const int hidden = Hidden(box, shown);
+        const int hidden = Hidden(box, shown, gap);
         if (!fewest || hidden < *fewest) fewest = hidden, best = up;
         if (hidden == 0) break;
       }

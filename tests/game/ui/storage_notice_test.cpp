@@ -41,7 +41,7 @@ class StorageNoticeTest : public MenuTest, public testing::WithParamInterface<Pl
 
   static float Area(const Rect& box) { return box.Empty() ? 0 : box.Width() * box.Height(); }
 
-  // What the banner hides: a button of which it covers the centre or a third; any words.
+  // What the banner hides: any of a button no taller than itself, the centre or a third of a taller one; any words.
   static std::vector<std::string> Hidden(const Rect& banner) {
     std::vector<std::string> hidden;
     const auto name = [](const std::string& what, const Rect& box) {
@@ -49,7 +49,9 @@ class StorageNoticeTest : public MenuTest, public testing::WithParamInterface<Pl
     };
     for (const Ref<Button>& button : Reach::Buttons()) {
       const Rect box = *Reach::VisibleRect(*button->GetNode());
-      if (banner.Contains(box.Center()) || Area(banner.Intersection(box)) * 3 > Area(box)) {
+      const bool small = box.Height() <= banner.Height();
+      if ((small && banner.Overlaps(box)) || banner.Contains(box.Center()) ||
+          Area(banner.Intersection(box)) * 3 > Area(box)) {
         hidden.push_back(name(button->GetNode()->Name(), box));
       }
     }

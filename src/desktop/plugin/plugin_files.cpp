@@ -14,7 +14,7 @@ void ReadJson(const std::string& path, const std::function<void(const Json&)>& r
     if (!file) throw std::runtime_error(file.error);
     read(Json::Parse(BytesToText(file.bytes)));
   } catch (const std::exception& error) {
-    FileKeeping::LeaveAlone(path);
+    if (file) FileKeeping::LeaveAlone(path);  // an unreadable one is left alone by the read, until it reads again
     Log::Warning("[Plugin] {} is ignored: {}", path, error.what());
   }
 }

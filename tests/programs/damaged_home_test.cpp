@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 
 #include "engine/assets/json.h"
 #include "programs/program_test.h"
@@ -28,6 +29,69 @@ struct Case {
   bool progressKept;    // whether the player goes on where they were
 };
 
+// Every way a disk, a crash, a copy or a person can damage a file of the home.
+std::map<std::string, std::function<void(const fs::path&)>> Spoilers() {
+  return {
+      {"cut", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
+      {"flipped",
+       [](const fs::path& file) {
+         // In the save file, a bit of the first counter's third word; in the others, the first byte.
+         const bool save = file.filename() == "Profile.Data";
+         std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+         const std::streamoff at = save ? 4 + 4 + 2 + 2 + 24 + 4 + 8 : 0;
+         bytes.seekg(at);
+         const char byte = static_cast<char>(bytes.get() ^ 0x10);
+         bytes.seekp(at);
+         bytes.put(byte);
+       }},
+      // What a crash can leave of a file that was being written: the game never writes one.
+      {"emptied", [](const fs::path& file) { fs::resize_file(file, 0); }},
+      {"removed", [](const fs::path& file) { fs::remove(file); }},
+      {"zeros",
+       [](const fs::path& file) {
+         const auto size = fs::exists(file) ? fs::file_size(file) : 64;
+         std::ofstream(file, std::ios::binary) << std::string(size, '\0');
+       }},
+      {"newer",
+       [](const fs::path& file) {
+         std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+         const char low = static_cast<char>(bytes.get() + 1);
+         bytes.seekp(0);
+         bytes.put(low);
+       }},
+      {"unknown",
+       [](const fs::path& file) {
+         if (file.filename() == "Profile.Data") {
+           std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+           bytes.write("\xfb\xff\xff\xff", 4);  // layout -5
+         } else {
+           std::ofstream(file) << "[1, 2, 3]";
+         }
+       }},
+      {"huge",
+       [](const fs::path& file) {
+         if (file.filename() == "settings.json") {
+           std::ofstream out(file);
+           out << "{";
+           for (int key = 0; key < 200'000; ++key) out << fmt::format("\"key {}\": {},", key, key);
+           out << "\"last\": 0}";
+         } else {
+           std::ofstream(file, std::ios::app | std::ios::binary) << std::string(16 << 20, '\x7f');
+         }
+       }},
+      {"folder",
+       [](const fs::path& file) {
+         fs::remove(file);
+         fs::create_directories(file / "inside");
+       }},
+      {"link",
+       [](const fs::path& file) {
+         fs::remove(file);
+         fs::create_symlink(file, file);  // a loop, which not even the superuser can read
+       }},
+  };
+}
+
 class DamagedHome : public ProgramTest {
  protected:
   Json Run(const std::string& script, const std::string& clock = "2026-03-10T09:00:00",
@@ -37,6 +101,18 @@ class DamagedHome : public ProgramTest {
     const Result result = Execute(arguments, script + "state\n");
     EXPECT_EQ(result.status, 0) << result.log.substr(result.log.size() > 3000 ? result.log.size() - 3000 : 0);
     return result.status == 0 ? Json::Parse(result.output) : Json();
+  }
+
+  // Each state that the script asks for, in order.
+  std::vector<Json> States(const std::string& script) {
+    const Result result = Execute({"varrow-drive", "-", "--home", "home"}, script);
+    EXPECT_EQ(result.status, 0) << result.log.substr(result.log.size() > 3000 ? result.log.size() - 3000 : 0);
+    std::vector<Json> states;
+    std::istringstream lines(result.output);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.starts_with("{")) states.push_back(Json::Parse(line));
+    }
+    return states;
   }
 
   fs::path Home() const { return Scratch() / "home"; }
@@ -114,62 +190,7 @@ TEST_F(DamagedHome, EveryStoredFileDamagedInEveryWayHasItsOutcome) {
     }
   }
 
-  const std::map<std::string, std::function<void(const fs::path&)>> spoil = {
-      {"cut", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
-      {"flipped",
-       [](const fs::path& file) {
-         // In the save file, a bit of the first counter's third word; in the others, the first byte.
-         const bool save = file.filename() == "Profile.Data";
-         std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
-         const std::streamoff at = save ? 4 + 4 + 2 + 2 + 24 + 4 + 8 : 0;
-         bytes.seekg(at);
-         const char byte = static_cast<char>(bytes.get() ^ 0x10);
-         bytes.seekp(at);
-         bytes.put(byte);
-       }},
-      {"zeros",
-       [](const fs::path& file) {
-         const auto size = fs::exists(file) ? fs::file_size(file) : 64;
-         std::ofstream(file, std::ios::binary) << std::string(size, '\0');
-       }},
-      {"newer",
-       [](const fs::path& file) {
-         std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
-         const char low = static_cast<char>(bytes.get() + 1);
-         bytes.seekp(0);
-         bytes.put(low);
-       }},
-      {"unknown",
-       [](const fs::path& file) {
-         if (file.filename() == "Profile.Data") {
-           std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
-           bytes.write("\xfb\xff\xff\xff", 4);  // layout -5
-         } else {
-           std::ofstream(file) << "[1, 2, 3]";
-         }
-       }},
-      {"huge",
-       [](const fs::path& file) {
-         if (file.filename() == "settings.json") {
-           std::ofstream out(file);
-           out << "{";
-           for (int key = 0; key < 200'000; ++key) out << fmt::format("\"key {}\": {},", key, key);
-           out << "\"last\": 0}";
-         } else {
-           std::ofstream(file, std::ios::app | std::ios::binary) << std::string(16 << 20, '\x7f');
-         }
-       }},
-      {"folder",
-       [](const fs::path& file) {
-         fs::remove(file);
-         fs::create_directories(file / "inside");
-       }},
-      {"link",
-       [](const fs::path& file) {
-         fs::remove(file);
-         fs::create_symlink(file, file);  // a loop, which not even the superuser can read
-       }},
-  };
+  const std::map<std::string, std::function<void(const fs::path&)>> spoil = Spoilers();
 
   const Json before = Run("profile " + profiles + "/chapter_1.json\nawait State_Main\nwait 1.1\n");
   const fs::path played = Scratch() / "played";
@@ -233,12 +254,7 @@ TEST_F(DamagedHome, EveryStoredFileDamagedInEveryWayHasItsOutcome) {
 // the same date, the day is not counted a second time.
 TEST_F(DamagedHome, TheSettingsAndTheTimersLostTogetherCountNoSecondDay) {
   const std::string profiles = (Checkout() / "tests/scenarios/profiles").string();
-  // An emptied file is what a crash can leave of one that was being written: the game never writes one.
-  const std::map<std::string, std::function<void(const fs::path&)>> losses = {
-      {"cut", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
-      {"emptied", [](const fs::path& file) { fs::resize_file(file, 0); }},
-      {"removed", [](const fs::path& file) { fs::remove(file); }},
-  };
+  const std::map<std::string, std::function<void(const fs::path&)>> losses = Spoilers();
   for (const auto& [settingsLoss, timersLoss] :
        std::vector<std::pair<std::string, std::string>>{{"cut", "cut"}, {"cut", "emptied"}, {"removed", "emptied"}}) {
     SCOPED_TRACE("settings " + settingsLoss + ", timers " + timersLoss);
@@ -273,6 +289,103 @@ TEST_F(DamagedHome, ADayPlayedBesideAnUnreadableSaveIsStillCountedForIt) {
   const Json after = Run("wait 4\n", "2026-03-11T10:00:00");
   ASSERT_FALSE(after.IsNull());
   EXPECT_EQ(after["profile"]["activeDayCount"].AsInteger(), before["profile"]["activeDayCount"].AsInteger() + 1);
+}
+
+// A start that set a save or its countdowns aside can end at any moment before the player has closed the notice that
+// says so: killed or quit before the loading cover has gone, while the game is in the background, or with the notice
+// on screen. The next start tells them again, and so does every one after it until they have closed it.
+TEST_F(DamagedHome, ASaveSetAsideIsToldAtEveryStartUntilThePlayerHasClosedItsNotice) {
+  const std::string profiles = (Checkout() / "tests/scenarios/profiles").string();
+  const std::map<std::string, std::function<void(const fs::path&)>> spoil = Spoilers();
+  struct SetAside {
+    std::string file;
+    std::string damage;
+    std::string notice;
+    bool progressKept;  // or else a new game begins
+  };
+  const std::vector<SetAside> cases = {
+      {"data/Profile.Data", "cut", "damaged", false},
+      {"data/Profile.Data", "newer", "newer version", false},
+      {"timers", "cut", "countdowns", true},
+      {"timers", "emptied", "countdowns", true},
+  };
+  const std::vector<std::string> endings = {
+      "wait 0.5\nkill",
+      "wait 1.5\nquit",
+      "wait 2.5\nkill",
+      "wait 1.2\nbackground\nkill",
+      "await Popup_Confirm\nkill",
+      "await Popup_Confirm\nquit",
+  };
+  const std::vector<Json> before =
+      States("profile " + profiles + "/chapter_1.json\nawait State_Main\nwait 1.1\nstate\n");
+  ASSERT_EQ(before.size(), 1u);
+  const int64_t sessions = before[0]["profile"]["sessions"].AsInteger();
+  const fs::path played = Scratch() / "played";
+  fs::rename(Home(), played);
+  for (const SetAside& test : cases) {
+    for (const std::string& ending : endings) {
+      SCOPED_TRACE(test.file + ", " + test.damage + ", " + ending);
+      fs::remove_all(Home());
+      fs::copy(played, Home(), fs::copy_options::recursive);
+      spoil.at(test.damage)(test.file == "timers" ? TimersFile() : Home() / test.file);
+
+      const std::vector<Json> states =
+          States(fmt::format("allow \"damaged\"\nallow \"newer version\"\n{}\nwait 4\nstate\n{}\nwait 4\nstate\n"
+                             "tap \"OK\"\nwait 1.1\nkill\nwait 4\nstate\n",
+                             ending, ending));
+      ASSERT_EQ(states.size(), 3u);
+      for (const Json& told : {states[0], states[1]}) {
+        EXPECT_THAT(told["popups"].Dump(), HasSubstr("Popup_Confirm"));
+        EXPECT_THAT(told["labels"].Dump(), HasSubstr(test.notice));
+      }
+      EXPECT_EQ(states[2]["popups"].Dump().find("Popup_Confirm"), std::string::npos) << "it has been read";
+      if (test.progressKept) {
+        EXPECT_GT(states[2]["profile"]["sessions"].AsInteger(), sessions);
+      } else {
+        EXPECT_EQ(states[2]["profile"]["sessions"].AsInteger(), 2);
+      }
+    }
+  }
+}
+
+// A save kept aside because it came from a newer version is played again once the game can read it, in place of no
+// record or of a new player's that was never played; beside a game that has been played, it stays where it is.
+TEST_F(DamagedHome, ASaveFromANewerVersionIsPlayedAgainOnceTheGameCanReadIt) {
+  const std::string profiles = (Checkout() / "tests/scenarios/profiles").string();
+  const std::vector<Json> before =
+      States("profile " + profiles + "/chapter_1.json\nawait State_Main\nwait 1.1\nstate\n");
+  ASSERT_EQ(before.size(), 1u);
+  const fs::path played = Scratch() / "played";
+  fs::rename(Home(), played);
+  ASSERT_EQ(States("await State_Intro\nwait 1.1\n").size(), 0u);  // a new player's, never played
+  const fs::path fresh = Scratch() / "fresh";
+  fs::rename(Home(), fresh);
+
+  for (const std::string inPlace : {"none", "a new player's", "a played one"}) {
+    SCOPED_TRACE(inPlace);
+    fs::remove_all(Home());
+    fs::copy(played, Home(), fs::copy_options::recursive);
+    const fs::path file = Home() / "data/Profile.Data";
+    fs::rename(file, file.string() + ".newer");
+    if (inPlace == "a new player's") fs::copy_file(fresh / "data/Profile.Data", file);
+    if (inPlace == "a played one") fs::copy_file(played / "data/Profile.Data", file);
+    const std::string kept = Content(file.string() + ".newer");
+
+    const Result result = Execute({"varrow-drive", "-", "--home", "home"}, "wait 4\nstate\n");
+    ASSERT_EQ(result.status, 0) << result.log.substr(result.log.size() > 3000 ? result.log.size() - 3000 : 0);
+    const Json after = Json::Parse(result.output);
+    EXPECT_EQ(after["popups"].Dump().find("Popup_Confirm"), std::string::npos) << "there is nothing to tell";
+    if (inPlace == "a played one") {
+      EXPECT_EQ(Content(file.string() + ".newer"), kept);
+      EXPECT_THAT(result.log, HasSubstr("from a newer version of the game is kept as"));
+    } else {
+      EXPECT_FALSE(fs::exists(file.string() + ".newer"));
+      EXPECT_EQ(after["screen"].AsText(), "State_Main");
+      EXPECT_EQ(after["profile"]["sessions"].AsInteger(), before[0]["profile"]["sessions"].AsInteger() + 1);
+      EXPECT_EQ(after["profile"]["coins"], before[0]["profile"]["coins"]);
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/file_keeping.h"
+#include "game/services/bridge/secrets.h"
 
 namespace Plugin {
 
@@ -10,12 +11,17 @@ namespace Plugin {
 void ReadJson(const std::string& path, const std::function<void(const Json&)>& read) {
   const Files::Contents file = FileKeeping::Read(path);
   if (file.status == Files::ReadStatus::Missing) return;
+  const auto ignore = [&](std::string_view why) {
+    if (file) FileKeeping::LeaveAlone(path);  // an unreadable one is left alone by the read, until it reads again
+    Log::Warning("[Plugin] {} is ignored: {}", path, why);
+  };
   try {
     if (!file) throw std::runtime_error(file.error);
     read(Json::Parse(BytesToText(file.bytes)));
+  } catch (const JsonError& error) {
+    ignore(Nimbra::Secrets::MaskError(error));  // the store's file holds the tokens of its orders
   } catch (const std::exception& error) {
-    if (file) FileKeeping::LeaveAlone(path);  // an unreadable one is left alone by the read, until it reads again
-    Log::Warning("[Plugin] {} is ignored: {}", path, error.what());
+    ignore(error.what());
   }
 }
 

@@ -49,6 +49,7 @@ void FieldReader::ReadPlain(const Json& json, void* value, const FieldType& type
   FieldReader reader("", problems, nullptr);
   reader.plain = true;
   if (reader.Read("", json, value, type)) return;
+  if (reader.firstError) throw *reader.firstError;
   const Problem& first = problems.front();
   throw JsonError(first.place.empty() ? first.text : first.place + ": " + first.text);
 }
@@ -58,6 +59,9 @@ bool FieldReader::Within(std::string_view key, const std::function<void()>& read
   if (!key.empty()) place.emplace_back(key);
   try {
     read();
+  } catch (const JsonError& error) {
+    if (plain && problems.empty()) firstError = error.At(Place());
+    Report(error.what());
   } catch (const std::exception& error) {
     Report(error.what());
   }

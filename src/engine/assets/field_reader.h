@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -61,6 +62,7 @@ class FieldReader {
   std::vector<Problem>& problems;
   std::vector<Rule>* rules;
   bool plain = false;
+  std::optional<JsonError> firstError;  // of a plain reading, as it was thrown
 };
 
 // Which copy belongs to which original, while a subtree is cloned.

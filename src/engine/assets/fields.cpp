@@ -28,7 +28,7 @@ int64_t ReadEnum(const Json& json, const EnumTable& names) {
   if (const EnumTable::Entry* entry = names.Find(json.AsText())) return entry->value;
   std::vector<std::string_view> choices;
   for (const EnumTable::Entry& entry : names.Entries()) choices.push_back(entry.name);
-  throw JsonError(fmt::format("\"{}\" is none of {}", json.AsText(), fmt::join(choices, ", ")));
+  throw JsonError("", json.Dump(), fmt::format(" is none of {}", fmt::join(choices, ", ")));
 }
 
 const Json::Array& ReadItems(const Json& json, size_t exactCount) {
@@ -79,7 +79,9 @@ Node* NamesakeOf(const Field& field, const Node& owner) { return owner.FindDesce
 bool IsRequired(const Field& field) { return field.required; }
 
 void ThrowWrongClass(const Json& json, const std::type_info& wanted) {
-  throw JsonError(fmt::format("{} is no {}", json.IsText() ? json.Dump() : "this", SimpleName(wanted)));
+  const std::string isNo = fmt::format(" is no {}", SimpleName(wanted));
+  if (!json.IsText()) throw JsonError("this" + isNo);
+  throw JsonError("", json.Dump(), isNo);
 }
 
 }  // namespace FieldDetail

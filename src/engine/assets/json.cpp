@@ -19,7 +19,6 @@ constexpr int kDeepestNesting = 200;  // what follows recurses, and the text may
 class Builder {
  public:
   Json Take() { return std::move(root); }
-  const std::string& Error() const { return error; }
 
   bool null() { return Put(Json()); }
   bool boolean(bool value) { return Put(value); }
@@ -38,10 +37,20 @@ class Builder {
   bool end_object() { return Close(); }
   bool start_array(size_t) { return Open(Json::Array()); }
   bool end_array() { return Close(); }
-  bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& failure) {
+  bool parse_error(size_t, const std::string& lastRead, const nlohmann::detail::exception& failure) {
     const std::string_view message = failure.what();  // "[json.exception.parse_error.101] parse error at line ..."
     error = message.substr(message.find("] ") + 2);
+    excerpt = lastRead;
     return false;
+  }
+
+  // The text where reading stopped, when the error quotes it.
+  JsonError Error() const {
+    constexpr std::string_view kOpening = "last read: '";
+    const size_t at = error.find(fmt::format("{}{}'", kOpening, excerpt));
+    if (excerpt.empty() || at == std::string::npos) return JsonError(error);
+    const size_t end = at + kOpening.size() + excerpt.size();
+    return JsonError(error.substr(0, at + kOpening.size()), excerpt, error.substr(end), JsonError::Quote::Excerpt);
   }
 
  private:
@@ -92,6 +101,7 @@ class Builder {
   Json root;
   std::vector<Frame> open;
   std::string error;
+  std::string excerpt;
 };
 
 Library ToLibrary(const Json& value) {
@@ -152,11 +162,29 @@ Json& Json::operator=(Json other) noexcept {
   return *this;
 }
 
+JsonError::JsonError(std::string before, std::string quoted, std::string after, Quote kind)
+    : runtime_error(before + quoted + after),
+      before(std::move(before)),
+      quoted(std::move(quoted)),
+      after(std::move(after)),
+      kind(kind) {}
+
+JsonError JsonError::At(std::string place) const {
+  if (place.empty()) return *this;
+  JsonError placed = quoted ? JsonError(place + ": " + before, *quoted, after, kind) : JsonError(place + ": " + what());
+  placed.place = std::move(place);
+  return placed;
+}
+
+std::string JsonError::Quoting(std::string_view replacement) const {
+  return quoted ? fmt::format("{}{}{}", before, replacement, after) : what();
+}
+
 Json Json::Parse(std::string_view text) {
   Builder builder;
   if (!Library::sax_parse(text, &builder, nlohmann::detail::input_format_t::json, /*strict=*/true,
                           /*ignore_comments=*/true)) {
-    throw JsonError(builder.Error());
+    throw builder.Error();
   }
   return builder.Take();
 }
@@ -174,7 +202,9 @@ std::string Json::Dump(int indent) const {
 }
 
 void Json::ThrowExpected(std::string_view kind) const {
-  throw JsonError(fmt::format("expected {}, found {}", kind, IsObject() ? "an object" : IsArray() ? "a list" : Dump()));
+  const std::string expected = fmt::format("expected {}, found ", kind);
+  if (IsObject() || IsArray()) throw JsonError(expected + (IsObject() ? "an object" : "a list"));
+  throw JsonError(expected, Dump(), "");
 }
 
 bool Json::AsBool() const {

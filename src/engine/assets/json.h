@@ -10,10 +10,31 @@
 #include <variant>
 #include <vector>
 
-// A text that is no JSON, or a value of the wrong kind.
+// A text that is no JSON, or a value of the wrong kind. What it quotes of the JSON is kept apart, so that a reader of
+// outside input can show it otherwise: see `Quoting`.
 class JsonError : public std::runtime_error {
  public:
-  using runtime_error::runtime_error;
+  enum class Quote { Value, Excerpt };  // a whole value, or a piece of the text where it stopped being JSON
+
+  explicit JsonError(const std::string& text) : runtime_error(text) {}
+  // Says `before`, then the quoted piece, then `after`.
+  JsonError(std::string before, std::string quoted, std::string after, Quote kind = Quote::Value);
+
+  // The same error, met at a place within the value read, such as "result/0/token".
+  JsonError At(std::string place) const;
+
+  const std::string& Place() const { return place; }
+  const std::optional<std::string>& Quoted() const { return quoted; }
+  Quote QuoteKind() const { return kind; }
+  // What it says with `replacement` in place of what it quotes; without a quote, what it says.
+  std::string Quoting(std::string_view replacement) const;
+
+ private:
+  std::string place;
+  std::string before;
+  std::optional<std::string> quoted;
+  std::string after;
+  Quote kind = Quote::Value;
 };
 
 // A JSON value whose objects keep their order. It keeps the parser's heavy header out of the rest of the code.

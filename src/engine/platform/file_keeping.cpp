@@ -127,6 +127,11 @@ void Write(std::string path, ByteArray bytes, const Lines& lines, std::function<
                            });
 }
 
+void Failed(const std::string& path, const Lines& lines, const Files::Outcome& outcome) {
+  TheState().writes[path].askedAt = Time::Real();
+  Note(path, lines, outcome);
+}
+
 int Failure(const std::string& path) {
   const auto found = TheState().writes.find(path);
   return found == TheState().writes.end() ? 0 : found->second.failure;

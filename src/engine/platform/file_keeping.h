@@ -30,8 +30,8 @@ void Forget(const std::string& path);
 void ForgetAllIn(const std::string& folder);
 
 // Renames the file to the first free name of "<path>.<word>", "<path>.<word>2", ..., logs that, and answers the new
-// name; it is then no longer left alone. None when it stays where it is, logged as `failure` says: it is then left
-// alone.
+// name; it is then no longer left alone. Files::KeptAside finds the copies kept so. None when it stays where it is,
+// logged as `failure` says: it is then left alone.
 std::optional<std::string> KeepAside(const std::string& path, std::string_view word = "damaged",
                                      LogKind failure = LogKind::Error);
 
@@ -46,6 +46,9 @@ struct Lines {
 // is not written: that is logged once and `done` hears of it at once, though it is no failure of the file. So is a
 // folder that cannot be made, which is one.
 void Write(std::string path, ByteArray bytes, const Lines& lines, std::function<void(const Files::Outcome&)> done = {});
+// For a write that failed before it could begin, such as one of bytes that its owner could not make: noted and logged
+// as a failed write, and due again as one.
+void Failed(const std::string& path, const Lines& lines, const Files::Outcome& outcome);
 // The errno value of the file's last failed write, while no write has held since; else 0.
 int Failure(const std::string& path);
 // Whether the file is failing, no write to it is under way, and a second of real time has passed since it failed: the

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -182,6 +183,30 @@ std::string FreeName(const std::string& path, std::string_view word) {
   std::string name = fmt::format("{}.{}", path, word);
   for (int number = 2; Exists(name); ++number) name = fmt::format("{}.{}{}", path, word, number);
   return name;
+}
+
+std::vector<std::string> KeptAside(const std::string& path, std::string_view word) {
+  Writer().WaitUntilIdle();
+  const fs::path whole(path);
+  const std::string stem = fmt::format("{}.{}", whole.filename().string(), word);
+  std::vector<std::pair<int, std::string>> found;
+  std::error_code ignored;
+  const fs::path folder = whole.parent_path();
+  for (fs::directory_iterator entry(folder, ignored); entry != fs::directory_iterator(); entry.increment(ignored)) {
+    const std::string name = entry->path().filename().string();
+    if (!name.starts_with(stem)) continue;
+    const std::string_view number = std::string_view(name).substr(stem.size());
+    if (number.empty()) {
+      found.emplace_back(1, entry->path().string());
+    } else if (number.size() < 10 && number[0] != '0' &&
+               std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) {
+      found.emplace_back(std::stoi(std::string(number)), entry->path().string());
+    }
+  }
+  std::ranges::sort(found);
+  std::vector<std::string> paths;
+  for (auto& [number, name] : found) paths.push_back(std::move(name));
+  return paths;
 }
 
 Outcome CreateFolder(const std::string& path) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/bytes.h"
 
@@ -45,6 +46,9 @@ Outcome Remove(const std::string& path);                         // a missing fi
 Outcome Rename(const std::string& from, const std::string& to);  // fails rather than replace a file
 // The first of "<path>.<word>", "<path>.<word>2", ... that names nothing, for keeping a file aside.
 std::string FreeName(const std::string& path, std::string_view word);
+// The full paths of the files kept aside that way which are there now, in the order of their numbers, so that the
+// last one set aside is usually last.
+std::vector<std::string> KeptAside(const std::string& path, std::string_view word);
 Outcome CreateFolder(const std::string& path);  // with its parents; does not wait for writes
 // Removes the folder's files, then its sub-folders, skipping what cannot be removed. A link goes; its target stays.
 void ClearFolder(const std::string& path);

@@ -7,6 +7,14 @@
 #include "engine/platform/settings.h"
 
 namespace Platform {
+namespace {
+
+std::string& OpenFolder() {
+  static std::string& folder = *new std::string;
+  return folder;
+}
+
+}  // namespace
 
 void OpenHome(const std::string& folder) {
   if (folder.empty()) throw std::runtime_error("The home folder needs a name");
@@ -18,7 +26,10 @@ void OpenHome(const std::string& folder) {
   }
   Files::SetFolders(data, cache);
   Settings::Open(folder + "/settings.json");
+  OpenFolder() = folder;
 }
+
+const std::string& HomeFolder() { return OpenFolder(); }
 
 void BeginFrame() {
   Files::DeliverResults();

@@ -8,6 +8,8 @@ namespace Platform {
 
 // Keeps "data/", "cache/" and "settings.json" in that folder, which is made if need be. Throws when it cannot be used.
 void OpenHome(const std::string& folder);
+// The folder of the open home, as it was given; empty while none is open.
+const std::string& HomeFolder();
 
 // For whoever runs the frames.
 void BeginFrame();  // hands over the results of writes and the bridge's messages

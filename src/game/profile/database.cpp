@@ -149,13 +149,16 @@ ByteArray Database::Encode() {
     try {
       Save(writer);
       return writer.GetBytes();
-    } catch (const std::out_of_range&) {
-      if (capacity >= kLargestCapacity) throw;
+    } catch (const std::out_of_range& error) {
+      if (capacity >= kLargestCapacity) throw RecordTooLarge(error.what());
     }
   }
 }
 
 void Database::Decode(ByteArray bytes) {
+  if (std::ssize(bytes) > kLargestCapacity) {
+    throw std::runtime_error(fmt::format("the saved record is {} bytes long, more than the game writes", bytes.size()));
+  }
   Quorvel::BufferReader reader(std::move(bytes));
   Database read = *this;
   read.Load(reader);

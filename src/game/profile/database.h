@@ -25,6 +25,12 @@ class NewerLayout : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A record too large to be written as one file: the old file stays, and the game keeps trying.
+class RecordTooLarge : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // Everything the player owns and has reached: the content of the save file, which docs/saving.md lays out.
 struct Database {
   static constexpr std::string_view logName = "[Profile] [Database] ";
@@ -36,9 +42,10 @@ struct Database {
   void Load(Quorvel::BufferReader& reader);
   void Describe(Fields& fields);
 
-  // The whole file.
+  // The whole file. A record that has outgrown the largest file the game writes throws a RecordTooLarge.
   ByteArray Encode();
-  // All or nothing: when it throws, the record is as it was. Bytes after the record are damage too.
+  // All or nothing: when it throws, the record is as it was. Bytes after the record are damage too, and so is a file
+  // larger than any that the game writes, since no save of it could ever hold.
   void Decode(ByteArray bytes);
 
   int32_t sessions = 0;  // runs that loaded the record

@@ -1,5 +1,7 @@
 #include "game/profile/profile_storage.h"
 
+#include <cerrno>
+
 #include "engine/platform/encoding.h"
 #include "engine/platform/settings.h"
 #include "engine/runtime/application.h"
@@ -22,6 +24,7 @@ using namespace Quorvel;
 struct Storage {
   bool complete = false;  // the record is whole: loaded, and a new player's with its starting state
   bool sealed = false;    // the file must stay as it is for the rest of the run
+  bool untold = false;    // what stands in the file's place tells of a save kept aside, until the player has read it
   ByteArray image;        // what the file holds or is about to; empty when that is unknown
   std::optional<std::string> notice;
   std::shared_ptr<ISerializer> serializer;
@@ -46,6 +49,27 @@ void Write(ByteArray bytes) {
   }
 }
 
+// Not until the record is whole, nor in a run that must leave the file alone, nor while the player has yet to read
+// why their save was kept aside.
+bool MaySave() { return TheStorage().complete && !TheStorage().sealed && !TheStorage().untold; }
+
+// The record as the file holds it. None for one that has outgrown the largest file the game writes: that save fails as
+// on a full disk, so the old file stays, the player is told on the banner, and the save is tried again every second
+// without a word.
+std::optional<ByteArray> Encoded() {
+  try {
+    return Data().Encode();
+  } catch (const std::exception& error) {
+    SecurePrefs::SaveFailed(kFileName, error.what(), EOVERFLOW);
+    return std::nullopt;
+  }
+}
+
+void Store(ByteArray bytes) {
+  TheStorage().image = std::move(bytes);
+  Write(TheStorage().image);
+}
+
 void Seal() {
   TheStorage().sealed = true;
   Timer::StopSaving();
@@ -63,11 +87,19 @@ constexpr std::string_view kNewerNotice =
 constexpr std::string_view kTimersNotice =
     "Some of your countdowns could not be read, so they have started over. Your progress is safe.";
 
+std::string FilePath() { return fmt::format("{}/{}", Files::DataFolder(), kFileName); }
+
 void LeaveFileAlone() {
   Seal();
   TheStorage().notice = kUnreadableNotice;
-  Log::Warning("[Profile] Nothing will be saved in this run, so that the file stays as it is: {}/{}",
-               Files::DataFolder(), kFileName);
+  Log::Warning("[Profile] Nothing will be saved in this run, so that the file stays as it is: {}", FilePath());
+}
+
+// Until the player has read why, the new record is not saved: with none in its place, the copy kept aside tells the
+// next start that they were never told, however soon this one ends.
+void TellOnce(std::string_view notice) {
+  TheStorage().notice = notice;
+  TheStorage().untold = true;
 }
 
 // For a record that cannot be read, whatever the reason: the run begins anew, from a copy kept aside.
@@ -76,17 +108,63 @@ void BeginAnew(std::string_view word, std::string_view notice) {
   Timer::RemoveAll();
   if (!SecurePrefs::SetAsideDamaged(kFileName, word)) return LeaveFileAlone();
   Timer::Save();
-  TheStorage().notice = notice;
+  TellOnce(notice);
 }
 
-// With no record in its place, a copy kept aside means that the start which set it aside ended before the new record
-// was saved, and maybe before the player read why: they have not begun anew yet, and are told again.
+// With no record in its place, a copy kept aside means that the start which set it aside ended before the player read
+// why: they have not begun anew yet, and are told again. The timers on disk are of that start's new record.
 void TellOfACopyKeptAside() {
-  const std::string kept = fmt::format("{}/{}.", Files::DataFolder(), kFileName);
-  if (Files::Exists(kept + "newer")) {
-    TheStorage().notice = kNewerNotice;
-  } else if (Files::Exists(kept + "damaged")) {
-    TheStorage().notice = kDamagedNotice;
+  const std::string record = FilePath();
+  const bool newer = !Files::KeptAside(record, "newer").empty();
+  if (!newer && Files::KeptAside(record, "damaged").empty()) return;
+  Log::Info("[Profile] The player has not been told yet why the saved profile was kept aside");
+  Timer::RemoveAll();
+  Timer::Save();
+  TellOnce(newer ? kNewerNotice : kDamagedNotice);
+}
+
+// A game begun anew that has not been played yet: nothing in it is worth more than a save of the player's own.
+bool NeverPlayed(const Varrow::Database& record) {
+  return record.battleCount == 0 && !record.unfinishedBattle.enable && record.purchasedHistory.packs.empty();
+}
+
+// A save set aside for coming from a newer version is put back in its place once this version can read it, and the
+// record there, if any, is a new player's that was never played. The last one kept aside comes first.
+bool TakeBackNewer() {
+  const std::string record = FilePath();
+  const std::vector<std::string> copies = Files::KeptAside(record, "newer");
+  for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy) {
+    const Files::Contents kept = Files::Read(*copy);
+    if (!kept) continue;
+    Varrow::Database taken;
+    try {
+      taken.Decode(kept.bytes);
+    } catch (const std::exception& error) {
+      Log::Info("[Profile] The save kept as {} can't be read by this version: {}", *copy, error.what());
+      continue;
+    }
+    if (const Files::Outcome removed = Files::Remove(record); !removed) {
+      Log::Error("Can't delete the file: {}", removed.error);
+      return false;
+    }
+    if (const Files::Outcome moved = Files::Rename(*copy, record); moved) {
+      TheStorage().image = kept.bytes;
+    } else {
+      Log::Error("Can't rename the file: {}", moved.error);  // the autosave writes it in its place
+    }
+    Log::Info("[Profile] The save kept as {} is played again", *copy);
+    Data() = std::move(taken);
+    Timer::RemoveAll();  // they are the new player's
+    Timer::Save();
+    return true;
+  }
+  return false;
+}
+
+// The log keeps telling where a save from a newer version is, for as long as it is kept.
+void SayWhereNewerSavesAre() {
+  for (const std::string& copy : Files::KeptAside(FilePath(), "newer")) {
+    Log::Info("[Profile] A saved profile from a newer version of the game is kept as {}", copy);
   }
 }
 
@@ -96,10 +174,14 @@ void ReadFile() {
     Timer::RemoveAll();
     return LeaveFileAlone();
   }
-  if (file.bytes.empty()) return TellOfACopyKeptAside();
+  if (file.bytes.empty()) {
+    if (!TakeBackNewer()) TellOfACopyKeptAside();
+    return SayWhereNewerSavesAre();
+  }
   try {
     Data().Decode(file.bytes);
     TheStorage().image = file.bytes;
+    if (!NeverPlayed(Data()) || !TakeBackNewer()) SayWhereNewerSavesAre();
   } catch (const Varrow::NewerLayout& error) {
     Log::Error("[Profile] The saved profile is from a newer version of the game: {}", error.what());
     BeginAnew("newer", kNewerNotice);
@@ -140,7 +222,9 @@ class Autosave final : public Component {
     while (SaveInterval > 0) {
       co_await RealSeconds(static_cast<float>(SaveInterval));
       Guarded([] {
-        if (Data().Encode() != TheStorage().image) Save();
+        if (!MaySave()) return;
+        std::optional<ByteArray> bytes = Encoded();
+        if (bytes && *bytes != TheStorage().image) Store(std::move(*bytes));
       });
     }
   }
@@ -202,25 +286,23 @@ std::optional<std::string> LoadNotice() {
 }
 
 void Save() {
-  Storage& storage = TheStorage();
-  if (!storage.complete || storage.sealed) return;
-  try {
-    storage.image = Data().Encode();
-    Write(storage.image);
-  } catch (const std::exception& error) {
-    storage.image.clear();
-    Log::Error("Can't save the file: {}", error.what());
-  }
+  if (!MaySave()) return;
+  if (std::optional<ByteArray> bytes = Encoded()) Store(std::move(*bytes));
 }
 
 bool SaveAndWait() {
   Save();
   Files::Flush();
-  const Storage& storage = TheStorage();
-  return storage.complete && !storage.sealed && !storage.image.empty() && !SaveTrouble::IsFailing(kFileName);
+  return MaySave() && !TheStorage().image.empty() && !SaveTrouble::IsFailing(kFileName);
 }
 
 bool LeavesFileAlone() { return TheStorage().sealed; }
+
+void NoticeRead() {
+  Timer::LossTold();
+  if (!std::exchange(TheStorage().untold, false)) return;
+  Save();
+}
 
 void Reset() {
   Application::RequestQuit();

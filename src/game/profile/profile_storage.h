@@ -20,10 +20,15 @@ inline constinit bool AutoSignin = true;
 void OnInitialize();
 void AddConsoleCommands();
 
-// A damaged file is set aside and an unreadable one left alone; either way the run starts from a new record.
+// A damaged file is set aside and an unreadable one left alone; either way the run starts from a new record. A save
+// kept aside for coming from a newer version is read again once this version can, in place of no record or of a new
+// player's that was never played.
 Task<> Load();
 // What to tell the player, if that happened.
 std::optional<std::string> LoadNotice();
+// The player has read it. Until then a save kept aside, or the timers lost, are told again at the next start: the new
+// record and the timers are not saved before.
+void NoticeRead();
 
 // Writes the file now. Does nothing until the record is loaded and, for a new player, has its starting state; nor in a
 // run that must leave the file alone.

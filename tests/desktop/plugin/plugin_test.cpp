@@ -130,6 +130,22 @@ TEST_F(StandIn, MalformedOptionsAreReportedAndIgnoredAsAWhole) {
   }
 }
 
+// Its files may hold what the plug-in sends, secrets among them; the report of one that is spoilt shows none.
+TEST_F(StandIn, ABrokenFileIsReportedWithoutItsSecrets) {
+  const char* const texts[] = {
+      R"({"remoteConfig": {"auth_code": 98765432109876}})",
+      R"({"inject": [{"message": "OnPurchaseResult", "afterSeconds": "{\"token\": \"hushhush1234\"}"}]})",
+      R"({"inject": [{"message": "OnPurchaseResult", "payload": "{\"token\": \"hushhush1234)",
+      R"({"remoteConfig": {"Token": hushhush1234}})",
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    Install(text);
+    EXPECT_THAT(Logged().back(),
+                AllOf(HasSubstr("options.json is ignored"), Not(HasSubstr("hush")), Not(HasSubstr("98765432"))));
+  }
+}
+
 TEST_F(StandIn, RefusesUnknownMethodsAndWrongArguments) {
   Install();
   EXPECT_THROW(Feature("Weather"), Bridge::Error);

@@ -4,6 +4,7 @@
 #include "desktop/plugin/store_sheet.h"
 #include "engine/canvas/input.h"
 #include "engine/canvas/text.h"
+#include "engine/core/utf8.h"
 #include "engine/platform/bridge.h"
 #include "game/data/app_events.h"
 #include "game/framework/runtime/console_commands.h"
@@ -42,8 +43,8 @@ class Purchases : public PluginFixture {
     RunFrames(2);
   }
 
-  // Closes the popups, and answers each as "title|text", the oldest first.
-  std::vector<std::string> TakePopups() {
+  // The popups as "title|text", the oldest first.
+  static std::vector<std::string> Shown() {
     std::vector<std::string> shown;
     for (const auto& popup : GameManager::Popups()) {
       const auto text = [&](const char* name) {
@@ -51,8 +52,30 @@ class Purchases : public PluginFixture {
       };
       shown.insert(shown.begin(), text("title") + "|" + text("description"));
     }
+    return shown;
+  }
+
+  // Closes the popups, and answers what they said.
+  std::vector<std::string> TakePopups() {
+    std::vector<std::string> shown = Shown();
     GameManager::ClosePopup(true);
     return shown;
+  }
+
+  // These two speak for a store whose answers are dropped. Asked for its owned purchases, it owns the token unfinished
+  // as this product.
+  void Own(const std::string& sku, const std::string& token) {
+    const Json owned = Json::Object{{"sku", sku}, {"token", token}, {"status", "purchased"}};
+    Bridge::Send("Nimbra", "OnPurchasesResult",
+                 Json(Json::Object{{"success", "true"}, {"result", Json::Array{owned}}}).Dump());
+    RunFrames();
+  }
+
+  // The purchase answer with this token, and then the owned purchases that the game asks for.
+  void Deliver(const std::string& sku, const std::string& token) {
+    Bridge::Send("Nimbra", "OnPurchaseResult", Json(Json::Object{{"status", "purchased"}, {"token", token}}).Dump());
+    RunFrames();
+    Own(sku, token);
   }
 
   int Calls(const char* method) {
@@ -109,7 +132,7 @@ TEST_F(Purchases, AreOnDiskWithTheirDeferredRewardsBeforeTheStoreLetsGo) {
     return 0;
   });
   BillingLogic::Purchase("chapter_pack_1", [] { PendingGrant([] { Profile::Data().gems = 300; }); });
-  RunFrames();
+  RunFrames(3);
   Files::Flush();
   Files::SetWriteGate(nullptr);
 
@@ -197,29 +220,20 @@ TEST_F(Purchases, WaitForTheAnswerBeforeAnotherBegins) {
 TEST_F(Purchases, WithALongTokenAreKnownAfterARestart) {
   Start(R"({"purchase": "purchased", "answers": {"OnPurchaseResult": "drop", "OnPurchasesResult": "drop"}})");
   const std::string token = "long." + std::string(300, 'x') + ".end";
-  const std::string answer = Json(Json::Object{{"status", "purchased"}, {"token", token}}).Dump();
   Buy("gem_pack_1");
-  Bridge::Send("Nimbra", "OnPurchaseResult", answer);
-  RunFrames();
+  Deliver("gem_pack_1", token);
   ASSERT_EQ(grants, 1);
   EXPECT_EQ(Calls("consume"), 1);
 
   Profile::Data() = Saved();  // as the next start reads it
   Buy("gem_pack_1");
-  Bridge::Send("Nimbra", "OnPurchaseResult", answer);
-  RunFrames();
+  Deliver("gem_pack_1", token);
   EXPECT_EQ(grants, 1);
   EXPECT_EQ(Profile::PurchasedHistory().packs.size(), 1u);
 
   // Still unfinished at the store, the purchase is finished by the check of the next start.
   BillingLogic::CheckPurchaseRestore(nullptr, false);
-  Bridge::Send(
-      "Nimbra", "OnPurchasesResult",
-      Json(Json::Object{
-               {"success", "true"},
-               {"result", Json::Array{Json::Object{{"sku", "gem_pack_1"}, {"token", token}, {"status", "purchased"}}}}})
-          .Dump());
-  RunFrames();
+  Own("gem_pack_1", token);
   EXPECT_EQ(grants, 1);
   EXPECT_EQ(Calls("consume"), 3);
   EXPECT_EQ(LoggedWith("is cut to"), 0);
@@ -239,20 +253,16 @@ TEST_F(Purchases, FailureAnswersThatNoPurchaseWaitsForShowNothing) {
   RunFrames();
   EXPECT_EQ(grants, 1);
   EXPECT_THAT(TakePopups(), IsEmpty());
-  EXPECT_EQ(LoggedWith("refused: no purchase waits for it"), 4);  // the repeated failure, success and the two strays
+  EXPECT_EQ(LoggedWith("refused: no purchase waits for it"), 3);  // the repeated failure and the two strays
 }
 
 // Tokens kept in their saved form must not make two purchases one.
 TEST_F(Purchases, WithLongTokensThatShareTheirBeginningAreEachGrantedOnce) {
-  Start(R"({"answers": {"OnPurchaseResult": "drop"}})");
+  Start(R"({"answers": {"OnPurchaseResult": "drop", "OnPurchasesResult": "drop"}})");
   const std::string shared(255, 't');
-  const auto answer = [](const std::string& token) {
-    return Json(Json::Object{{"status", "purchased"}, {"token", token}}).Dump();
-  };
   for (const std::string& token : {shared, shared + "1", shared + "2", shared + "2" + std::string(10'000, 'x')}) {
     Buy("gem_pack_1");
-    Bridge::Send("Nimbra", "OnPurchaseResult", answer(token));
-    RunFrames();
+    Deliver("gem_pack_1", token);
   }
   EXPECT_EQ(grants, 4);
   EXPECT_EQ(Profile::PurchasedHistory().packs.size(), 4u);
@@ -260,11 +270,51 @@ TEST_F(Purchases, WithLongTokensThatShareTheirBeginningAreEachGrantedOnce) {
   Profile::Data() = Saved();  // as the next start reads it
   for (const std::string& token : {shared, shared + "1", shared + "2"}) {
     Buy("gem_pack_1");
-    Bridge::Send("Nimbra", "OnPurchaseResult", answer(token));
-    RunFrames();
+    Deliver("gem_pack_1", token);
   }
   EXPECT_EQ(grants, 4);
   EXPECT_EQ(LoggedWith("is cut to"), 0);
+}
+
+// Saves made before the digest kept a long token as its first 255 bytes, and stored files rely on that form.
+TEST_F(Purchases, WithTokensCutByEarlierSavesAreNotGrantedAgain) {
+  Start(R"({"answers": {"OnPurchaseResult": "drop", "OnPurchasesResult": "drop"}})");
+  const std::string wide = std::string(254, 'w') + "\u00e9\u00e9";  // the cut falls inside a character
+  for (const std::string& token : {"long." + std::string(300, 'x'), wide, std::string(253, 'z')}) {
+    SCOPED_TRACE(token.size());
+    PurchasedPackProfileModel cut;
+    cut.sku = "gem_pack_1";
+    cut.token = Utf8::CutToBytes(token, 255);
+    Profile::PurchasedHistory().packs = {cut};
+    Buy("gem_pack_1");
+    Deliver("gem_pack_1", token);
+  }
+  EXPECT_EQ(grants, 0);
+  EXPECT_EQ(Calls("consume"), 3);  // each finished, as the purchase that was granted before
+}
+
+// A token that equals the form in which the save keeps another one is a purchase of its own.
+TEST_F(Purchases, WithATokenLikeAnotherOnesKeptFormAreEachGrantedOnce) {
+  Start(R"({"answers": {"OnPurchaseResult": "drop", "OnPurchasesResult": "drop"}})");
+  const std::string longToken(300, 'k');
+  std::vector<std::string> tokens = {Utf8::CutToBytes(longToken, 255), longToken};  // the first, as a cut kept it
+  for (const std::string& token : tokens) {
+    Buy("gem_pack_1");
+    Deliver("gem_pack_1", token);
+  }
+  tokens.push_back(Profile::PurchasedHistory().packs.back().token);  // the long one's, as the save keeps it now
+  Buy("gem_pack_1");
+  Deliver("gem_pack_1", tokens.back());
+  EXPECT_EQ(grants, 3);
+  EXPECT_EQ(Profile::PurchasedHistory().packs.size(), 3u);
+
+  Profile::Data() = Saved();  // as the next start reads it
+  for (const std::string& token : tokens) {
+    Buy("gem_pack_1");
+    Deliver("gem_pack_1", token);
+  }
+  EXPECT_EQ(grants, 3);
+  EXPECT_EQ(Calls("consume"), 6);
 }
 
 // The answer that the store repeats may be of another product than the one that waits, and is finished as its own.
@@ -286,32 +336,32 @@ TEST_F(Purchases, RepeatedWhileAnotherWaitsAreFinishedAsTheProductTheyWereFor) {
   EXPECT_THAT(TakePopups(), ElementsAre("Restore Successful|Growth Fund 1 package restored."));
 }
 
-// The store's owned purchases answer the latest question, so a restore and a late answer share one.
-TEST_F(Purchases, ARestoreWhileALateAnswerIsPlacedEndsAndGrantsWhatWasPaidFor) {
+// The store's owned purchases answer the latest question, so a restore and the placing of an answer share one.
+TEST_F(Purchases, ARestoreWhileAnAnswerIsPlacedEndsAndGrantsWhatWasPaidFor) {
   Start(R"({"purchase": "purchased", "answers": {"OnPurchaseResult": "delay", "OnPurchasesResult": "delay"},
-            "delaySeconds": 40})");
+            "delaySeconds": 20})");
   std::vector<std::string> granted;
-  for (const char* sku : {"gem_pack_1", "gem_pack_2"}) {
+  const auto buy = [&granted](const char* sku) {
     BillingLogic::Purchase(sku, [&granted, sku] { granted.push_back(sku); });
+  };
+  // The second answer, at 51 s, asks the store what it paid for; the restore asks while that question waits.
+  for (const char* sku : {"gem_pack_1", "gem_pack_2"}) {
+    buy(sku);
     RunSeconds(StoreStrategy::kAnswerWaitSeconds + 1);
   }
-  // The first answer, at 40 s, asks the store whose it is; the restore asks while that question waits, and the second
-  // answer asks again after it.
   BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
-  RunSeconds(90);
-  EXPECT_THAT(granted, UnorderedElementsAre("gem_pack_1", "gem_pack_2"));
+  RunSeconds(60);
+  EXPECT_THAT(granted, ElementsAre("gem_pack_1", "gem_pack_2"));
   EXPECT_THAT(TakePopups(), ElementsAre("Restore Purchase|No purchases to restore."));
 
-  // A late answer placed while a restore waits does not leave the restore waiting either.
-  BillingLogic::Purchase("gem_pack_3", [&granted] { granted.push_back("gem_pack_3"); });
-  RunSeconds(StoreStrategy::kAnswerWaitSeconds + 1);
-  BillingLogic::Purchase("gem_pack_4", [&granted] { granted.push_back("gem_pack_4"); });
-  RunSeconds(9.5);  // the first answer is in, and the store is asked whose it is
+  // And a restore that asks first.
   BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
-  RunSeconds(120);
-  EXPECT_THAT(granted, UnorderedElementsAre("gem_pack_1", "gem_pack_2", "gem_pack_3", "gem_pack_4"));
+  RunSeconds(5);
+  buy("gem_pack_3");
+  RunSeconds(60);
+  EXPECT_THAT(granted, ElementsAre("gem_pack_1", "gem_pack_2", "gem_pack_3"));
   EXPECT_THAT(TakePopups(), ElementsAre("Restore Purchase|No purchases to restore."));
-  EXPECT_EQ(Calls("consume"), 4);
+  EXPECT_EQ(Calls("consume"), 3);
 }
 
 TEST_F(Purchases, AreGrantedOnlyForAnAnswerThatAPurchaseWaitsFor) {
@@ -325,14 +375,18 @@ TEST_F(Purchases, AreGrantedOnlyForAnAnswerThatAPurchaseWaitsFor) {
   EXPECT_EQ(Calls("consume"), 1);
   EXPECT_EQ(LoggedWith("refused: no purchase waits for it"), 3);
 
-  host->options.answers["OnPurchaseResult"] = Fault::drop;
+  // While one waits, an answer without a token, or with one that the store does not own, grants nothing.
+  host->options.answers["OnPurchaseResult"] = Fault::delay;
   Buy("gem_pack_2");
-  Bridge::Send("Nimbra", "OnPurchaseResult", R"({"status": "purchased", "token": ""})");
-  RunFrames();
+  for (const char* forged :
+       {R"({"status": "purchased", "token": ""})", R"({"status": "purchased", "token": "0123"})"}) {
+    Bridge::Send("Nimbra", "OnPurchaseResult", forged);
+  }
+  RunFrames(2);
   EXPECT_EQ(grants, 1);
   EXPECT_EQ(LoggedWith("refused: it has no token"), 1);
-  Bridge::Send("Nimbra", "OnPurchaseResult", R"({"status": "purchased", "token": "0123456789ab"})");
-  RunFrames();
+  EXPECT_EQ(LoggedWith("refused: the store owns no unfinished purchase with it"), 1);
+  RunSeconds(host->options.delaySeconds);
   EXPECT_EQ(grants, 2);
   EXPECT_EQ(Profile::PurchasedHistory().packs.size(), 2u);
 }
@@ -381,7 +435,7 @@ TEST_F(Purchases, AnsweredLateWhileOneWaitsAreGrantedOnlyForWhatTheStorePaidFor)
   Bridge::Send("Nimbra", "OnPurchaseResult", R"({"status": "purchased", "token": "forged000001"})");
   RunSeconds(10);
   EXPECT_EQ(grants, 1);
-  EXPECT_EQ(LoggedWith("refused: the store does not say what it paid for"), 1);
+  EXPECT_EQ(LoggedWith("refused: the store owns no unfinished purchase with it"), 1);
   ASSERT_EQ(Profile::PurchasedHistory().packs.size(), 1u);
   EXPECT_NE(Profile::PurchasedHistory().packs[0].token, "forged000001");
   EXPECT_EQ(Json::Parse(FileText("store.json"))["owned"].Dump(), "[]");  // the paid one is finished
@@ -428,10 +482,10 @@ TEST_F(Purchases, ThatGoWrongShowAPopupAndGrantNothing) {
   }
 
   // The store may know a product that the configuration does not.
-  host->options.answers["OnPurchaseResult"] = Fault::drop;
+  host->options.answers = {{"OnPurchaseResult", Fault::drop}, {"OnPurchasesResult", Fault::drop}};
   Buy("no_such_pack");
-  Bridge::Send("Nimbra", "OnPurchaseResult", R"({"status": "purchased", "token": "0123456789"})");
-  RunFrames();
+  Deliver("no_such_pack", "0123456789");
+  EXPECT_THAT(TakeErrors(), SizeIs(1));  // the configuration's look-up
 
   EXPECT_EQ(grants + Calls("consume"), 0);
   EXPECT_THAT(Profile::PurchasedHistory().packs, IsEmpty());
@@ -445,9 +499,12 @@ TEST_F(Purchases, ThatArePendingAreReportedByEveryCheckAndCanStillComplete) {
   RunFrames();
   EXPECT_THAT(TakePopups(), ElementsAre("Pending Payment|500 Gems is already purchased and the payment is pending."));
 
-  Bridge::Send("Nimbra", "OnPurchaseResult", R"({"status": "PURCHASED", "token": "0123456789"})");
+  // Once the payment is through, the store hands the purchase over when it is asked for again.
+  host->options.purchase = Plugin::Options::PurchaseAnswer::purchased;
+  Buy("gem_pack_2");
   RunFrames();
   EXPECT_EQ(grants, 1);
+  EXPECT_EQ(Json::Parse(FileText("store.json"))["orders"], 1);
 }
 
 TEST_F(Purchases, AreRestoredOnlyOnRequestAndTheFirstClosesTheWaitingPopup) {
@@ -502,6 +559,21 @@ TEST_F(Purchases, ARestoreThatRestoresNothingEndsWithAnAnswer) {
   }
 }
 
+// A store that never answers is given as long as a purchase is.
+TEST_F(Purchases, ARestoreThatTheStoreNeverAnswersFailsInTime) {
+  Start(R"({"answers": {"OnPurchasesResult": "drop"}})");
+  BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
+  RunSeconds(StoreStrategy::kAnswerWaitSeconds - 1);
+  EXPECT_THAT(Shown(), ElementsAre("Restore Purchase|Loading..."));
+  RunSeconds(2);
+  EXPECT_THAT(TakePopups(), ElementsAre("Restore Failed|Failed to fetch data from store."));
+
+  host->options = {};
+  BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
+  RunFrames(2);
+  EXPECT_THAT(TakePopups(), ElementsAre("Restore Purchase|No purchases to restore."));
+}
+
 TEST_F(Purchases, PricesAreAskedForEveryThreeSecondsUntilTheyComeAndThenKept) {
   Start(R"({"answers": {"OnSkuDetailsResult": "fail"}})");
   int updates = 0;
@@ -547,6 +619,89 @@ TEST_F(Purchases, BackCancelsTheSheetAndLeavesThePopupBeneathIt) {
   }
   EXPECT_EQ(closed, 1);
 }
+
+// The answers that can come while a purchase of gem pack 1 waits, each at its time in seconds after the purchase began:
+// its own, the one of an order of gem pack 2 that an earlier start paid for and never finished, and a forged one.
+struct Answers {
+  std::vector<std::string> order;
+  std::vector<float> at;
+};
+
+void PrintTo(const Answers& answers, std::ostream* out) {
+  for (size_t i = 0; i < answers.order.size(); ++i) *out << answers.order[i] << " at " << answers.at[i] << " s; ";
+}
+
+class PurchaseAnswers : public Purchases, public WithParamInterface<Answers> {};
+
+TEST_P(PurchaseAnswers, GrantExactlyWhatWasPaidForOnce) {
+  std::ofstream(folder / "store.json") << R"({"orders": 1, "owned": [{"sku": "gem_pack_2", "status": "purchased",
+                                                                       "number": 1, "time": "2026-12-28T09:00:00"}]})";
+  const Answers& answers = GetParam();
+  const auto own = std::ranges::find(answers.order, "own");
+  const bool answered = own != answers.order.end();
+  const float ownAt = answered ? answers.at[own - answers.order.begin()] : 0;
+  Start(fmt::format(R"({{"purchase": "purchased", "answers": {{"OnPurchaseResult": "{}"}}, "delaySeconds": {}}})",
+                    answered ? "delay" : "drop", ownAt));
+  std::string other;
+  Nimbra::Billing::GetPurchases([&](bool, const std::vector<Nimbra::Billing::History>& owned) {
+    if (!owned.empty()) other = owned[0].token;
+  });
+  RunFrames();
+  ASSERT_FALSE(other.empty());
+
+  std::vector<std::string> granted;
+  const auto buy = [&granted](const char* sku) {
+    BillingLogic::Purchase(sku, [&granted, sku] { granted.push_back(sku); });
+  };
+  buy("gem_pack_1");
+  for (size_t i = 0; i < answers.order.size(); ++i) {
+    if (answers.order[i] == "own") continue;
+    const std::string token = answers.order[i] == "other" ? other : "forged000001";
+    Plugin::Host::Inject({.message = "OnPurchaseResult",
+                          .payload = Json(Json::Object{{"status", "purchased"}, {"token", token}}).Dump(),
+                          .afterSeconds = answers.at[i]});
+  }
+  RunSeconds(60);
+  EXPECT_EQ(granted, answered ? std::vector<std::string>{"gem_pack_1"} : std::vector<std::string>{});
+  const auto& history = Profile::PurchasedHistory().packs;
+  ASSERT_EQ(history.size(), granted.size());
+  for (const auto& pack : history) EXPECT_THAT(pack.token, AllOf(Not(other), Not("forged000001")));
+  const Json owned = Json::Parse(FileText("store.json"))["owned"];
+  ASSERT_EQ(owned.Items().size(), answered ? 1u : 2u);  // the other order is left with the store, unfinished
+  EXPECT_EQ(owned.Items()[0]["sku"], "gem_pack_2");
+
+  // What was paid for and has not come yet comes when it is bought again, without a second payment.
+  host->options = {};
+  FromJson(Json::Parse(R"({"purchase": "purchased"})"), host->options);
+  for (const char* sku : {"gem_pack_1", "gem_pack_2"}) {
+    if (sku == std::string("gem_pack_1") && answered) continue;
+    buy(sku);
+    RunFrames(3);
+  }
+  EXPECT_THAT(granted, UnorderedElementsAre("gem_pack_1", "gem_pack_2"));
+  EXPECT_EQ(Calls("consume"), 2);
+  EXPECT_EQ(Json::Parse(FileText("store.json")).Dump(), Json::Parse(R"({"orders": 2, "owned": []})").Dump());
+  EXPECT_THAT(TakePopups(), IsEmpty());
+}
+
+std::vector<Answers> EveryOrder() {
+  std::vector<Answers> every;
+  for (std::vector<std::string> order : {std::vector<std::string>{"forged", "other", "own"}, {"forged", "other"}}) {
+    do {
+      for (const std::vector<float>& at : {std::vector<float>{5, 10, 15}, {35, 40, 45}, {10, 20, 40}, {10, 35, 40}}) {
+        every.push_back({order, at});
+      }
+    } while (std::ranges::next_permutation(order).found);
+  }
+  return every;
+}
+
+INSTANTIATE_TEST_SUITE_P(, PurchaseAnswers, ValuesIn(EveryOrder()), [](const auto& info) {
+  std::string name;
+  for (size_t i = 0; i < info.param.order.size(); ++i)
+    name += fmt::format("{}{:.0f}_", info.param.order[i], info.param.at[i]);
+  return name.substr(0, name.size() - 1);
+});
 
 class PurchasesWithoutAStore : public Purchases, public WithParamInterface<const char*> {};
 

@@ -144,6 +144,18 @@ TEST_F(FilesTest, RenamingReplacesNothing) {
   EXPECT_EQ(Content(), "kept");
 }
 
+TEST_F(FilesTest, TheFilesKeptAsideAreFoundInTheOrderOfTheirNumbersGapsAndAll) {
+  EXPECT_TRUE(Files::KeptAside(file, "damaged").empty());
+  for (const char* name : {"save.damaged10", "save.damaged", "save.damaged3", "save.newer", "save.damagedx",
+                           "save.damaged02", "other.damaged2", "save"}) {
+    ASSERT_TRUE(Files::Write(Scratch() / name, {}));
+  }
+  ASSERT_EQ(Files::FreeName(file, "damaged"), file + ".damaged2");
+  EXPECT_THAT(Files::KeptAside(file, "damaged"),
+              ElementsAre(file + ".damaged", file + ".damaged3", file + ".damaged10"));
+  EXPECT_THAT(Files::KeptAside(file, "newer"), ElementsAre(file + ".newer"));
+}
+
 TEST_F(FilesTest, ClearingTakesPendingWritesAndSubFoldersButFollowsNoLink) {
   ASSERT_TRUE(Write("outside"));
   const fs::path data = Files::DataFolder();

@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <csignal>
 #include <fstream>
 
 #include "engine/platform/encoding.h"
@@ -20,6 +21,12 @@ using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
+
+// How a process that the test ends by a quit or by a kill has ended.
+std::function<bool(int)> EndedAs(bool quits) {
+  if (quits) return testing::ExitedWithCode(0);
+  return testing::KilledBySignal(SIGKILL);
+}
 
 // Starts the profile alone, so that nothing else writes to the record.
 class ProfileStorageTest : public GameTest {
@@ -50,6 +57,13 @@ class ProfileStorageTest : public GameTest {
     return record;
   }
   int Saves() { return static_cast<int>(std::ranges::count(Logged(), "[Profile] Saved player profile")); }
+  // A record from the next version of the game, which this one cannot read.
+  static ByteArray NewerRecordOf(int sessions, int coins) {
+    ByteArray newer = RecordOf(sessions, coins);
+    newer[0] += 1;
+    newer.push_back(7);  // what that version added
+    return newer;
+  }
 
   const std::string file = Files::DataFolder() + "/Profile.Data";
   int firstSessions = 0;
@@ -117,6 +131,28 @@ TEST_F(ProfileStorageTest, AFailedWriteKeepsTheOldFileAndIsTriedAgainEverySecond
   EXPECT_THAT(Logged(), Contains("Saved the file again: Profile.Data"));
 }
 
+// Past the largest file that the game writes, a record fails to save as on a failing disk, and is told so.
+TEST_F(ProfileStorageTest, ARecordTooLargeToWriteIsAFailedSaveUntilItFitsAgain) {
+  ASSERT_TRUE(Files::Write(file, RecordOf(4, 70)));
+  Start();
+  RunSeconds(1.1);
+  ASSERT_EQ(OnDisk().sessions, 5);
+  auto& packs = Profile::PurchasedHistory().packs;
+  packs.assign(82'000, {.sku = std::string(255, 's'), .token = std::string(255, 't')});
+  Profile::Data().coins = 71;
+  RunSeconds(3);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Can't save the file: ")));
+  EXPECT_EQ(Quorvel::SaveTrouble::Current(), Quorvel::SaveTrouble::Cause::Other);
+  EXPECT_FALSE(Profile::SaveAndWait());
+  EXPECT_EQ(OnDisk().coins, 70);
+
+  packs.clear();
+  RunSeconds(1.1);
+  EXPECT_EQ(Quorvel::SaveTrouble::Current(), std::nullopt);
+  EXPECT_EQ(OnDisk().coins, 71);
+  EXPECT_THAT(Logged(), Contains("Saved the file again: Profile.Data"));
+}
+
 TEST_F(ProfileStorageTest, AFolderInThePlaceOfTheTemporaryFileIsToldAsAnotherReasonUntilItGoes) {
   ASSERT_TRUE(Files::Write(file, RecordOf(4, 70)));
   fs::create_directory(file + ".tmp");
@@ -146,17 +182,18 @@ TEST_F(ProfileStorageTest, ADamagedFileIsSetAsideAndTheRunIsAFirstSession) {
   EXPECT_THAT(Logged(), Contains(HasSubstr(file + ".damaged2")));
   EXPECT_THAT(Profile::LoadNotice().value_or(""), AllOf(HasSubstr("damaged"), Not(HasSubstr("/"))));
   EXPECT_FALSE(Quorvel::Timer::Exist(4000));
-  EXPECT_EQ(OnDisk().sessions, 1);
   EXPECT_EQ(firstSessions, 1);
+  Profile::NoticeRead();
+  EXPECT_EQ(OnDisk().sessions, 1);
+  EXPECT_EQ(OnDisk().coins, 500);
 }
 
 TEST_F(ProfileStorageTest, ASaveFromANewerVersionIsKeptAsideAndNeverWrittenInThisLayout) {
-  ByteArray newer = RecordOf(9, 70);
-  newer[0] += 1;
-  newer.push_back(7);  // what that version added
+  const ByteArray newer = NewerRecordOf(9, 70);
   ASSERT_TRUE(Files::Write(file, newer));
   Start();
   RunSeconds(1);
+  Profile::NoticeRead();
   Application::Quit();
 
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("newer version")));
@@ -167,28 +204,156 @@ TEST_F(ProfileStorageTest, ASaveFromANewerVersionIsKeptAsideAndNeverWrittenInThi
   EXPECT_EQ(firstSessions, 1);
 }
 
-// A start that set the save aside may die before the new record is written, and before the player has read why.
-TEST_F(ProfileStorageTest, ASaveSetAsideWithNoRecordInItsPlaceYetIsToldAgain) {
-  for (const auto& [aside, told] : {std::pair("damaged", "damaged"), {"newer", "newer version"}}) {
+// A start that set the save aside can end at any moment before the player has read why: by a kill or a crash before
+// the record is even read, in the first seconds of the new game, while the game is paused, or by a quit. Whenever it
+// ends, it leaves the copy with no record in its place, which is what tells the next start to tell them again.
+TEST_F(ProfileStorageTest, AStartThatSetTheSaveAsideLeavesNoRecordUntilThePlayerHasReadWhy) {
+  ByteArray cut = RecordOf(9, 70);
+  cut.resize(200);
+  for (const auto& [word, spoiled] : {std::pair("damaged", cut), {"newer", NewerRecordOf(9, 70)}}) {
+    for (const int frames : {1, 30, 100, 200}) {
+      for (const bool quits : {false, true}) {
+        SCOPED_TRACE(fmt::format("{}, {} frames, {}", word, frames, quits ? "quit" : "kill"));
+        Quorvel::SecurePrefs::ClearData();
+        ASSERT_TRUE(Files::Write(file, spoiled));
+        EXPECT_EXIT(
+            {
+              Start(frames);
+              Application::SetPaused(true);
+              Application::SetPaused(false);
+              Profile::Save();
+              if (quits) {
+                Application::Quit();
+                std::_Exit(0);
+              }
+              raise(SIGKILL);
+            },
+            EndedAs(quits), "");
+        // Either it was not read yet, or it is kept aside with nothing in its place.
+        const ByteArray inPlace = Files::Read(file).bytes;
+        if (inPlace != spoiled) {
+          EXPECT_FALSE(Files::Exists(file));
+          EXPECT_EQ(Files::Read(fmt::format("{}.{}", file, word)).bytes, spoiled);
+        }
+        EXPECT_EQ(inPlace == spoiled, frames == 1);
+      }
+    }
+  }
+}
+
+TEST_F(ProfileStorageTest, ASaveSetAsideWithNoRecordInItsPlaceYetIsToldAgainAndWaitsForThePlayerAgain) {
+  for (const auto& [aside, told] :
+       {std::pair("damaged", "damaged"), {"newer", "newer version"}, {"damaged3", "damaged"}}) {
     SCOPED_TRACE(aside);
     Quorvel::SecurePrefs::ClearData();
-    ASSERT_TRUE(Files::Write(file + ".damaged", TextToBytes("kept")));
+    ASSERT_TRUE(Files::Write(fmt::format("{}.{}", file, aside), TextToBytes("kept")));
     if (std::string_view(aside) == "newer") {
-      ASSERT_TRUE(Files::Write(file + ".newer", TextToBytes("kept")));
+      ASSERT_TRUE(Files::Write(file + ".damaged", TextToBytes("kept")));
     }
     ASSERT_TRUE(Profile::Load().Done());
     EXPECT_THAT(Profile::LoadNotice().value_or(""), AllOf(HasSubstr(told), Not(HasSubstr("/"))));
   }
+  Quorvel::Timer::Set(4000, 100);  // of the new game that the start before began
+  Start();
+  RunSeconds(3);
+  Application::SetPaused(true);
+  Application::SetPaused(false);
+  EXPECT_FALSE(Files::Exists(file));
+  EXPECT_FALSE(Quorvel::Timer::Exist(4000)) << "this start begins the new game anew";
+  EXPECT_EQ(firstSessions, 1);
+
+  Profile::NoticeRead();
+  EXPECT_EQ(OnDisk().sessions, 1);
+  EXPECT_EQ(OnDisk().coins, 500);
+  Profile::NoticeRead();
+  EXPECT_EQ(std::ranges::count(Logged(), "[Profile] Saving player profile..."), 1);
 }
 
-TEST_F(ProfileStorageTest, LostTimersAreToldWhereADamagedSaveWouldBe) {
+TEST_F(ProfileStorageTest, LostTimersAreToldWhereADamagedSaveWouldBeAndSavedOnceRead) {
   ASSERT_TRUE(Files::Write(file, RecordOf(4, 70)));
-  Quorvel::SecurePrefs::SaveData(Quorvel::SecurePrefs::ObjectFile("Quorvel.Timer"), TextToBytes("no countdowns"));
+  const std::string timers = Files::DataFolder() + "/" + Quorvel::SecurePrefs::ObjectFile("Quorvel.Timer");
+  ASSERT_TRUE(Files::Write(timers, TextToBytes("no countdowns")));
   Start();
   RunSeconds(1);
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("timers are damaged")));
   EXPECT_THAT(Profile::LoadNotice().value_or(""), AllOf(HasSubstr("countdowns"), Not(HasSubstr("/"))));
   EXPECT_EQ(OnDisk().sessions, 5) << "the record itself is whole";
+  EXPECT_FALSE(Files::Exists(timers));
+  Profile::NoticeRead();
+  EXPECT_TRUE(Files::Exists(timers));
+}
+
+// A save set aside for coming from a newer version is played again once this version can read it, in place of no
+// record or of a new player's that was never played; else it stays where it is, and the log says so at every start.
+TEST_F(ProfileStorageTest, ASaveFromANewerVersionComesBackOnceThisVersionCanReadIt) {
+  Database played;
+  played.sessions = 3;
+  played.battleCount = 1;
+  Database paid;
+  paid.sessions = 1;
+  paid.purchasedHistory.packs.push_back({.sku = "gems_1", .token = "token"});
+  Database resumable;
+  resumable.sessions = 1;
+  resumable.unfinishedBattle.enable = true;
+  struct Case {
+    std::string name;
+    std::optional<ByteArray> inPlace;
+    ByteArray kept;
+    bool takenBack;
+  };
+  ByteArray cut = RecordOf(9, 70);
+  cut.resize(200);
+  const std::vector<Case> cases = {
+      {"no record", std::nullopt, RecordOf(9, 70), true},
+      {"an empty one", ByteArray{}, RecordOf(9, 70), true},
+      {"a new player's", RecordOf(1, 500), RecordOf(9, 70), true},
+      {"a played one", played.Encode(), RecordOf(9, 70), false},
+      {"one with a purchase", paid.Encode(), RecordOf(9, 70), false},
+      {"one with a battle to resume", resumable.Encode(), RecordOf(9, 70), false},
+      {"no record, and a copy still newer", std::nullopt, NewerRecordOf(9, 70), false},
+      {"a new player's, and a damaged copy", RecordOf(1, 500), cut, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Quorvel::SecurePrefs::ClearData();
+    Profile::Data() = {};
+    Quorvel::Timer::RemoveAll();
+    if (test.inPlace) {
+      ASSERT_TRUE(Files::Write(file, *test.inPlace));
+    }
+    ASSERT_TRUE(Files::Write(file + ".newer", test.kept));
+    Quorvel::Timer::Set(4000, 100);  // the new player's
+    ASSERT_TRUE(Profile::Load().Done());
+    if (test.takenBack) {
+      EXPECT_EQ(Files::Read(file).bytes, test.kept);
+      EXPECT_FALSE(Files::Exists(file + ".newer"));
+      EXPECT_EQ(Profile::Data().sessions, 9);
+      EXPECT_EQ(Profile::Data().coins, 70);
+      EXPECT_EQ(Profile::LoadNotice(), std::nullopt);
+      EXPECT_FALSE(Quorvel::Timer::Exist(4000));
+    } else {
+      EXPECT_EQ(Files::Read(file + ".newer").bytes, test.kept);
+      if (test.inPlace) {
+        EXPECT_EQ(Files::Read(file).bytes, *test.inPlace);
+      }
+      EXPECT_THAT(Logged(), Contains(HasSubstr("is kept as " + file + ".newer")));
+    }
+  }
+}
+
+// Of several, the last one set aside comes back, and the others stay.
+TEST_F(ProfileStorageTest, OfSeveralSavesFromNewerVersionsTheLastOneComesBack) {
+  ASSERT_TRUE(Files::Write(file + ".newer", RecordOf(5, 10)));
+  ASSERT_TRUE(Files::Write(file + ".newer2", RecordOf(9, 70)));
+  ASSERT_TRUE(Files::Write(file + ".newer3", NewerRecordOf(12, 90)));
+  Start();
+  EXPECT_EQ(Profile::Data().sessions, 10);
+  EXPECT_EQ(firstSessions, 0);
+  EXPECT_EQ(Files::Read(file).bytes, RecordOf(9, 70));
+  EXPECT_TRUE(Files::Exists(file + ".newer"));
+  EXPECT_TRUE(Files::Exists(file + ".newer3"));
+  RunSeconds(1.1);
+  EXPECT_EQ(OnDisk().sessions, 10);
 }
 
 TEST_F(ProfileStorageTest, AnUnreadableFileIsLeftAloneForTheWholeRun) {

@@ -58,17 +58,35 @@ Spelled Veteran(int version) {
       .I16({22, 23, 24})
       .Mark("state")
       .U8({1});
-  file.I32({0, 25});
-  file.I32({3}).Mark("item").I32({602, 4, 101, 2, 101, 2}).I32({101, 2, 602, 4, -1, -1, -1, -1, -1, -1, -1, -1});
+  file.Mark("character").I32({0, 25});
+  file.I32({3}).Mark("item").I32({602, 4, 101, 2, 101, 2});
+  file.Mark("equipped").I32({101, 2, 602, 4, -1, -1, -1, -1, -1, -1}).Mark("shoes").I32({-1, -1});
   file.Mark("designs").I32({31, 32, 33, 34, 35, 36}).I32({2}).Mark("material").I32({104, 104});
   file.U8({1}).I32({1}).U8({0, 2}).Counters({37}).I32({1}).U8({1, 1}).I32({1}).I16({2}).I32({38}).U8({0});
   file.Counters({39}).I32({1}).U8({3, 0}).I32({1}).I16({4}).I32({40}).U8({1}).I32({1}).I16({5}).I32({41}).U8({2});
   old ? file.I32({1}).Text("chapter_1") : file.I32({1, 2});
-  file.Counters({42, 43}).I32({1}).U8({1, 1}).I16({44}).I32({45}).I16({46, 47, 48, 49, 50, 51}).I32({52}).F32(0.5f);
+  file.Counters({42, 43})
+      .I32({1})
+      .U8({1, 1})
+      .Mark("offer")
+      .I16({102})
+      .I32({45})
+      .I16({46, 47, 48, 49, 50, 51})
+      .I32({52})
+      .F32(0.5f);
   file.Counters({53, 54, 55}).F32(1.5f).F32(2.5f).F32(3.5f).F32(4.5f).I32({56, 57});
   file.I32({1}).Mark("feature").U8({16, 1}).I32({2}).Mark("step").U8({2, 1});
   if (old) return file;
-  file.U8({1, 2}).I16({4, 120, 58}).F32(59).I32({70000}).I16({60, 61}).I32({80000}).I32({2}).I16({111, 512});
+  file.U8({1, 2})
+      .Mark("battle")
+      .I16({4, 120, 58})
+      .F32(59)
+      .I32({70000})
+      .I16({60, 61})
+      .I32({80000})
+      .I32({2})
+      .Mark("supply")
+      .I16({111, 512});
   file.I32({1}).Text("gems_1").Text("token").U8({2, 2, 1, 0, 0, 0, 0});
   file.Counters({62}).I32({1}).U8({4, 1}).I32({1}).I16({6}).I32({63}).U8({0});
   file.I32({1, 1}).U8({1}).I32({1, 1, 64}).U8({2}).I32({3}).F32(0.25f);
@@ -93,7 +111,7 @@ constexpr std::string_view kVeteranAsJson = R"({
     "weekliesMedal": 39, "weekliesChest": [{"id": 3, "rewardState": 0}],
     "weekliesMission": [{"id": 4, "value": 40, "rewardState": 1}], "achievements": [{"id": 5, "value": 41, "rewardState": 2}]},
   "shop": {"chapterPacks": [2], "remainGemPackWithAd": 42, "remainGemPackFree": 43,
-    "dailyPacks": [{"isClaimed": true, "purchasedType": 1, "itemId": 44, "gem": 45, "weaponDesignCardReward": 46,
+    "dailyPacks": [{"isClaimed": true, "purchasedType": 1, "itemId": 102, "gem": 45, "weaponDesignCardReward": 46,
       "armorDeisgnCardReward": 47, "necklaceDeisgnCardReward": 48, "beltDeisgnCardReward": 49,
       "glovesDeisgnCardReward": 50, "shoesDeisgnCardReward": 51, "price": 52, "off": 0.5}],
     "edfRemainExcellentNeededOpenings": 53, "remainCoinPackWithAd": 54, "remainCoinPackFree": 55},
@@ -169,16 +187,26 @@ TEST_F(SaveFileTest, WhatCannotBeARecordIsRefusedAndChangesNothing) {
   for (size_t length = 0; length < good.bytes.size(); ++length) {
     EXPECT_THROW(record.Decode({good.bytes.begin(), good.bytes.begin() + length}), std::exception) << length;
   }
-  const std::tuple<const char*, int, uint8_t> faults[] = {{"count", 3, 0x80}, {"count", 3, 0x7f}, {"trials", 0, 64},
-                                                          {"state", 0, 3},    {"feature", 0, 17}, {"step", 0, 0},
-                                                          {"item", 2, 1},     {"material", 2, 1}};
+  // From the seventh on, each is an id that the game does not know: of an item, owned or worn, a material, an item on
+  // offer, the character, a supply's level in the battle to resume, and that battle's chapter.
+  const std::tuple<const char*, int, uint8_t> faults[] = {
+      {"count", 3, 0x80},  {"count", 3, 0x7f},  {"trials", 0, 64},  {"state", 0, 3},    {"feature", 0, 17},
+      {"step", 0, 0},      {"item", 2, 1},      {"equipped", 2, 1}, {"material", 2, 1}, {"offer", 1, 0x40},
+      {"character", 0, 1}, {"supply", 1, 0x7f}, {"battle", 0, 0x7f}};
   for (const auto& [mark, offset, byte] : faults) {
     ByteArray file = good.bytes;
     file[good.marks.at(mark) + offset] = byte;
     EXPECT_THROW(record.Decode(file), std::exception) << mark;
   }
   EXPECT_EQ(record.Encode(), before);
-  EXPECT_EQ(TakeErrors().size(), 2u);  // the unknown item and material
+  EXPECT_EQ(TakeErrors().size(), 6u);  // the loaders' word on each unknown id
+
+  // A worn item that the game knows but the player does not own leaves the slot empty, as the layout has it.
+  ByteArray unowned = good.bytes;
+  unowned[good.marks.at("shoes")] = 101;
+  std::fill_n(unowned.begin() + static_cast<std::ptrdiff_t>(good.marks.at("shoes")) + 1, 7, 0);
+  record.Decode(unowned);
+  EXPECT_EQ(record.inventory.EquippedShoes(), nullptr);
 }
 
 // Damage that the file itself shows, and values that no play can reach.
@@ -282,6 +310,32 @@ TEST_F(SaveFileTest, ARecordMayOutgrowTheUsualBuffer) {
   Database read;
   read.Decode(record.Encode());
   EXPECT_EQ(read.purchasedHistory.packs.size(), 200u);
+}
+
+// Past some 40 MB the game writes no file: such a record fails its saves, and one on disk is no save of this game's.
+TEST_F(SaveFileTest, ARecordLargerThanAnyFileTheGameWritesIsNeitherWrittenNorRead) {
+  const PurchasedPackProfileModel pack{.sku = std::string(255, 's'), .token = std::string(255, 't')};
+  record.purchasedHistory.packs.assign(1, pack);
+  const ByteArray one = record.Encode();
+  constexpr int kPacks = 82'000;
+  record.purchasedHistory.packs.assign(kPacks, pack);
+  EXPECT_THROW(record.Encode(), RecordTooLarge);
+
+  // The same record spelled out: the list's count, then the one pack's bytes over and over.
+  const auto count = std::ranges::search(one, std::array<uint8_t, 6>{1, 0, 0, 0, 255, 's'}).begin();
+  const auto packs = count + 4;
+  const auto rest = packs + 2 * 256;
+  const auto spliced = [&](int copies) {
+    ByteArray file(one.begin(), count);
+    for (const int shift : {0, 8, 16, 24}) file.push_back(static_cast<uint8_t>(copies >> shift));
+    for (int i = 0; i < copies; ++i) file.insert(file.end(), packs, rest);
+    file.insert(file.end(), rest, one.end());
+    return file;
+  };
+  ASSERT_EQ(spliced(1), one);
+  Database read;
+  EXPECT_THROW(read.Decode(spliced(kPacks)), std::runtime_error);
+  EXPECT_EQ(read.Encode(), Database().Encode());
 }
 
 }  // namespace

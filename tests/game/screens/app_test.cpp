@@ -1,6 +1,8 @@
 #include "game/screens/boot/app.h"
 
 #include "engine/core/date_time.h"
+#include "engine/platform/files.h"
+#include "engine/platform/settings.h"
 #include "game/data/app_events.h"
 #include "game/data/app_ids.h"
 #include "game/data/balance/reward_lookups.h"
@@ -8,6 +10,7 @@
 #include "game/data/config/config.h"
 #include "game/framework/runtime/console_commands.h"
 #include "game/framework/runtime/timer.h"
+#include "game/framework/storage/secure_prefs.h"
 #include "game/meta/billing_restore_handler.h"
 #include "game/meta/energy_manager.h"
 #include "game/profile/profile.h"
@@ -80,6 +83,55 @@ TEST_F(AppTest, LosingTheTimersNeverCountsASecondDayOnOneDate) {
   EXPECT_EQ(startWithoutTimersAt({2026, 3, 11, 12, 0, 0}), 2);
   EXPECT_EQ(startWithoutTimersAt({2026, 3, 12, 0, 0, 1}), 3);
   EXPECT_EQ(Profile::ActiveDayCount().value, firstDay + 2);
+}
+
+// The date of the day counted lives in the timers and in the settings: losing either file, at any start, or both at
+// one, never counts a day again, whether the file is damaged or just gone, and whatever the clock did before.
+TEST_F(AppTest, LosingTheSettingsOrBothFilesNeverCountsASecondDayOnOneDate) {
+  int logins = 0;
+  App::Events::OnFirstLoginPerDay.Subscribe([&] { ++logins; });
+  Calendar::Simulate({2026, 3, 10, 9, 0, 0});
+  Boot();
+  ASSERT_EQ(logins, 1);
+  Profile::SetSessions(2);
+  const std::string timers = Files::DataFolder() + "/" + Quorvel::SecurePrefs::ObjectFile("Quorvel.Timer");
+  ASSERT_TRUE(Files::Exists(timers));
+  enum Lose { kNothing, kSettings, kTimerFile, kBoth };
+  const auto startAt = [&](DateTime moment, Lose lose) {
+    Calendar::Simulate(moment);
+    if (lose == kSettings || lose == kBoth) Settings::DeleteAll();
+    if (lose == kTimerFile || lose == kBoth) {
+      Files::Flush();
+      ASSERT_TRUE(Files::Remove(timers));
+      Timer::RemoveAll();
+      Timer::Load();
+    }
+    App::OnLoadCompleted();
+  };
+  const struct {
+    DateTime moment;
+    Lose lose;
+    bool newDay;
+  } starts[] = {
+      {{2026, 3, 10, 10, 0, 0}, kBoth, false},
+      {{2026, 3, 10, 11, 0, 0}, kSettings, false},
+      {{2026, 3, 11, 9, 0, 0}, kNothing, true},
+      // The clock set back a day, at a start that loses the settings, and again at one that keeps them...
+      {{2026, 3, 10, 12, 0, 0}, kSettings, false},
+      {{2026, 3, 11, 10, 0, 0}, kNothing, false},
+      {{2026, 3, 10, 12, 0, 0}, kNothing, false},
+      // ... and lost at a later start of that day: the eleventh was counted whatever the countdown says now.
+      {{2026, 3, 10, 13, 0, 0}, kSettings, false},
+      {{2026, 3, 11, 10, 0, 0}, kNothing, false},
+      {{2026, 3, 11, 11, 0, 0}, kBoth, false},
+      {{2026, 3, 12, 0, 0, 1}, kSettings, true},
+  };
+  for (const auto& [moment, lose, newDay] : starts) {
+    SCOPED_TRACE(fmt::format("{} losing {}", moment.ToIso(), static_cast<int>(lose)));
+    const int before = logins;
+    startAt(moment, lose);
+    EXPECT_EQ(logins - before, newDay ? 1 : 0);
+  }
 }
 
 TEST_F(AppTest, TheConsoleSwitchesTestModeAndTheTimeScale) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 #include "engine/scene/scene.h"
 #include "game/framework/storage/secure_prefs.h"
@@ -32,6 +34,7 @@ struct State {
   std::string file;  // of the stored list, once the instance is made
   bool saving = true;
   bool lost = false;
+  bool untold = false;    // lost, and the player has not read of it yet
   bool readBack = false;  // whether the last Load found a stored list
 };
 
@@ -72,6 +75,18 @@ int Timer::GetRemainSeconds(int id, float duration) {
 
 bool Timer::Exist(int id) { return FindTimer(id) != nullptr; }
 
+std::optional<DateTime> Timer::StartOf(int id) {
+  const TimeData* timer = FindTimer(id);
+  if (!timer || timer->startTime < 0 ||
+      timer->startTime > std::numeric_limits<int64_t>::max() / TimeSpan::kTicksPerSecond)
+    return std::nullopt;
+  try {
+    return DateTime(timer->startTime * TimeSpan::kTicksPerSecond);
+  } catch (const std::out_of_range&) {
+    return std::nullopt;
+  }
+}
+
 void Timer::Remove(int id) {
   std::erase_if(TheState().data, [id](const TimeData& timer) { return timer.id == id; });
 }
@@ -90,7 +105,7 @@ void Timer::Load() {
 }
 
 void Timer::Save() {
-  if (TheState().saving) SecurePrefs::SetObject(kStorageKey, TheState().data);
+  if (TheState().saving && !TheState().untold) SecurePrefs::SetObject(kStorageKey, TheState().data);
 }
 
 void Timer::StopSaving() { TheState().saving = false; }
@@ -112,23 +127,34 @@ DateTime Timer::UnixTimeToLocalTime(int64_t unixTime) {
 }
 
 bool Timer::Lost() { return TheState().lost; }
+bool Timer::Found() { return TheState().readBack && !TheState().lost; }
+
+void Timer::LossTold() {
+  if (!std::exchange(TheState().untold, false)) return;
+  Save();
+}
 
 void Timer::OnCreate() {
   TheState().instance = this;
   TheState().file = SecurePrefs::ObjectFile(kStorageKey);
   const std::string& file = TheState().file;
+  const std::string path = fmt::format("{}/{}", Files::DataFolder(), file);
   try {
     Load();
   } catch (const std::exception& error) {
     Log::Error("[Timer] The stored timers are damaged: {}", error.what());
-    TheState().lost = true;
+    TheState().lost = TheState().untold = true;
     // Kept for whoever can mend it; and if it cannot be moved, it is not written over either.
     SecurePrefs::SetAsideDamaged(file);
     return;
   }
-  // The game never writes an empty file, but a crash may leave one in its place: its countdowns are lost as well.
-  const bool emptied = !TheState().readBack && Files::Exists(fmt::format("{}/{}", Files::DataFolder(), file));
-  if (emptied || SecurePrefs::IsUnreadable(file)) TheState().lost = true;
+  // The game never writes an empty file, but a crash may leave one in its place: its countdowns are lost as well. A
+  // copy kept aside with no file in its place is one whose start ended before the player read of it.
+  const bool there = Files::Exists(path);
+  const bool emptied = !TheState().readBack && there;
+  const bool untold = !there && !Files::KeptAside(path, "damaged").empty();
+  if (emptied || untold || SecurePrefs::IsUnreadable(file)) TheState().lost = TheState().untold = true;
+  if (untold) Log::Info("[Timer] The player has not been told yet of the damaged timers kept aside");
 }
 
 void Timer::OnUpdate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/date_time.h"
 #include "engine/scene/component.h"
@@ -22,6 +23,8 @@ class Timer final : public Component {
   // Negative once it has run out. A missing timer is first set to `duration`.
   static int GetRemainSeconds(int id, float duration);
   static bool Exist(int id);
+  // When the timer started, on the timers' clock. None for a missing one, or one whose start lies outside the calendar.
+  static std::optional<DateTime> StartOf(int id);
   // These reach the disk with the next save.
   static void Remove(int id);
   static void RemoveAll();
@@ -29,8 +32,14 @@ class Timer final : public Component {
   static void Load();  // throws for a damaged file, and then keeps the timers it had
   static void Save();
   // Whether the timers stored before this run could not be read back. A damaged file is set aside first, as
-  // "<file>.damaged", and an unreadable one is never written over.
+  // "<file>.damaged", and an unreadable one is never written over. The loss is the player's to hear of: until they
+  // have, nothing is saved, so that a start which ends sooner leaves what tells the next one again (the damaged or
+  // empty file, or a copy kept aside with none in its place).
   static bool Lost();
+  // The player has read of it: the timers are saved from now on.
+  static void LossTold();
+  // Whether this run found stored timers and read them back. Neither after Lost, nor for a file that is not there.
+  static bool Found();
   // For the rest of the run nothing is written, so that the timers on disk stay true to the profile on disk.
   static void StopSaving();
 

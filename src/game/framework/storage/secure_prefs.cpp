@@ -13,6 +13,10 @@ namespace {
 
 std::string FullPath(std::string_view path) { return fmt::format("{}/{}", Files::DataFolder(), path); }
 
+FileKeeping::Lines LinesOf(std::string_view path) {
+  return {"Can't save the file", fmt::format("Saved the file again: {}", path)};
+}
+
 }  // namespace
 
 std::string EncryptString(std::string_view text) { return Base64::Encode(Core::Encrypt(TextToBytes(text))); }
@@ -40,11 +44,14 @@ std::string GetString(std::string_view key, std::string_view fallback) {
 }
 
 void SaveData(std::string_view path, ByteArray bytes, std::function<void(bool saved)> done) {
-  FileKeeping::Write(FullPath(path), std::move(bytes),
-                     {"Can't save the file", fmt::format("Saved the file again: {}", path)},
+  FileKeeping::Write(FullPath(path), std::move(bytes), LinesOf(path),
                      [done = std::move(done)](const Files::Outcome& outcome) {
                        if (done) done(static_cast<bool>(outcome));
                      });
+}
+
+void SaveFailed(std::string_view path, std::string reason, int error) {
+  FileKeeping::Failed(FullPath(path), LinesOf(path), {std::move(reason), error});
 }
 
 bool RetryDue(std::string_view path) { return FileKeeping::RetryDue(FullPath(path)); }

@@ -32,6 +32,9 @@ std::string GetString(std::string_view key, std::string_view fallback = {});
 // unreadable, or that could not be kept aside, is never replaced: that save fails at once, which is no trouble to
 // report, since the read told it already. One whose folder cannot be made fails at once too.
 void SaveData(std::string_view path, ByteArray bytes, std::function<void(bool saved)> done = {});
+// For a save that failed before anything was written, such as of bytes that could not be made: it counts as a failed
+// write, logged and tried again the same way. `error` is an errno value for SaveTrouble.
+void SaveFailed(std::string_view path, std::string reason, int error);
 // Whether the file's saves are failing and the next try is due: once a second of real time.
 bool RetryDue(std::string_view path);
 // Its `status` tells a missing file from an unreadable one, which is also logged.

@@ -127,7 +127,7 @@ bool InHistory(std::string PurchasedPackProfileModel::*field, const std::string&
 const PurchasedPackProfileModel* Recorded(const std::string& token) {
   const auto& packs = Profile::PurchasedHistory().packs;
   const auto found =
-      std::ranges::find(packs, PurchasedPackProfileModel::Kept(token), &PurchasedPackProfileModel::token);
+      std::ranges::find_if(packs, [&](const PurchasedPackProfileModel& pack) { return pack.IsOf(token); });
   return found == packs.end() ? nullptr : &*found;
 }
 

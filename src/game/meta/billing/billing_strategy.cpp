@@ -3,6 +3,8 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/scene/task.h"
+#include "engine/scene/wait.h"
 #include "game/meta/billing/billing_config.h"
 #include "game/services/bridge/nimbra_receiver.h"
 #include "game/services/bridge/secrets.h"
@@ -27,55 +29,46 @@ void StoreStrategy::Initialize() {
 }
 
 void StoreStrategy::Purchase(const std::string& sku, GrantCallback onSuccess) {
-  if (askedAt >= 0 && Time::UnscaledNow() - askedAt < kAnswerWaitSeconds) {
+  if (Awaits() && Time::UnscaledNow() - askedAt < kAnswerWaitSeconds) {
     Log::Info("{0} Billing Purchase of {1} ignored: another one waits for its answer", Name(), sku);
     return;
   }
   askedAt = Time::UnscaledNow();
+  awaited = sku;
   // Asked for again, the store hands over a purchase of the product that is paid and unfinished.
   std::erase_if(waiting, [&](const Asked& asked) { return asked.sku == sku; });
-  waiting.push_back({sku, std::move(onSuccess), askedAt});
-  starting = true;
+  waiting.push_back({sku, std::move(onSuccess)});
   Billing::StartPurchase(
       sku, [this](PurchaseStatus status, const Billing::PurchaseResult& result) { OnAnswer(status, result); });
-  starting = false;
 }
 
 void StoreStrategy::AskOwned() {
   Billing::GetPurchases([this](bool success, const std::vector<Billing::History>& owned) {
     // The restore first: what is placed now is granted and finished here, and not finished twice.
-    if (const OwnedCallback restore = std::exchange(restoring, nullptr)) Guarded([&] { restore(success, owned); });
+    finishedByRestore.clear();
+    if (const auto restore = std::exchange(restoring, nullptr)) Guarded([&] { (*restore)(success, owned); });
     Place(success, owned);
   });
 }
 
 void StoreStrategy::OnAnswer(PurchaseStatus status, const Billing::PurchaseResult& result) {
-  askedAt = -1;
   Log::Info("{0} Billing Purchase result:{1} token:{2}", Name(), EnumName(status), result.ToString());
+  if (status == PurchaseStatus::Purchased) return OnPurchased(result.token);
   // Repeated, or after the purchase was granted, a failure is no one's to hear of.
-  if (waiting.empty() && status != PurchaseStatus::Purchased) return Refuse(result.token, "no purchase waits for it");
+  if (!Awaits()) return Refuse(result.token, "no purchase waits for it");
+  EndWait();
+  // The purchase still waits to be granted: the store may yet complete it, or hand over an unfinished one.
   if (status == PurchaseStatus::Failed) {
-    // Whose failure it is can only be told when one purchase waits; the others keep waiting for their answers.
-    if (starting) {
-      waiting.pop_back();
-    } else if (waiting.size() == 1) {
-      waiting.clear();
-    }
     Popup_Purchase::Open("Purchase Failed", "Failed to fetch data from store.");
   } else if (status == PurchaseStatus::Pending) {
     Popup_Purchase::Open("Pending Payment", "Item is already purchased and the payment is pending.");
-  } else if (status == PurchaseStatus::Purchased) {
-    OnPurchased(result.token);
   }
 }
 
 void StoreStrategy::OnPurchased(const std::string& token) {
   if (token.empty()) return Refuse(token, "it has no token");
   if (waiting.empty()) return Refuse(token, "no purchase waits for it");
-  if (waiting.size() == 1 && Time::UnscaledNow() - waiting[0].at < kAnswerWaitSeconds) return Grant(0, token);
-
-  Log::Info("{0} Billing Purchase answer comes late or while {1} purchases wait: the store is asked whose it is",
-            Name(), waiting.size());
+  Log::Info("{0} Billing Purchase answer: the store is asked what it paid for", Name());
   if (std::ranges::find(unplaced, token) == unplaced.end()) unplaced.push_back(token);
   AskOwned();
 }
@@ -83,12 +76,22 @@ void StoreStrategy::OnPurchased(const std::string& token) {
 // A later question takes the answer of an earlier one, so each answer places every token that waits for it.
 void StoreStrategy::Place(bool success, const std::vector<Billing::History>& owned) {
   for (const std::string& token : std::exchange(unplaced, {})) {
+    if (!success) {
+      // Nor can it be told whose answer this was; the player may try again, and is not charged twice.
+      EndWait();
+      Refuse(token, "the store does not say what it paid for");
+      continue;
+    }
     const auto paid = std::ranges::find_if(owned, [&](const Billing::History& purchase) {
       return purchase.token == token && purchase.status == PurchaseStatus::Purchased;
     });
-    if (!success || paid == owned.end()) {
-      Refuse(token, "the store does not say what it paid for");
-    } else if (const auto asked = std::ranges::find(waiting, paid->sku, &Asked::sku); asked == waiting.end()) {
+    if (paid == owned.end()) {
+      Refuse(token, "the store owns no unfinished purchase with it");
+      continue;
+    }
+    if (paid->sku == awaited) EndWait();
+    if (std::ranges::find(finishedByRestore, token) != finishedByRestore.end()) continue;  // granted, and finished now
+    if (const auto asked = std::ranges::find(waiting, paid->sku, &Asked::sku); asked == waiting.end()) {
       Refuse(token, "no purchase of " + paid->sku + " waits for it");
     } else {
       Guarded([&] { Grant(asked - waiting.begin(), token); });
@@ -121,7 +124,7 @@ void StoreStrategy::RequestGetDetails(std::function<void(const std::vector<Billi
 
 void StoreStrategy::RestorePurchase(SkuCallback onRestorePack, SkuCallback onPendingPack, TokenCallback wasGranted,
                                     std::function<void(bool)> onFinished) {
-  restoring = [=, this](bool success, const std::vector<Billing::History>& owned) {
+  restoring = std::make_shared<OwnedCallback>([=, this](bool success, const std::vector<Billing::History>& owned) {
     if (!success) return Answer(onFinished, false);
     for (const Billing::History& purchase : owned) {
       if (purchase.status == PurchaseStatus::Pending) {
@@ -129,12 +132,24 @@ void StoreStrategy::RestorePurchase(SkuCallback onRestorePack, SkuCallback onPen
       } else if (purchase.status == PurchaseStatus::Acked) {
         onRestorePack(purchase.sku);
       } else if (purchase.status == PurchaseStatus::Purchased && wasGranted(purchase.token)) {
+        finishedByRestore.push_back(purchase.token);
         Guarded([&] { Finish(purchase.token, IsConsumable(purchase.sku)); });
       }
     }
     Answer(onFinished, true);
-  };
+  });
   AskOwned();
+  GiveUpUnanswered(restoring, *this);
+}
+
+// The restore only holds itself: once it is gone, so may the strategy be.
+Task<> StoreStrategy::GiveUpUnanswered(std::weak_ptr<OwnedCallback> restore, StoreStrategy& strategy) {
+  co_await UnscaledSeconds(static_cast<float>(kAnswerWaitSeconds));
+  const std::shared_ptr<OwnedCallback> unanswered = restore.lock();
+  if (!unanswered || unanswered != strategy.restoring) co_return;
+  strategy.restoring = nullptr;
+  Log::Warning("{0} Billing restore given up: the store did not answer in {1} s", strategy.Name(), kAnswerWaitSeconds);
+  (*unanswered)(false, {});
 }
 
 void StoreStrategy::Finish(const std::string& token, bool consumable) const {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/task.h"
 #include "game/services/bridge/billing.h"
 
 namespace Zyl {
@@ -41,14 +43,14 @@ class IBillingStrategy {
 // The way through a purchase that every store shares; the stores differ only in their name.
 //
 // The store's answer names no product, and goes to the latest purchase. So while one purchase waits for its answer,
-// another is not begun: a quick second tap, before the store has shown itself, would otherwise pay twice. Only an
-// answer that a purchase waits for grants, and once: one that comes while no purchase waits, or without a token, is
-// refused. An answer that comes later than the wait below, when another purchase may have begun meanwhile or the
-// store may hand over another one, is for the product that the store's owned purchases give its token, or for nothing
-// until the store says.
+// another is not begun: a quick second tap, before the store has shown itself, would otherwise pay twice. Nor does an
+// answer say what it paid for: the store may hand over an unfinished purchase of another product at any time, and a
+// forged answer looks like any other. So an answer grants only once the store's owned purchases give its token a
+// product, and then that product's purchase, once; one that comes while no purchase waits, or without a token, or
+// with a token that the store does not own unfinished, grants nothing.
 class StoreStrategy : public IBillingStrategy {
  public:
-  // An answer that never comes holds the way for so long at most.
+  // An answer that never comes holds the way for so long at most, and a restore waits for so long.
   static constexpr double kAnswerWaitSeconds = 30;
 
   void Initialize() override;
@@ -62,7 +64,6 @@ class StoreStrategy : public IBillingStrategy {
   struct Asked {
     std::string sku;
     GrantCallback onSuccess;
-    double at = 0;  // unscaled seconds
   };
 
   using OwnedCallback = std::function<void(bool success, const std::vector<Nimbra::Billing::History>& owned)>;
@@ -76,12 +77,17 @@ class StoreStrategy : public IBillingStrategy {
   void Grant(size_t asked, const std::string& token);
   void Refuse(const std::string& token, std::string_view reason) const;
   void Finish(const std::string& token, bool consumable) const;
+  // A restore that the store has not answered in time fails, and a late answer only places tokens.
+  static Task<> GiveUpUnanswered(std::weak_ptr<OwnedCallback> restore, StoreStrategy& strategy);
+  bool Awaits() const { return askedAt >= 0; }
+  void EndWait() { askedAt = -1; }
 
-  double askedAt = -1;                // unscaled seconds, while a purchase waits for its answer
-  bool starting = false;              // an answer now is the one of the purchase being begun
-  std::vector<Asked> waiting;         // purchases not granted yet, one a product, the oldest first
-  std::vector<std::string> unplaced;  // tokens of answers whose product the store is asked for
-  OwnedCallback restoring;            // the latest restore, until the store has answered
+  double askedAt = -1;                         // unscaled seconds, while the purchase begun last waits for its answer
+  std::string awaited;                         // the product of that purchase
+  std::vector<Asked> waiting;                  // purchases not granted yet, one a product, the oldest first
+  std::vector<std::string> unplaced;           // tokens of answers whose product the store is asked for
+  std::vector<std::string> finishedByRestore;  // tokens, from the store's latest answer of owned purchases
+  std::shared_ptr<OwnedCallback> restoring;    // the latest restore, until the store has answered or the wait is over
 };
 
 // The store that the purchase flow uses.

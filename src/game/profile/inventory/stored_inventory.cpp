@@ -51,6 +51,8 @@ InventoryProfileModel StoredInventory::Restore() const {
   InventoryProfileModel inventory;
   for (const Piece& piece : items) inventory.items.push_back(MakeShared<Item>(piece.id, piece.level));
   for (size_t slot = 0; slot < kItemSlots.size(); ++slot) {
+    // An item that the game does not know is damage here too, though one it knows and the player lacks is no item.
+    if (equipped[slot].id != Piece().id) Factory::Items().Get(equipped[slot].id);
     const auto worn = std::ranges::find_if(inventory.items, [&](const Shared<Item>& item) {
       return item->Config()->Id() == equipped[slot].id && item->Level().value == equipped[slot].level;
     });

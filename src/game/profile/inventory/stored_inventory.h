@@ -18,7 +18,8 @@ struct StoredInventory : ProfileModel<StoredInventory> {
   };
 
   static StoredInventory Of(const InventoryProfileModel& inventory);
-  // A slot takes the first owned item of its id and level. Throws for an id that no definition has.
+  // A slot takes the first owned item of its id and level, and stays empty without one. Throws for an id that no
+  // definition has, owned or worn.
   InventoryProfileModel Restore() const;
 
   void Transfer(RecordLayout& layout);

@@ -22,6 +22,10 @@ struct BattleInfoProfileModel : ProfileModel<BattleInfoProfileModel> {
   int16_t miniBossKillCount = 0;
   int32_t enemyKillCount = 0;
   std::vector<int16_t> playerSupplies;  // id * 10 + level, in learning order
+
+ private:
+  // Throws for what the game does not know.
+  void CheckKnown() const;
 };
 
 }  // namespace Varrow

@@ -10,9 +10,13 @@ namespace Varrow {
 
 struct PurchasedPackProfileModel : ProfileModel<PurchasedPackProfileModel> {
   // The form in which the save keeps a token: a text of the record holds 255 bytes at most, and a store's token may
-  // be longer. A longer one keeps its beginning and a digest of all of it. Compare tokens in this form, so that a
-  // purchase is known for what it is after a restart too.
+  // be longer. A longer one keeps its beginning and a digest of all of it, and so does any that a save could take for
+  // another token's form.
   static std::string Kept(std::string_view token);
+
+  // Whether this is the record of the purchase with that token, in the form that the save keeps now or in the one of
+  // saves before the digest, which kept a long token's first 255 bytes. So a purchase is known after a restart too.
+  bool IsOf(std::string_view storeToken) const;
 
   void Transfer(RecordLayout& layout);
 

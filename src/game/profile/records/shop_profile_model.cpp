@@ -1,6 +1,7 @@
 #include "game/profile/records/shop_profile_model.h"
 
 #include "game/data/balance/shop_lookups.h"
+#include "game/data/factory.h"
 #include "game/profile/records/record_layout.h"
 
 namespace Varrow {
@@ -9,6 +10,7 @@ void ShopDailyPackProfileModel::Transfer(RecordLayout& layout) {
   layout("isClaimed", isClaimed);
   layout("purchasedType", purchasedType);
   layout("itemId", itemId);
+  if (layout.Reading() && itemId != 0) Factory::Items().Get(itemId);  // throws for an item the game does not know
   layout("gem", gem);
   layout("weaponDesignCardReward", weaponDesignCardReward);
   layout("armorDeisgnCardReward", armorDeisgnCardReward);

@@ -48,36 +48,50 @@ void StartDayTimer() {
   Timer::Set(TimerIds::Daily, static_cast<float>(TimerIds::DailyDuration - sinceMidnight));
 }
 
-// The date of the last day counted, as a number such as 20260310.
+// The date of the last day counted, as a number such as 20260310. It is kept twice, in the settings and among the
+// timers, so that losing either file leaves it known.
 constexpr std::string_view kCountedDayKey = "App.CountedDay";
 
 int DayNumber(const DateTime& moment) { return moment.Year() * 10000 + moment.Month() * 100 + moment.Day(); }
 
-// Not in a run that leaves the saved game alone: the day is counted for a record that is never kept, and the saved
-// one must count it once it can be read again.
-void RecordCountedDay(int today) {
-  if (!Profile::LeavesFileAlone()) Settings::SetInt(kCountedDayKey, today);
+// 0 when neither knows it.
+int CountedDay() {
+  const int noted = Settings::GetInt(kCountedDayKey, 0);
+  const std::optional<DateTime> stamped = Timer::StartOf(TimerIds::CountedDay);
+  return std::max(noted, stamped ? DayNumber(*stamped) : 0);
+}
+
+// Also puts it back where it was lost. Not in a run that leaves the saved game alone: the day is counted for a record
+// that is never kept, and the saved one must count it once it can be read again.
+void RecordCountedDay(int day) {
+  if (day == 0 || Profile::LeavesFileAlone()) return;
+  if (Settings::GetInt(kCountedDayKey, 0) != day) Settings::SetInt(kCountedDayKey, day);
+  const std::optional<DateTime> stamped = Timer::StartOf(TimerIds::CountedDay);
+  if (stamped && DayNumber(*stamped) == day) return;
+  const DateTime midnight(day / 10000, day / 100 % 100, day % 100);
+  Timer::Set(TimerIds::CountedDay, TimerIds::DailyDuration, midnight.Ticks() / TimeSpan::kTicksPerSecond);
 }
 
 void CheckNewDay() {
+  const int today = DayNumber(Calendar::Now());
+  const int counted = CountedDay();
   if (Timer::Exist(TimerIds::Daily) && SecondsLeftToday() > TimerIds::DailyDuration) {
     StartDayTimer();  // the clock went back: today ends at its own midnight, not days from now
-    return;
+    return RecordCountedDay(counted);
   }
-  if (Timer::Exist(TimerIds::Daily) && SecondsLeftToday() >= 0) return;
+  if (Timer::Exist(TimerIds::Daily) && SecondsLeftToday() >= 0) return RecordCountedDay(counted);
   // The day's countdown goes with the timers when their file is lost, but its date stays in the settings: a day is
   // counted once, however often the timers are lost. Without the countdown a date before the one counted last is a
   // clock set back, which waits for its midnight as it would with the countdown; and with the settings lost too, no
   // date is known, so the day is taken as counted. A new record has had no day yet, whatever the date.
   const bool countdownGone = !Timer::Exist(TimerIds::Daily);
-  const int today = DayNumber(Calendar::Now());
-  const int counted = Settings::GetInt(kCountedDayKey, 0);
   StartDayTimer();
   if (!Profile::IsFirstSession()) {
     if (counted == today || (countdownGone && today < counted)) {
+      RecordCountedDay(counted);
       return Log::Info("[App] [Daily] : This day is counted already");
     }
-    if (countdownGone && counted == 0 && Timer::Lost()) {
+    if (countdownGone && counted == 0 && !Timer::Found()) {
       RecordCountedDay(today);
       return Log::Info("[App] [Daily] : The day's date went with the timers, so this day counts as counted");
     }

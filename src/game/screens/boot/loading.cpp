@@ -23,13 +23,14 @@ void Report(std::string_view event) {
   Zyl::Analytics::Design::NewUniqueEvent(Zyl::Analytics::Provider::Default, event);
 }
 
-// The cover that a forced update keeps must not hide what became of the player's save: the notice comes over it.
+// The cover that a forced update keeps must not hide what became of the player's save: the notice comes over it. It
+// is told again at every start until the player has closed it.
 void ShowLoadNotice() {
   constexpr int kAboveTheCover = 101;
   const std::optional<std::string> text = Profile::LoadNotice();
   if (!text) return;
   const Ref<Quorvel::Popup_Confirm> notice = GameManager::OpenPopup<Quorvel::Popup_Confirm>();
-  notice->Setup(true, false, {})->SetText(*text, {})->SetDecoration(1);
+  notice->Setup(true, false, [](bool) { Profile::NoticeRead(); })->SetText(*text, {})->SetDecoration(1);
   if (instance) notice->GetNode()->Add<Canvas>()->SetOrder(kAboveTheCover);
 }
 

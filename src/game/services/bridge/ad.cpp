@@ -8,12 +8,13 @@
 #include "game/services/bridge/jsoner.h"
 #include "game/services/bridge/nimbra_receiver.h"
 #include "game/services/bridge/proxy.h"
+#include "game/services/bridge/secrets.h"
 
 namespace Nimbra::Proxy {
 
 struct ProxyAd final : Proxy {
   explicit ProxyAd(const std::string& json) {
-    Log::Info("[Nimbra] [Ad] Initializing with json:{}", json);
+    Log::Info("[Nimbra] [Ad] Initializing with json:{}", Secrets::MaskJson(json));
     objectAdProvider = GetAndroidObject("getAd");
     if (!objectAdProvider) {
       Log::Warning("[Nimbra] [Ad] objectAdProvider is null!");
@@ -233,8 +234,8 @@ void Rewarded::SetLevelPlayServerParameters(const TextPairs& parameters, bool cl
   if (IsNotInitialized()) return;
   Jsoner::Add(parameters);
   const std::string json = Jsoner::GetJsonAndClear();
-  Log::Info("[Nimbra] [Ad] Setting LevelPlay Rewarded Server Parameters: {}, Clear Previous: {}", json,
-            ToText(clearPrevious));
+  Log::Info("[Nimbra] [Ad] Setting LevelPlay Rewarded Server Parameters: {}, Clear Previous: {}",
+            Secrets::MaskJson(json), ToText(clearPrevious));
   Guarded([&] { Plugin().Call("setLevelPlayRewardedServerParameters", json, clearPrevious); });
 }
 

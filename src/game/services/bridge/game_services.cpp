@@ -94,7 +94,7 @@ void GetServerSideParams(std::function<void(const ServerSideParams&)> callback) 
 void Load(std::string_view fileName, std::function<void(const std::string&)> onComplete) {
   Log::Info("[Nimbra] [GameServices] Loading from play services...");
   NimbraReceiver::Slots().onGameServiceLoadData = [onComplete](const std::string& data) {
-    Log::Info("[Nimbra] [GameServices] Data loaded from play services. json: {}", data);
+    Log::Info("[Nimbra] [GameServices] Data loaded from play services. json: {}", Secrets::MaskJson(data));
     try {
       Answer(onComplete, data);
     } catch (...) {

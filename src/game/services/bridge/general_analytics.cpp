@@ -6,6 +6,7 @@
 #include "game/services/bridge/jsoner.h"
 #include "game/services/bridge/nimbra_receiver.h"
 #include "game/services/bridge/proxy.h"
+#include "game/services/bridge/secrets.h"
 
 namespace Nimbra::Proxy {
 
@@ -108,7 +109,7 @@ void RemoteConfig::SetMinimumFetchInterval(int64_t seconds) {
 void RemoteConfig::Fetch(std::function<void(const std::string&)> onSucceed, std::function<void()> onFailed) {
   if (IsNotInitialized()) return Answer(onFailed);
   NimbraReceiver::Slots().onRemoteConfigFetched = [onSucceed](const std::string& keys) {
-    Log::Info("[GeneralAnalytics] Remote config fetched. Keys:[{}]", keys);
+    Log::Info("[GeneralAnalytics] Remote config fetched. Keys:[{}]", Secrets::MaskJson(keys));
     Answer(onSucceed, keys);
   };
   NimbraReceiver::Slots().onRemoteConfigFailed = [onFailed] {

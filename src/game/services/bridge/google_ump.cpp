@@ -4,6 +4,7 @@
 #include "game/services/bridge/jsoner.h"
 #include "game/services/bridge/nimbra_receiver.h"
 #include "game/services/bridge/proxy.h"
+#include "game/services/bridge/secrets.h"
 
 namespace Nimbra::Proxy {
 
@@ -32,7 +33,7 @@ const Proxy::ProxyGoogleUmp& TheProxy() { return Proxy::Lazy<Proxy::ProxyGoogleU
 
 CallbackSlots::Text Handler(const Callback& callback, const char* loggedAs = nullptr) {
   return [callback, loggedAs](const std::string& json) {
-    if (loggedAs) Log::Info("[GoogleUmp] {} : {}", loggedAs, json);
+    if (loggedAs) Log::Info("[GoogleUmp] {} : {}", loggedAs, Secrets::MaskJson(json));
     Answer(callback, Jsoner::Read<ConsentResults>(json));
   };
 }

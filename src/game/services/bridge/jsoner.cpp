@@ -57,9 +57,19 @@ std::string GetJsonAndClear() {
 }
 
 Json Parse(std::string_view text) {
-  std::optional<Json> json = Json::TryParse(text);
-  if (!json) throw JsonError("The plug-in's answer is no JSON: " + Secrets::MaskJson(text));
-  return std::move(*json);
+  try {
+    return Json::Parse(text);
+  } catch (const JsonError& error) {
+    throw JsonError("The plug-in's answer is no JSON: " + Secrets::MaskError(error));
+  }
+}
+
+void Read(const Json& json, const std::function<void(const Json&)>& read) {
+  try {
+    read(json);
+  } catch (const JsonError& error) {
+    throw JsonError(Secrets::MaskError(error));
+  }
 }
 
 }  // namespace Nimbra::Utils::Jsoner

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,14 +21,15 @@ void AddJson(std::string_view key, std::string_view json);
 void AddParams(Params params);
 std::string GetJsonAndClear();
 
-// The error it throws quotes no secret, which the parser's own might.
+// The errors that these throw quote no secret, which the parser's and the reader's own might.
 Json Parse(std::string_view text);
+void Read(const Json& json, const std::function<void(const Json&)>& read);
 
 // Throws a JsonError for a text that is no such record.
 template <class Record>
 Record Read(std::string_view text) {
   Record record{};
-  ::FromJson(Parse(text), record);
+  Read(Parse(text), [&](const Json& json) { ::FromJson(json, record); });
   return record;
 }
 

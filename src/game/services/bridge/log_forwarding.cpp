@@ -1,11 +1,14 @@
 #include "game/services/bridge/log_forwarding.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
+#include "engine/platform/platform.h"
 #include "game/services/bridge/game_analytics.h"
+#include "game/services/bridge/secrets.h"
 
 namespace Nimbra::GameAnalytics {
 namespace {
@@ -29,22 +32,38 @@ std::optional<ErrorSeverity> SeverityOf(LogKind kind, const Builder& config) {
   return ErrorSeverity::Info;
 }
 
-std::string MessageOf(const Log::Entry& entry) {
-  std::string message = fmt::format("{} {}", entry.text, entry.trace);
+// The home's folder names the player, as "/home/NAME/...": the device keeps it to itself.
+std::string WithoutHome(std::string text, const std::string& home) {
+  if (home.empty()) return text;
+  constexpr std::string_view kHome = "<home>";
+  for (size_t at = text.find(home); at != text.npos; at = text.find(home, at + 1)) {
+    const size_t after = at + home.size();
+    const bool longer = after < text.size() && (std::isalnum(static_cast<unsigned char>(text[after])) ||
+                                                text[after] == '-' || text[after] == '_');
+    if (longer) continue;  // another folder, whose name begins as the home's
+    text.replace(at, home.size(), kHome);
+    at += kHome.size() - 1;
+  }
+  return text;
+}
+
+std::string MessageOf(const Log::Entry& entry, const std::string& home) {
+  // A line that holds a message has its secrets masked at its source. This is for any line that was missed.
+  std::string message = WithoutHome(fmt::format("{} {}", Secrets::MaskJson(entry.text), entry.trace), home);
   std::ranges::replace(message, '"', '\'');
   std::ranges::replace(message, '\n', ' ');
   std::ranges::replace(message, '\r', ' ');
   return Utf8::Length(message) > kLongestMessage ? Utf8::Substring(message, 0, kLongestMessage - 1) : message;
 }
 
-void Forward(const Log::Entry& entry, const Builder& config) {
+void Forward(const Log::Entry& entry, const Builder& config, const std::string& home) {
   // Sending logs lines of its own, and its failure: forwarding those would never end.
   thread_local bool forwarding = false;
   const std::optional<ErrorSeverity> severity = SeverityOf(entry.kind, config);
   if (forwarding || !severity) return;
   forwarding = true;
   try {
-    AddErrorEvent(*severity, MessageOf(entry));
+    AddErrorEvent(*severity, MessageOf(entry, home));
   } catch (...) {
     // There is nowhere left to report it.
   }
@@ -54,7 +73,8 @@ void Forward(const Log::Entry& entry, const Builder& config) {
 }  // namespace
 
 void StartLogForwarding(const Builder& config) {
-  Log::Listen([config](const Log::Entry& entry) { Forward(entry, config); });
+  // A copy of the home's folder, which is open by now: the lines come from any thread.
+  Log::Listen([config, home = Platform::HomeFolder()](const Log::Entry& entry) { Forward(entry, config, home); });
 }
 
 }  // namespace Nimbra::GameAnalytics

@@ -55,7 +55,7 @@ void GetToken(std::function<void(const std::string&)> callback) {
 void SetMessageReceivedCallback(std::function<void(const Message&)> callback) {
   Proxy::Lazy<Proxy::ProxyPushNotification>();  // lets the plug-in set its messaging up
   NimbraReceiver::Slots().onFcmMessageReceived = [callback](const std::string& json) {
-    Log::Info("[PushNotification] FcmMessageReceived: {}", json);
+    Log::Info("[PushNotification] FcmMessageReceived: {}", Secrets::MaskJson(json));
     Guarded([&] { Answer(callback, Jsoner::Read<Message>(json)); });
   };
 }

@@ -1,6 +1,7 @@
 #include "game/services/bridge/secrets.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 #include "engine/assets/json.h"
@@ -12,13 +13,19 @@ namespace {
 
 constexpr int kShown = 4;
 constexpr std::string_view kBlanks = " \t\r\n";
-constexpr std::string_view kScalarEnd = ",}] \t\r\n";
-// A key that holds one of these, in any letter case, holds a secret: purchaseToken, iosReceipt, androidAuthCode.
+// A bare value, which well-formed JSON ends at a blank, runs on to one of these, so that no word of a broken one is
+// left out.
+constexpr std::string_view kScalarEnd = ",}]\r\n";
+// A key that holds one of these, in any letter case and whatever stands between its words, holds a secret:
+// purchaseToken, iosReceipt, androidAuthCode, auth_code, game-key.
 constexpr std::string_view kSecretWords[] = {"token", "receipt", "signature", "authcode", "secret", "gamekey"};
 
 bool IsSecret(std::string_view key) {
-  const std::string lower = Strings::ToLower(key);
-  return std::ranges::any_of(kSecretWords, [&](std::string_view word) { return Strings::Contains(lower, word); });
+  std::string letters;
+  for (const char c : key) {
+    if (std::isalnum(static_cast<unsigned char>(c))) letters += static_cast<char>(std::tolower(c));
+  }
+  return std::ranges::any_of(kSecretWords, [&](std::string_view word) { return Strings::Contains(letters, word); });
 }
 
 // A quoted text of the message, from its opening quote; one that was cut short runs to the end.
@@ -76,7 +83,10 @@ size_t NextToken(std::string_view json, size_t at) {
 // Where the value that begins at `at` ends: a text, an object or array with all it holds, or a bare word.
 size_t ValueEnd(std::string_view json, size_t at) {
   if (json[at] == '"') return at + Quoted(json, at).raw.size();
-  if (json[at] != '{' && json[at] != '[') return std::min(json.find_first_of(kScalarEnd, at), json.size());
+  if (json[at] != '{' && json[at] != '[') {
+    const size_t end = std::min(json.find_first_of(kScalarEnd, at), json.size());
+    return json.find_last_not_of(kBlanks, end - 1) + 1;  // the blanks before what ends it stay as they are
+  }
   int depth = 0;
   while (at < json.size()) {
     const char c = json[at];
@@ -104,6 +114,10 @@ std::string Masked(std::string_view value) {
   if (value.starts_with('{') || value.starts_with('[')) return "\"****\"";
   if (value == "null" || value == "true" || value == "false") return std::string(value);
   return "\"" + Mask(value) + "\"";
+}
+
+bool IsSecretPlace(std::string_view place) {
+  return std::ranges::any_of(Strings::Split(place, '/'), [](std::string_view key) { return IsSecret(key); });
 }
 
 }  // namespace
@@ -156,6 +170,13 @@ std::string MaskJson(std::string_view json) {
     }
   }
   return masked.append(json.substr(copied));
+}
+
+std::string MaskError(const JsonError& error) {
+  const std::optional<std::string>& quoted = error.Quoted();
+  if (!quoted) return error.what();
+  if (error.QuoteKind() == JsonError::Quote::Excerpt) return error.Quoting(Mask(*quoted));
+  return error.Quoting(IsSecretPlace(error.Place()) ? Masked(*quoted) : MaskJson(*quoted));
 }
 
 }  // namespace Nimbra::Secrets

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+class JsonError;
+
 // Keeps tokens, receipts, signatures and keys out of the log.
 namespace Nimbra::Secrets {
 
@@ -10,9 +12,14 @@ namespace Nimbra::Secrets {
 std::string Mask(std::string_view secret);
 
 // The same text with the value of every secret member masked, at any depth and of any kind, also inside a text that
-// holds a message of its own. A key is read with its escapes and in any letter case: every key that speaks of a token,
-// receipt, signature, auth code or secret counts. Comments may stand where blanks may, as the plug-in's messages are
-// read. The text need not be well-formed JSON.
+// holds a message of its own. A key is read with its escapes, in any letter case and whatever separates its words:
+// every key that speaks of a token, receipt, signature, auth code or secret counts (auth_code, AuthCode, auth-code).
+// Comments may stand where blanks may, as the plug-in's messages are read. The text need not be well-formed JSON: a
+// bare value runs to the end of its line, or to the next comma or closing bracket.
 std::string MaskJson(std::string_view json);
+
+// What a reader's error says, with what it quotes of the JSON masked as MaskJson would mask it there: whole under a
+// secret key, its secret members elsewhere. A piece of a text that is no JSON may be anything, so it is masked whole.
+std::string MaskError(const JsonError& error);
 
 }  // namespace Nimbra::Secrets

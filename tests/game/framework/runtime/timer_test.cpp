@@ -17,6 +17,12 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+// How a process that the test ends by a quit or by a kill has ended.
+std::function<bool(int)> EndedAs(bool quits) {
+  if (quits) return testing::ExitedWithCode(0);
+  return testing::KilledBySignal(SIGKILL);
+}
+
 class TimerTest : public StorageTest {
  protected:
   std::string Stored() const { return BytesToText(Core::Decrypt(Files::Read(OnlyDataFile()).bytes)); }
@@ -109,7 +115,43 @@ TEST_F(TimerTest, AfterAResetTheQuitWritesNothingBack) {
   EXPECT_TRUE(std::filesystem::is_empty(Files::DataFolder()));
 }
 
-TEST_F(TimerTest, ADamagedFileIsSetAsideBeforeTheNextSaveReplacesIt) {
+// Nothing is saved until the player has read of the loss, so that a start which ends sooner, whether killed or quit,
+// leaves the copy with nothing in its place; and that is lost still for the next start, until it is told.
+TEST_F(TimerTest, ADamagedFileIsSetAsideAndToldAgainUntilThePlayerHasReadOfIt) {
+  SecurePrefs::SetJson("Quorvel.Timer", Json::Parse(R"({"obj": [{"id": 1}, {"id": "two"}]})"));
+  const std::string file = OnlyDataFile();
+  const ByteArray damaged = Files::Read(file).bytes;
+  for (const bool quits : {false, true}) {
+    EXPECT_EXIT(
+        {
+          Timer::InitializeTimer();
+          Timer::Set(3, 60);
+          Application::SetPaused(true);
+          Application::SetPaused(false);
+          if (quits) {
+            Application::Quit();
+            std::_Exit(0);
+          }
+          raise(SIGKILL);
+        },
+        EndedAs(quits), "");
+    EXPECT_FALSE(Files::Exists(file));
+    EXPECT_EQ(Files::Read(file + ".damaged").bytes, damaged);
+  }
+
+  Timer::InitializeTimer();
+  EXPECT_TRUE(Timer::Lost());
+  EXPECT_TRUE(TakeErrors().empty()) << "nothing is damaged now";
+  Timer::Set(3, 60);
+  EXPECT_FALSE(Files::Exists(file));
+  Timer::LossTold();
+  Timer::RemoveAll();
+  Timer::Load();
+  EXPECT_TRUE(Timer::Exist(3));
+  EXPECT_FALSE(Files::Exists(file + ".damaged2"));
+}
+
+TEST_F(TimerTest, ADamagedFileIsSetAsideAndTheNewTimersAreKeptOnceTheLossIsTold) {
   SecurePrefs::SetJson("Quorvel.Timer", Json::Parse(R"({"obj": [{"id": 1}, {"id": "two"}]})"));
   const std::string file = OnlyDataFile();
   const ByteArray damaged = Files::Read(file).bytes;
@@ -120,6 +162,7 @@ TEST_F(TimerTest, ADamagedFileIsSetAsideBeforeTheNextSaveReplacesIt) {
   EXPECT_EQ(Files::Read(file + ".damaged").bytes, damaged);
   EXPECT_THAT(Logged(), testing::Contains(HasSubstr(file + ".damaged")));
   Timer::Set(3, 60);
+  Timer::LossTold();
   Timer::RemoveAll();
   Timer::Load();
   EXPECT_TRUE(Timer::Exist(3));
@@ -146,6 +189,21 @@ TEST_F(TimerTest, ADamagedFileThatCannotBeMovedStaysAsItIsForTheWholeRun) {
   EXPECT_EQ(SaveTrouble::Current(), std::nullopt);
 }
 
+// The game never writes an empty file, but a crash may leave one: it stays until the loss has been told.
+TEST_F(TimerTest, AnEmptiedFileIsLostAndStaysSoUntilTheLossIsTold) {
+  Timer::Set(1, 60);
+  const std::string file = OnlyDataFile();
+  ASSERT_TRUE(Files::Write(file, {}));
+  Timer::RemoveAll();
+  Timer::InitializeTimer();
+  EXPECT_TRUE(Timer::Lost());
+  Timer::Set(3, 60);
+  Application::Quit();
+  EXPECT_TRUE(Files::Read(file).bytes.empty());
+  Timer::LossTold();
+  EXPECT_FALSE(Files::Read(file).bytes.empty());
+}
+
 TEST_F(TimerTest, AnUnreadableFileCountsAsLostAndStaysAsItIs) {
   const std::filesystem::path file = Home() / "data" / SecurePrefs::ObjectFile("Quorvel.Timer");
   std::filesystem::create_symlink(file, file);
@@ -159,8 +217,9 @@ TEST_F(TimerTest, AnUnreadableFileCountsAsLostAndStaysAsItIs) {
   EXPECT_EQ(TakeErrors().size(), 1u) << "only the read";
 }
 
-TEST_F(TimerTest, AFileThatIsThereAndWholeIsNotLost) {
+TEST_F(TimerTest, AFileThatIsThereAndWholeIsNotLostNorIsACopyToldOfBefore) {
   Timer::Set(3, 60);
+  ASSERT_TRUE(Files::Write(OnlyDataFile() + ".damaged", TextToBytes("told at an earlier start")));
   Timer::RemoveAll();
   Timer::InitializeTimer();
   EXPECT_FALSE(Timer::Lost());

@@ -90,6 +90,16 @@ TEST(SecretsTest, OnlySecretValuesAreMasked) {
        R"({"tok\u0065n":"****1234","Token":"****1234","purchaseToken":"****1234"})"},
       {R"({"receipt":"abcdef1234","signature":"abcdef1234","secretKey":"abcdef1234"})",
        R"({"receipt":"****1234","signature":"****1234","secretKey":"****1234"})"},
+      // Whatever stands between the words of a key.
+      {R"({"auth_code":"abcdef1234","auth-code":"abcdef1234","AUTH_CODE":"abcdef1234","Auth Code":"abcdef1234"})",
+       R"({"auth_code":"****1234","auth-code":"****1234","AUTH_CODE":"****1234","Auth Code":"****1234"})"},
+      {R"({"game_key":"abcdef1234","ios.Receipt":"abcdef1234","push-token":"abcdef1234","author_code":"abc"})",
+       R"({"game_key":"****1234","ios.Receipt":"****1234","push-token":"****1234","author_code":"abc"})"},
+      // A bare value that is no JSON is masked as far as its line goes, or to what ends a value.
+      {R"({"token": abcd ef 1234 ,"sku":"a","token": 'abcdef1234'}"token":abc)"
+       "\ndef}",
+       R"({"token": "****1234" ,"sku":"a","token": "****234'"}"token":"****"
+def})"},
       {R"({"token": 1234567890, "token":[ "abcdef1234" ],"token":{"a":{"b":"abcdef1234"}},"n":5})",
        R"({"token": "****7890", "token":"****","token":"****","n":5})"},
       {R"({"ok":true,"data":{"list":[{"iosReceipt":"abcdef1234"}]}})",

@@ -25,6 +25,7 @@ class AudioSource final : public Component {
   float pitch = 1;                 // a factor of the speed
   bool loop = false;               // of `clip`; never of a one-shot
   bool ignoreListenerVolume = false;
+  bool paused = false;  // what it plays holds where it is, silent, until this is cleared
   // A 3D source is panned, and fades linearly between these distances from the listener.
   bool is3D = false;
   float minDistance = 1;

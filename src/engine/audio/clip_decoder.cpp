@@ -59,7 +59,7 @@ namespace {
 
 constexpr std::string_view kCapture = "OggS";
 constexpr size_t kPageHeader = 27;  // up to the segment table
-constexpr size_t kLongestPage = kPageHeader + 255 + 255 * 255;
+constexpr size_t kLongestPage = kPageHeader + 255 + size_t{255} * 255;
 
 uint64_t Little(std::string_view bytes, size_t at, int count) {
   uint64_t value = 0;
@@ -67,14 +67,14 @@ uint64_t Little(std::string_view bytes, size_t at, int count) {
   return value;
 }
 
-// The length of the page at `at`, header included; 0 when none begins there.
+// The length of the page at `at`, header included; 0 when none begins there, or when the bytes end before it does.
 size_t PageLength(std::string_view bytes, size_t at) {
   if (bytes.size() < at + kPageHeader || bytes.substr(at, 4) != kCapture || bytes[at + 4] != 0) return 0;
   const size_t segments = static_cast<unsigned char>(bytes[at + 26]);
   if (bytes.size() < at + kPageHeader + segments) return 0;
   size_t length = kPageHeader + segments;
   for (size_t i = 0; i < segments; ++i) length += static_cast<unsigned char>(bytes[at + kPageHeader + i]);
-  return length;
+  return bytes.size() - at < length ? 0 : length;
 }
 
 }  // namespace

@@ -125,11 +125,12 @@ float Voices::GainOf(const Voice& voice) const {
 // False once the voice is over.
 bool Voices::Advance(Voice& voice, float seconds) {
   const AudioSource& source = *voice.source;
+  const bool held = paused || source.paused;
   Playback::Settings settings{.pitch = Within(source.pitch, kLowestPitch, kHighestPitch),
                               .loop = source.loop && voice.kind == Kind::SourceClip,
-                              .paused = paused};
+                              .paused = held};
   // The time that this frame stands for passed before a new voice began.
-  if (std::exchange(voice.begun, true) && !paused) voice.position += seconds * settings.pitch;
+  if (std::exchange(voice.begun, true) && !held) voice.position += seconds * settings.pitch;
   if (settings.loop) voice.position = std::fmod(voice.position, voice.clip->Length());
   if (!output) return voice.Remaining() > 0;
 

@@ -5,6 +5,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/display_list.h"
 #include "engine/canvas/finger.h"
+#include "engine/canvas/text.h"
 
 namespace {
 
@@ -49,6 +50,11 @@ bool Hides(const Entry& entry, Vec2 point) {
          entry.alpha * graphic->GetColor().a >= kCovering && entry.Contains(point);
 }
 
+bool IsHidden(std::span<const Entry> entries, size_t index) {
+  const Vec2 center = entries[index].VisibleRect().Center();
+  return std::ranges::any_of(entries.subspan(index + 1), [&](const Entry& later) { return Hides(later, center); });
+}
+
 }  // namespace
 
 namespace Reach {
@@ -80,14 +86,35 @@ std::vector<Ref<Graphic>> Graphics() {
   std::vector<Ref<Graphic>> graphics;
   for (size_t i = 0; i < entries.size(); ++i) {
     const Entry& entry = entries[i];
-    if (!entry.GetNode().Get<Graphic>() || !IsVisible(&entry)) continue;
-    const Vec2 center = entry.VisibleRect().Center();
-    if (std::ranges::any_of(entries.subspan(i + 1), [&](const Entry& later) { return Hides(later, center); })) continue;
+    if (!entry.GetNode().Get<Graphic>() || !IsVisible(&entry) || IsHidden(entries, i)) continue;
     for (const Ref<Graphic>& graphic : entry.GetNode().GetAll<Graphic>()) {
       if (graphic->Enabled() && entry.alpha * graphic->GetColor().a >= kFaintest) graphics.push_back(graphic);
     }
   }
   return graphics;
+}
+
+std::vector<Box> ControlsAndTexts(const Node* except, const std::function<bool(const Node&)>& alsoThese) {
+  const DisplayList list;
+  const std::span<const Entry> entries = list.Entries();
+  std::vector<Box> boxes;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Entry& entry = entries[i];
+    const Node& node = entry.GetNode();
+    if (except && node.IsWithin(*except)) continue;
+    const Ref<Button> button = node.Get<Button>();
+    const Ref<Text> text = node.Get<Text>();
+    if (button && button->Responds() && TapPointOf(list, &entry)) {
+      boxes.push_back({entry.VisibleRect(), true});
+    } else if (text && text->Enabled() && !text->GetText().empty() && IsVisible(&entry) &&
+               entry.alpha * text->GetColor().a >= kFaintest && !IsHidden(entries, i)) {
+      // The words, not the rectangle they are set in, which may run far beyond them.
+      boxes.push_back({entry.toScreen.Bounds(text->TextBounds()).Intersection(entry.clip), false});
+    } else if (alsoThese && alsoThese(node) && IsVisible(&entry) && !IsHidden(entries, i)) {
+      boxes.push_back({entry.VisibleRect(), false});
+    }
+  }
+  return boxes;
 }
 
 }  // namespace Reach

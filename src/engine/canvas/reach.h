@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,5 +26,16 @@ std::optional<Vec2> TapPoint(const Node& node);
 // catches the pointer, such as a popup's dimmer.
 std::vector<Ref<Button>> Buttons();
 std::vector<Ref<Graphic>> Graphics();
+
+struct Box {
+  Rect box;
+  bool control;  // a button, or else words or another object asked for
+};
+
+// The boxes of what a player can tap or read: the buttons that have a tap point, and the texts with words in them that
+// are visible and not behind something that catches the pointer; and, shown in the same way, the objects that
+// `alsoThese` answers true for. What lies within `except` is left out.
+std::vector<Box> ControlsAndTexts(const Node* except = nullptr,
+                                   const std::function<bool(const Node&)>& alsoThese = nullptr);
 
 }  // namespace Reach

@@ -26,12 +26,14 @@ struct Currency {
     Data().*counter += amount;
     Zyl::Analytics::Resource::Source(place, itemId, name, static_cast<float>(amount));
     if (onEarned) onEarned->RaiseGuarded(amount);
+    Resources::OnChanged.RaiseGuarded();
   }
 
   BoolResult Spend(int amount, Place place, std::string_view itemId) const {
     if (!Take(Data().*counter, amount)) return BoolResult::Set(false);
     Zyl::Analytics::Resource::Sink(place, itemId, name, static_cast<float>(amount));
     if (onSpent) onSpent->RaiseGuarded(amount);
+    Resources::OnChanged.RaiseGuarded();
     return BoolResult::Set(true);
   }
 

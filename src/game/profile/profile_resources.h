@@ -13,6 +13,10 @@ namespace Profile::Resources {
 
 using Place = Zyl::Analytics::Place;
 
+// After every change of these counts and of the design cards, whatever made it: what shows a price or the ways to pay
+// it follows the player's means by this, not by the events of the grants that it knows of.
+inline constinit Event<> OnChanged;
+
 void EarnGems(int amount, Place place, std::string_view itemId);
 void EarnCoins(int amount, Place place, std::string_view itemId);
 void EarnEnergy(int amount, Place place, std::string_view itemId);

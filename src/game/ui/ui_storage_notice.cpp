@@ -1,8 +1,7 @@
 #include "game/ui/ui_storage_notice.h"
 
-#include <algorithm>
-
 #include "engine/assets/assets.h"
+#include "engine/canvas/layout_rect.h"
 #include "engine/canvas/text.h"
 #include "engine/core/time.h"
 #include "game/framework/localization/local_kit.h"
@@ -16,11 +15,6 @@ namespace {
 using namespace Quorvel;
 
 constexpr std::string_view kTemplate = "Ui/storage_notice";
-
-std::vector<std::pair<std::string, std::string>>& Posted() {
-  static auto& posted = *new std::vector<std::pair<std::string, std::string>>;
-  return posted;
-}
 
 std::string_view KeyOf(SaveTrouble::Cause cause) {
   switch (cause) {
@@ -43,43 +37,28 @@ void UiStorageNotice::Initialize() {
   Clone(source, canvas ? canvas->GetNode() : nullptr);
 }
 
-void UiStorageNotice::Post(std::string_view key, std::string line) {
-  const auto found = std::ranges::find(Posted(), key, &std::pair<std::string, std::string>::first);
-  if (found != Posted().end()) {
-    found->second = std::move(line);
-  } else {
-    Posted().emplace_back(std::string(key), std::move(line));
-  }
-}
-
-void UiStorageNotice::Withdraw(std::string_view key) {
-  std::erase_if(Posted(), [key](const auto& posted) { return posted.first == key; });
-}
-
-std::vector<std::string> UiStorageNotice::Lines() {
-  std::vector<std::string> lines;
-  if (const std::optional<SaveTrouble::Cause> cause = SaveTrouble::Current()) {
-    lines.push_back(Localization::LocalKit::Get(KeyOf(*cause)));
-  }
-  for (const auto& [key, line] : Posted()) lines.push_back(line);
-  return lines;
-}
-
 void UiStorageNotice::Describe(Fields& fields) {
+  fields("spot", spot).Required();
   fields("banner", banner).Required();
   fields("uiText", uiText).Required();
 }
 
-void UiStorageNotice::OnCreate() { banner->SetActive(false); }
+void UiStorageNotice::OnCreate() {
+  banner->SetActive(false);
+  clearSpot = ClearSpot(spot, banner->Get<UiShowHide>());
+}
 
 void UiStorageNotice::OnLateUpdate() {
-  std::string text;
-  for (const std::string& line : Lines()) text += (text.empty() ? "" : "\n") + line;
+  const std::optional<SaveTrouble::Cause> cause = SaveTrouble::Current();
+  std::string text = cause ? Localization::LocalKit::Get(KeyOf(*cause)) : std::string();
   if (goneAt >= 0 && Time::Real() >= goneAt) {
     goneAt = -1;
     banner->SetActive(false);
   }
-  if (text == shown) return;
+  if (text == shown) {
+    if (!shown.empty()) clearSpot.Update();
+    return;
+  }
 
   if (text.empty()) {
     Log::Info("[Notice] Withdrawn");
@@ -94,6 +73,7 @@ void UiStorageNotice::OnLateUpdate() {
     }
   }
   shown = std::move(text);
+  if (!shown.empty()) clearSpot.Update(true);
 }
 
 }  // namespace Varrow

@@ -1,8 +1,13 @@
 #include "engine/audio/audio.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <numeric>
+#include <string_view>
+#include <vector>
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
@@ -63,7 +68,7 @@ void PrintTo(const Timing& timing, std::ostream* out) {
 
 class TimingTest : public AudioTest, public testing::WithParamInterface<Timing> {};
 
-TEST_P(TimingTest, ASoundLastsItsLengthOverItsPitchWhateverTheTimeScaleAndWaitsOutAPause) {
+TEST_P(TimingTest, ASoundLastsItsLengthOverItsPitchWhateverTheTimeScaleAndWaitsOutPauses) {
   const auto [device, length, pitch] = GetParam();
   ASSERT_TRUE(!device || Audio::OpenLoopback());
   const Ref<AudioSource> source = NewSource(Tone(440, length));
@@ -80,6 +85,11 @@ TEST_P(TimingTest, ASoundLastsItsLengthOverItsPitchWhateverTheTimeScaleAndWaitsO
   Audio::SetPaused(false);
   Listen(0.05);
   EXPECT_TRUE(source->IsPlaying());
+  source->paused = true;  // the source alone
+  Listen(0.05);
+  EXPECT_LT(Listen(1).Peak(), 0.001f);
+  EXPECT_TRUE(source->IsPlaying()) << "a paused source holds its place";
+  source->paused = false;
   Listen(0.12);
   EXPECT_FALSE(source->IsPlaying());
 
@@ -256,8 +266,17 @@ TEST_F(AudioTest, AClipsPagesTellWhatADecoderDoesOrNothing) {
     ++read;
 
     if (read > 1) continue;
-    for (const size_t cut : {size_t{0}, size_t{20}, bytes.size() / 2, bytes.size() - 1}) {
-      EXPECT_FALSE(ReadVorbisHeader(bytes.substr(0, cut))) << cut;  // cut off: no last page ends it
+    // Cut off anywhere through its first two pages, half way or one byte short, no last page ends it. A copy of
+    // each cut, so that a read past its end is one past the buffer (the sanitized build reports it).
+    const size_t secondPageEnd = bytes.find("OggS", bytes.find("OggS", 1) + 1);
+    ASSERT_NE(secondPageEnd, std::string::npos) << entry.path();
+    std::vector<size_t> cuts(secondPageEnd + 1);
+    std::iota(cuts.begin(), cuts.end(), size_t{0});
+    cuts.insert(cuts.end(), {bytes.size() / 2, bytes.size() - 1});
+    for (const size_t cut : cuts) {
+      const std::unique_ptr<char[]> copy(new char[cut]);
+      std::copy_n(bytes.data(), cut, copy.get());
+      EXPECT_FALSE(ReadVorbisHeader(std::string_view(copy.get(), cut))) << cut;
     }
     EXPECT_FALSE(ReadVorbisHeader(bytes + "trailing")) << "a last page that does not end the file";
     std::string notVorbis = bytes;

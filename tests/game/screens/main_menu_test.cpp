@@ -120,7 +120,7 @@ TEST_F(MainMenuTest, QuittingOnTheResultPaysItsRewardsAndLevelsAndDropsTheRecord
   EXPECT_FALSE(saved.unfinishedBattle.enable);
 }
 
-TEST_F(MainMenuTest, TheChapterShowsItsRecordUntilItIsCleared) {
+TEST_F(MainMenuTest, TheChapterShowsItsRecordOnceItHasOneUntilItIsCleared) {
   const int duration = BalanceKit::BalanceUtils::Battle::GetDuration(GameMode::Campaign, 1);
   const struct {
     int16_t selected;
@@ -131,16 +131,21 @@ TEST_F(MainMenuTest, TheChapterShowsItsRecordUntilItIsCleared) {
       {1, duration, fmt::format("Best time {:02}:00", duration / 60)},
       {1, duration + 1, "Cleared!"},
       {0, 342, "Cleared!"},
+      {1, 0, ""},
   };
   Profile::Data().headChapterIndex = 1;
+  const Ref<Node> note = Menu()->GetNode()->FindDescendant("heading")->FindDescendant("note");
   for (const auto& [selected, record, shown] : cases) {
     Profile::Data().selectionChapterIndex = selected;
     Profile::Data().headChapterTimeRecord = record;
     Menu()->Setup();
     RunFrames();
-    const std::vector<Ref<Text>> labels = Scene::Find("heading/note")->GetAllInChildren<Text>();
-    ASSERT_EQ(labels.size(), 1u);
-    EXPECT_EQ(labels[0]->GetText(), shown);
+    const std::vector<Ref<Text>> labels = note->GetAllInChildren<Text>();
+    EXPECT_EQ(note->ActiveInHierarchy(), !shown.empty()) << "no empty pill";
+    ASSERT_EQ(labels.size(), shown.empty() ? 0u : 1u) << record;
+    if (!shown.empty()) {
+      EXPECT_EQ(labels[0]->GetText(), shown);
+    }
   }
 }
 

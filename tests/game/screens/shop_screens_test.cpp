@@ -4,12 +4,14 @@
 #include "game/framework/states/game_manager.h"
 #include "game/meta/gold_piggy/gold_piggy_data_presenter.h"
 #include "game/profile/profile.h"
+#include "game/profile/profile_feature.h"
 #include "game/screens/gold_piggy/popup_gold_piggy_presenter.h"
 #include "game/screens/gold_piggy/popup_gold_piggy_view.h"
 #include "game/screens/navigator/navigator.h"
 #include "game/screens/shop/popup_shop_confirm.h"
 #include "game/screens/shop/state_shop.h"
 #include "game/screens/shop/store_price.h"
+#include "game/services/bridge/billing.h"
 #include "support/menu_test.h"
 
 namespace Varrow {
@@ -119,17 +121,100 @@ TEST_F(ShopScreensTest, TheShopScrollsToTheSectionItIsOpenedFor) {
   }
 }
 
+// The crates' ways to pay follow the keys and gems wherever they change, also while the crates are out of sight; a tap
+// on the gem price with a key in hand takes no gems.
+TEST_F(ShopScreensTest, TheCratesWaysToPayFollowTheKeysAndGemsWhereverTheyChange) {
+  using Zyl::Analytics::Place;
+  UnlockQuietly(GameFeature::Shop);
+  Profile::Feature::SetTutorialEnable(GameFeature::Shop, false);
+  Profile::Feature::SetTutorialEnable(GameFeature::DailyShop, false);
+  Profile::Data().silverKey = 0;
+  Profile::Data().goldKey = 0;
+  Profile::Data().gems = 480;
+  Navigator::CheckLockStatus();
+  Navigator::OpenShop(ShopCategoryTarget::ChapterPack);
+  RunSeconds(2);
+  const Ref<Node> shop = GameManager::CurrentState()->GetNode();
+  const auto shown = [&](std::string_view crate, std::string_view button) {
+    return shop->FindDescendant(crate)->FindDescendant(button)->ActiveSelf();
+  };
+  EXPECT_TRUE(shown("armyCrate", "gemButton"));
+  EXPECT_FALSE(shown("armyCrate", "keyButton"));
+
+  Profile::Resources::EarnSilverKey(3, Place::purchase, "test");
+  Profile::Resources::EarnGoldKey(1, Place::purchase, "test");
+  EXPECT_TRUE(shown("armyCrate", "keyButton"));
+  EXPECT_FALSE(shown("armyCrate", "gemButton"));
+  EXPECT_FALSE(shown("armyCrate", "disabledGemButton"));
+  EXPECT_TRUE(shown("edfSupplies", "keyButton"));
+  EXPECT_FALSE(shown("edfSupplies", "disabledKeyButton"));
+  shop->FindDescendant("armyCrate")->FindDescendant("gemButton")->Get<Button>()->Click();
+  EXPECT_EQ(Profile::Gems().value, 480);
+  EXPECT_EQ(Profile::SilverKey().value, 3);
+
+  Profile::Resources::SpendSilverKey(3, Place::purchase, "test");
+  Profile::Resources::SpendGoldKey(1, Place::purchase, "test");
+  Profile::Resources::SpendGems(420, Place::purchase, "test");
+  EXPECT_TRUE(shown("armyCrate", "disabledGemButton"));
+  EXPECT_FALSE(shown("armyCrate", "gemButton"));
+  EXPECT_TRUE(shown("edfSupplies", "disabledKeyButton"));
+}
+
+// The store gives its price as a text, an amount and a currency; another amount is written the same way. Which mark
+// is the decimal one follows from the amount the text stands for, or else from the currency, never from the count of
+// digits after it alone: the dinars count in thousandths.
 TEST(StorePriceTest, AnotherAmountIsWrittenAsTheStoreWritesItsPrice) {
   struct Case {
     std::string_view formatted;
+    double price;
+    std::string_view currency;
     double amount;
     std::optional<std::string> written;
   };
-  for (const Case& c : {Case{"$0.99", 5.94, "$5.94"}, Case{"1,99\u00a0€", 11.94, "11,94\u00a0€"},
-                        Case{"US$ 99.99", 599.94, "US$ 599.94"}, Case{"¥980", 5880, "¥5,880"},
-                        Case{"1 299,00 ₽", 7794, "7 794,00 ₽"}, Case{"₹1,299.00", 7794, "₹7,794.00"},
-                        Case{"CHF 1.5", 9, "CHF 9.0"}, Case{"Free", 1, std::nullopt}}) {
-    EXPECT_EQ(InStoreFormat(c.formatted, c.amount), c.written) << c.formatted;
+  for (const Case& c : {
+           Case{"$0.99", 0.99, "USD", 5.94, "$5.94"},
+           Case{"1,99\u00a0€", 1.99, "EUR", 11.94, "11,94\u00a0€"},
+           Case{"US$ 99.99", 99.99, "USD", 599.94, "US$ 599.94"},
+           Case{"¥980", 980, "JPY", 5880, "¥5,880"},
+           Case{"1 299,00 ₽", 1299, "RUB", 7794, "7 794,00 ₽"},
+           Case{"₹1,299.00", 1299, "INR", 7794, "₹7,794.00"},
+           Case{"$1,299", 1299, "USD", 7794, "$7,794"},
+           Case{"CHF 1.5", 1.5, "CHF", 9, "CHF 9.0"},
+           Case{"BHD 0.990", 0.99, "BHD", 5.94, "BHD 5.940"},
+           Case{"KWD 1.250", 1.25, "KWD", 7.5, "KWD 7.500"},
+           Case{"1.250 د.ك", 1.25, "KWD", 7.5, "7.500 د.ك"},
+           Case{"OMR 2.345", 2.345, "OMR", 14.07, "OMR 14.070"},
+           Case{"TND 1.234,500", 1234.5, "TND", 7407, "TND 7.407,000"},
+           Case{"IQD 1,250", 1250, "IQD", 7500, "IQD 7,500"},  // the store writes these without decimals
+           // A price of another amount than the text's, or none: the currency tells.
+           Case{"BHD 0.990", 0, "BHD", 5.94, "BHD 5.940"},
+           Case{"KWD 1.250", 2, "KWD", 7.5, "KWD 7.500"},
+           Case{"$1,299", 0, "USD", 7794, "$7,794"},
+           Case{"¥5,880", 0, "JPY", 35280, "¥35,280"},
+           Case{"€1.5", 0, "EUR", 9, "€9.0"},
+           Case{"Free", 1, "USD", 1, std::nullopt},
+       }) {
+    EXPECT_EQ(InStoreFormat(c.formatted, c.price, c.currency, c.amount), c.written) << c.formatted << " " << c.price;
+  }
+}
+
+// The crossed-out price of a chapter pack is six times the store's, in the currency's decimals also where the store's
+// text holds no number.
+TEST(StorePriceTest, SixTimesTheStoresPriceIsInTheCurrencysDecimals) {
+  struct Case {
+    Nimbra::Billing::Detail detail;
+    std::string written;
+  };
+  const auto detail = [](std::string formatted, std::string currency, float amount) {
+    return Nimbra::Billing::Detail{
+        .priceFormatted = std::move(formatted), .priceCurrency = std::move(currency), .priceAmount = amount};
+  };
+  for (const Case& c :
+       {Case{detail("BHD 0.990", "BHD", 0.99f), "BHD 5.940"}, Case{detail("KWD 0.333", "KWD", 0.333f), "KWD 1.998"},
+        Case{detail("$0.99", "USD", 0.99f), "$5.94"}, Case{detail("¥980", "JPY", 980), "¥5,880"},
+        Case{detail("", "KWD", 1.25f), "KWD 7.500"}, Case{detail("", "JPY", 980), "JPY 5880"},
+        Case{detail("", "USD", 0.99f), "USD 5.94"}}) {
+    EXPECT_EQ(PriceText(c.detail, c.detail.priceAmount * 6.0), c.written) << c.detail.priceFormatted;
   }
 }
 

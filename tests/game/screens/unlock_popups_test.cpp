@@ -1,9 +1,12 @@
+#include "engine/canvas/display_list.h"
 #include "game/framework/states/game_manager.h"
 #include "game/meta/feature_unlock_logic.h"
 #include "game/profile/profile.h"
 #include "game/screens/unlocks/popup_player_level_up.h"
 #include "game/screens/unlocks/popup_unlock_chapter.h"
 #include "game/screens/unlocks/popup_unlock_feature.h"
+#include "game/ui/counters/resource_counters.h"
+#include "game/ui/framework/particles/ui_particle_renderer.h"
 #include "game/ui/rewards/ui_bag.h"
 #include "support/menu_test.h"
 
@@ -59,6 +62,29 @@ TEST_F(UnlockPopupsTest, ALevelUpPaysOnceHoweverItEnds) {
     RunSeconds(1);
     EXPECT_EQ(Profile::Gems().value, gems + 7);
   }
+}
+
+// The rewards that bring a level are still flying home when its popup opens: they pass behind its badge.
+TEST_F(UnlockPopupsTest, RewardsFlyingHomePassBehindALevelUp) {
+  UiCoinsPresenter::Add(40);
+  RunFrames();
+  Profile::Player::LevelUp();
+  Await("Popup_PlayerLevelUp");
+  RunSeconds(0.3);
+  const Ref<Node> popup = GameManager::CurrentPopup()->GetNode();
+  const Ref<Node> badge = popup->FindDescendant("badge");
+  const DisplayList list;
+  const auto at = [&](const Node& node) {
+    return std::ranges::find(list.Entries(), &node, [](const DisplayList::Entry& entry) { return &entry.GetNode(); }) -
+           list.Entries().begin();
+  };
+  int flying = 0;
+  for (const auto& flight : Scene::FindAll<Quorvel::Widgets::UiParticleRenderer>()) {
+    if (flight->Particles().empty() || flight->GetNode()->IsWithin(*popup)) continue;  // not its own confetti
+    ++flying;
+    EXPECT_LT(at(*flight->GetNode()), at(*badge)) << flight->GetNode()->Path();
+  }
+  EXPECT_GT(flying, 0);
 }
 
 // A level-up that pays a key slides the bag in; an unlock in line after it, opened before or after the key is paid,

@@ -37,21 +37,30 @@ void Popup_Revive::Setup(const Model::ReviveConfig& config, std::function<void(f
   timerCoroutine = Run(CountDown(config.reviveTime, config.ignoreByTime));
 }
 
+// Tokens pay when there are enough of them, or else gems; the price shown follows the tokens as they change.
 void Popup_Revive::SetupPaidRevive(const Model::ReviveConfig& config) {
-  const int tokens = Profile::ReviveToken().value;
-  const bool byToken = tokens >= config.tokenCost;
+  ShowPaidRevive(config);
+  Profile::Resources::OnChanged.Subscribe(this, [this, config] { ShowPaidRevive(config); });
+  reviveButton->onClick.Subscribe(this, [this, config] {
+    Revive(kPaidHealthShare, [&] {
+      ByToken(config) ? ReviveLogic::ReviveByReviveToken(config.tokenCost) : ReviveLogic::ReviveByGem(config.gemCost);
+    });
+  });
+}
+
+bool Popup_Revive::ByToken(const Model::ReviveConfig& config) {
+  return Profile::ReviveToken().value >= config.tokenCost;
+}
+
+void Popup_Revive::ShowPaidRevive(const Model::ReviveConfig& config) {
+  const bool byToken = ByToken(config);
   reviveTokenPanel->SetActive(byToken);
   gemPricePanel->SetActive(!byToken);
   if (byToken) {
-    reviveTokenText->SetFormatedText(tokens, config.tokenCost);
+    reviveTokenText->SetFormatedText(Profile::ReviveToken().value, config.tokenCost);
   } else {
     gemPriceText->SetText(ToText(config.gemCost));
   }
-  reviveButton->onClick.Subscribe(this, [this, byToken, config] {
-    Revive(kPaidHealthShare, [&] {
-      byToken ? ReviveLogic::ReviveByReviveToken(config.tokenCost) : ReviveLogic::ReviveByGem(config.gemCost);
-    });
-  });
 }
 
 void Popup_Revive::SetupAdRevive() {

@@ -30,6 +30,8 @@ class Popup_Revive final : public Quorvel::GameState {
   using LocalText = Quorvel::Localization::LocalText;
 
   void SetupPaidRevive(const Model::ReviveConfig& config);
+  void ShowPaidRevive(const Model::ReviveConfig& config);
+  static bool ByToken(const Model::ReviveConfig& config);
   void SetupAdRevive();
   void Revive(float healthShare, const std::function<void()>& pay);
   Routine CountDown(float seconds, bool closeAtEnd);

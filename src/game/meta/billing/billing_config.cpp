@@ -30,10 +30,7 @@ void BillingConfig::Check(Problems& problems) const {
     if (type && pack->purchaseType != type) problems.At("packs").Report("\"{}\" must be {}", sku, EnumName(*type));
   };
   // A purchase finds its pack by the product id, and only the first of two that share one.
-  for (size_t i = 0; i < packs.size(); ++i) {
-    problems.At("packs").At(i).Require(std::ranges::find(packs, packs[i].sku, &PackModel::sku) == packs.begin() + i,
-                                       "\"{}\" is listed before", packs[i].sku);
-  }
+  problems.At("packs").RequireDistinct(packs, &PackModel::sku, "\"{}\" is listed before");
   for (const auto& pack : Shop::GemPacks()) require(pack.sku, Consumable);
   for (const auto& pack : Shop::ChapterPack::Packs()) require(pack->sku);
   for (const auto& piggy : GoldPiggy::GetGoldPiggyModels()) require(piggy.sku);

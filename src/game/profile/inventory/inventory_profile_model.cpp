@@ -6,6 +6,7 @@
 #include "game/data/app_events.h"
 #include "game/data/factory.h"
 #include "game/profile/inventory/stored_inventory.h"
+#include "game/profile/profile_resources.h"
 #include "game/services/logic/analytics.h"
 
 namespace Varrow {
@@ -98,6 +99,7 @@ void InventoryProfileModel::EarnDesign(int amount, ItemTypeEnum type, Place plac
   if (amount <= 0) return;
   StackOf(type).Earn(amount);
   Zyl::Analytics::Resource::Source(place, itemText, ResourceCurrency::design, static_cast<float>(amount));
+  Profile::Resources::OnChanged.RaiseGuarded();
 }
 
 void InventoryProfileModel::EarnDesign(int amount, const Shared<ItemType>& type, Place place,
@@ -110,6 +112,7 @@ BoolResult InventoryProfileModel::SpendDesign(int amount, const Shared<ItemType>
   if (amount < 0 || GetDesigns(type).value < amount) return BoolResult::Set(false);
   StackOf(type->Enum()).Spend(amount);
   Zyl::Analytics::Resource::Sink(place, itemText, ResourceCurrency::design, static_cast<float>(amount));
+  Profile::Resources::OnChanged.RaiseGuarded();
   return BoolResult::Set(true);
 }
 

@@ -13,7 +13,9 @@ class PlayMusic;
 
 namespace Varrow {
 
-// A new player's first screen: a short film, which ends by itself or is skipped.
+// A new player's first screen: a short film, which ends by itself or is skipped. It holds, film, sound and clock, while
+// a popup other than the loading cover stands over it, such as the notice of a damaged save, so that the player sees
+// it from its start.
 class State_Intro final : public Quorvel::GameState {
  public:
   void Describe(Fields& fields) override;
@@ -23,6 +25,8 @@ class State_Intro final : public Quorvel::GameState {
 
  private:
   void OnUpdate() override;
+  bool Held() const;
+  void Arm();
   void PlayVideo();
   void Skip();
 
@@ -33,7 +37,13 @@ class State_Intro final : public Quorvel::GameState {
   float closeDelay = 3;
 
   std::function<void()> callback;
-  float playTime = 0;
+  float length = 1;    // of the film, in seconds
+  float playTime = 0;  // seconds on screen, while not held
+  float ran = 0;       // seconds since the set-up, while not held, up to the last hold
+  double armedAt = 0;  // when the delayed calls were last set up
+  bool setUp = false;
+  bool held = false;
+  bool started = false;  // the film
 };
 
 }  // namespace Varrow

@@ -76,6 +76,11 @@ Ref<Popup_ItemLevelUp> Popup_ItemLevelUp::Setup(Shared<Varrow::Item> shown, Item
   onClose = std::move(closed);
   SetupTestPanel();
   BindButtons();
+  // The level-up buttons and their costs follow the coins and design cards, whatever changes them.
+  Profile::Resources::OnChanged.Subscribe(this, [this] {
+    RefreshViewButtons();
+    RefreshCard();
+  });
   RefreshViewButtons();
   RefreshCard();
   return this;

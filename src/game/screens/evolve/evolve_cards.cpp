@@ -40,6 +40,12 @@ void UiEvolveCardButton::CheckPanel() {
   notify->SetActive(isClaimable && CanClaimByPlayer());
 }
 
+// Its marker says that the player can pay for it now.
+void UiEvolveCardButton::FollowMeans() {
+  Profile::Resources::OnChanged.Unsubscribe(this);
+  Profile::Resources::OnChanged.Subscribe(this, [this] { CheckPanel(); });
+}
+
 void UiEvolveCardButton::SetIcons(const Shared<::Sprite>& icon) {
   for (const Ref<Image>& image : {notReadyIcon, readyIcon, claimedIcon}) image->SetSprite(icon);
 }
@@ -52,6 +58,7 @@ void UiUpgradeButton::Setup(int upgradeId, Shared<PlayerUpgradeConfig> upgrade,
   button->onClick.Subscribe(this, [this, onClick] {
     if (onClick) Guarded([&] { onClick(this); });
   });
+  FollowMeans();
   const BalanceKit::BalanceUtils::Player::UpgradeCost row = BalanceKit::BalanceUtils::Player::GetUpgradeCostValue(id);
   value = row.value;
   cost = row.cost;
@@ -79,6 +86,7 @@ void UiEvolveButton::Setup(int levelIndex, Shared<PlayerEvolveConfig> evolve,
   button->onClick.Subscribe(this, [this, onClick] {
     if (onClick) Guarded([&] { onClick(this); });
   });
+  FollowMeans();
 }
 
 bool UiEvolveButton::Claimed() const { return LevelIndexOfEvolve(Profile::HeadPlayerEvolveIndex().value) >= itemIndex; }

@@ -33,6 +33,7 @@ class UiEvolveCardButton : public Component {
   virtual bool Claimed() const = 0;
   virtual bool Ready() const = 0;
   void SetIcons(const Shared<::Sprite>& icon);
+  void FollowMeans();  // once set up
 
   Ref<::Button> button;
 

@@ -15,6 +15,7 @@ void UiMainChapterPanel::Describe(Fields& fields) {
   fields("energyText", energyText).Required();
   fields("recordTimeText", recordTimeText).Required();
   fields("clearedText", clearedText).Required();
+  fields("note", note);
   fields("chapterImage", chapterImage).Required();
 }
 
@@ -30,8 +31,11 @@ void UiMainChapterPanel::RefreshChapterInfo() {
   energyText->SetText(std::to_string(Balance::RequiredEnergyToPlayCampaign().value));
 
   const bool cleared = selected < head || (selected == head && Balance::GetDuration(GameMode::Campaign, head) < record);
+  // A chapter not yet played has no best time to show.
+  const bool hasRecord = selected == head && !cleared && record > 0;
   clearedText->SetActive(cleared);
-  recordTimeText->SetActive(selected == head && !cleared);
+  recordTimeText->SetActive(hasRecord);
+  if (note) note->SetActive(cleared || hasRecord);
   recordTimeText->SetFormatedText(TimeSpan::FromSeconds(record).ToString("mm':'ss"));
 }
 

@@ -23,6 +23,7 @@ class UiMainChapterPanel final : public Component {
   Label energyText;
   Label recordTimeText;
   Label clearedText;
+  Ref<Node> note;  // the pill behind the record or the cleared label, hidden with both
   Ref<Image> chapterImage;
 };
 

@@ -34,6 +34,8 @@ void Popup_PatrolQuickEarnings::Describe(Fields& fields) {
 
 Ref<Popup_PatrolQuickEarnings> Popup_PatrolQuickEarnings::Setup() {
   SetupButtons();
+  // Energy comes back by itself while the popup is open.
+  Profile::Resources::OnChanged.Subscribe(this, [this] { RefreshButtons(); });
   Refresh();
   return this;
 }

@@ -1,6 +1,13 @@
 #include "game/screens/shop/store_price.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
+
+#include "game/services/bridge/billing.h"
 
 namespace Varrow {
 namespace {
@@ -21,50 +28,90 @@ std::string Grouped(std::string digits, std::string_view separator) {
   return digits;
 }
 
-}  // namespace
+// The number in a price text: its digits, and the marks between them, of which the last may be the decimal one.
+struct Number {
+  size_t begin = 0;
+  size_t end = 0;
+  std::string digits;
+  std::vector<std::string> marks;
+  size_t afterLastMark = 0;  // digits
 
-std::optional<std::string> InStoreFormat(std::string_view formatted, double amount) {
-  const size_t begin = formatted.find_first_of("0123456789");
-  if (begin == std::string_view::npos || !std::isfinite(amount) || amount < 0) return std::nullopt;
+  // Read as having that many decimals.
+  double Value(int decimals) const { return std::stod(digits) / std::pow(10.0, decimals); }
+};
 
+std::optional<Number> FindNumber(std::string_view text) {
+  Number number;
+  number.begin = text.find_first_of("0123456789");
+  if (number.begin == std::string_view::npos) return std::nullopt;
   // The number runs on through separators and blanks that stand between digits.
-  size_t end = begin;
-  std::string decimalMark;
-  std::string groupMark;
-  size_t digitsAfterMark = 0;
-  while (end < formatted.size()) {
-    if (IsDigit(formatted[end])) {
-      ++end;
-      ++digitsAfterMark;
+  size_t at = number.begin;
+  while (at < text.size()) {
+    if (IsDigit(text[at])) {
+      number.digits += text[at++];
+      ++number.afterLastMark;
       continue;
     }
-    const size_t blank = BlankAt(formatted, end);
-    const size_t width = blank ? blank : (IsSeparator(formatted[end]) ? 1 : 0);
-    if (width == 0 || end + width >= formatted.size() || !IsDigit(formatted[end + width])) break;
-    if (!decimalMark.empty()) groupMark = decimalMark;
-    decimalMark = formatted.substr(end, width);
-    digitsAfterMark = 0;
-    end += width;
+    const size_t blank = BlankAt(text, at);
+    const size_t width = blank ? blank : (IsSeparator(text[at]) ? 1 : 0);
+    if (width == 0 || at + width >= text.size() || !IsDigit(text[at + width])) break;
+    number.marks.emplace_back(text.substr(at, width));
+    number.afterLastMark = 0;
+    at += width;
   }
-  // The last mark is the decimal one only when fewer than three digits follow it; "1,200" is grouped.
-  int decimals = 0;
-  if (!decimalMark.empty() && digitsAfterMark > 0 && digitsAfterMark < 3) {
-    decimals = static_cast<int>(digitsAfterMark);
-  } else if (!decimalMark.empty()) {
-    groupMark = decimalMark;
-    decimalMark.clear();
-  }
-  if (groupMark.empty()) groupMark = decimalMark == "," ? "." : ",";
+  number.end = at;
+  return number;
+}
 
-  const double scale = std::pow(10.0, decimals);
-  const long long units = std::llround(amount * scale);
-  const long long whole = units / static_cast<long long>(scale);
-  std::string number = Grouped(std::to_string(whole), groupMark);
-  if (decimals > 0) {
-    const std::string fraction = std::to_string(units % static_cast<long long>(scale) + static_cast<long long>(scale));
-    number += decimalMark + fraction.substr(1);
+// The decimals the text is written with: those after its last mark, when that is the decimal mark, or none. The text
+// stands for the store's own price, so the reading that gives that price is the one; a text that gives neither is
+// read by the currency, whose decimal mark has at most as many digits after it as the currency has decimals, and a
+// mark of thousands always three.
+int DecimalsOf(const Number& number, double price, int currencyDecimals) {
+  const int tail = number.marks.empty() ? 0 : static_cast<int>(number.afterLastMark);
+  if (std::isfinite(price) && price > 0) {
+    for (const int decimals : {tail, 0}) {
+      if (std::abs(number.Value(decimals) - price) < 0.5 / std::pow(10.0, decimals)) return decimals;
+    }
   }
-  return std::string(formatted.substr(0, begin)) + number + std::string(formatted.substr(end));
+  return tail <= currencyDecimals ? tail : 0;
+}
+
+}  // namespace
+
+int CurrencyDecimals(std::string_view code) {
+  constexpr std::array<std::string_view, 7> kThree = {"BHD", "IQD", "JOD", "KWD", "LYD", "OMR", "TND"};
+  constexpr std::array<std::string_view, 17> kNone = {"BIF", "CLP", "DJF", "GNF", "ISK", "JPY", "KMF", "KRW", "PYG",
+                                                      "RWF", "UGX", "UYI", "VND", "VUV", "XAF", "XOF", "XPF"};
+  if (std::ranges::find(kThree, code) != kThree.end()) return 3;
+  if (std::ranges::find(kNone, code) != kNone.end()) return 0;
+  return 2;
+}
+
+std::optional<std::string> InStoreFormat(std::string_view formatted, double price, std::string_view currency,
+                                         double amount) {
+  const std::optional<Number> number = FindNumber(formatted);
+  if (!number || !std::isfinite(amount) || amount < 0) return std::nullopt;
+
+  const int decimals = DecimalsOf(*number, price, CurrencyDecimals(currency));
+  const std::vector<std::string>& marks = number->marks;
+  const std::string decimalMark = decimals > 0 ? marks.back() : "";
+  // The mark of thousands is the one before the decimal mark, or the last; with none, the other of point and comma.
+  const size_t groups = marks.size() - (decimals > 0 ? 1 : 0);
+  const std::string groupMark = groups > 0 ? marks[groups - 1] : decimalMark == "," ? "." : ",";
+
+  const auto scale = static_cast<long long>(std::llround(std::pow(10.0, decimals)));
+  const long long units = std::llround(amount * static_cast<double>(scale));
+  std::string written = Grouped(std::to_string(units / scale), groupMark);
+  if (decimals > 0) written += decimalMark + std::to_string(units % scale + scale).substr(1);
+  return std::string(formatted.substr(0, number->begin)) + written + std::string(formatted.substr(number->end));
+}
+
+std::string PriceText(const Nimbra::Billing::Detail& detail, double amount) {
+  if (auto written = InStoreFormat(detail.priceFormatted, detail.priceAmount, detail.priceCurrency, amount)) {
+    return *std::move(written);
+  }
+  return fmt::format("{} {:.{}f}", detail.priceCurrency, amount, CurrencyDecimals(detail.priceCurrency));
 }
 
 }  // namespace Varrow

@@ -1,10 +1,8 @@
 #include "game/screens/shop/ui_shop_chapter_packs.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/canvas/button.h"
-#include "engine/core/format.h"
 #include "game/data/balance/shop_models.h"
 #include "game/framework/localization/local_text.h"
 #include "game/meta/rewards/reward_info.h"
@@ -37,13 +35,7 @@ Ref<UiShopChapterPack> UiShopChapterPack::Setup(Shared<BalanceKit::ShopIapChapte
 void UiShopChapterPack::UpdatePackageDetail() {
   UiIapPackBase::UpdatePackageDetail();
   noOffPriceText->SetActive(Detail().has_value());
-  if (const auto& detail = Detail()) {
-    // In whole cents, so that the float's error does not show.
-    const double crossedOut = std::round(static_cast<double>(detail->priceAmount) * 6 * 100) / 100;
-    // Beside the store's price, and written as it is: a store that gave no number in its text gets the code.
-    const std::optional<std::string> written = InStoreFormat(detail->priceFormatted, crossedOut);
-    noOffPriceText->SetText(written ? *written : detail->priceCurrency + " " + ToText(crossedOut));
-  }
+  if (const auto& detail = Detail()) noOffPriceText->SetText(PriceText(*detail, detail->priceAmount * 6.0));
 }
 
 // The grant must not depend on this widget: the player may page on, or leave the shop, before the store answers.

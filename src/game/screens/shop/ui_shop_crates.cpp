@@ -47,6 +47,8 @@ void UiShopCrate::Setup() {
   disabledAdButton->onClick.Subscribe(this, [] { Toast(&ToastMessageConfig::noAdAvailalbe); });
   keyButton->onClick.Subscribe(this, [this] { OpenWithKey(); });
   SetupOtherButtons();
+  // Also while the crate is out of sight. A grant's counters may still be counting up to it: they are left to it.
+  Profile::Resources::OnChanged.Subscribe(this, [this] { RefreshButtons(); });
   Refresh();
 }
 
@@ -73,6 +75,11 @@ void UiShopArmyCrate::SetupOtherButtons() {
 
 void UiShopArmyCrate::Refresh() {
   Log::Info("[Shop]: UiShopArmyCrate: Refresh");
+  RefreshButtons();
+  UiGemsPresenter::RefreshPresenter();
+}
+
+void UiShopArmyCrate::RefreshButtons() {
   namespace Army = ShopLogic::Army;
   const bool ad = Army::CanBeClaimedByAd();
   const bool key = Army::CanBeClaimedBySilverKey();
@@ -86,7 +93,6 @@ void UiShopArmyCrate::Refresh() {
   const int price = BalanceKit::BalanceUtils::Shop::Army::GemPrice().value;
   gemButtonText->SetText(std::to_string(price));
   disabledGemButtonText->SetText(std::to_string(price));
-  UiGemsPresenter::RefreshPresenter();
 }
 
 void UiShopArmyCrate::OpenWithAd() {
@@ -108,8 +114,12 @@ void UiShopArmyCrate::OpenWithKey() {
   Refresh();
 }
 
-// The gems may have gone on something else since the last refresh.
+// Gems pay only for a player without a key.
 void UiShopArmyCrate::OpenWithGem() {
+  if (ShopLogic::Army::CanBeClaimedBySilverKey()) {
+    Refresh();
+    return;
+  }
   if (const Shared<Item> item = ShopLogic::Army::ClaimChestWithGem()) {
     Show<Popup_ShopChestOpen_Army>(item);
   } else {
@@ -131,7 +141,7 @@ void UiShopEdfSupplies::SetupOtherButtons() {
   disabledKeyButton->onClick.Subscribe(this, [] { Toast(&ToastMessageConfig::notEnoughGoldKey); });
 }
 
-void UiShopEdfSupplies::Refresh() {
+void UiShopEdfSupplies::RefreshButtons() {
   namespace Edf = ShopLogic::Edf;
   const bool ad = Edf::CanBeClaimedByAd();
   const bool key = Edf::CanBeClaimedByGoldKey();

@@ -11,14 +11,16 @@ class LocalText;
 namespace Varrow {
 
 // What both crates share: a button for an ad and one for a key, set up once, and a refresh whenever a pack is claimed.
+// The ways to pay follow the player's keys and gems as they change, wherever that is.
 class UiShopCrate : public Component {
  public:
   void Describe(Fields& fields) override;
 
   void Setup();
-  virtual void Refresh() = 0;
+  virtual void Refresh() { RefreshButtons(); }
 
  protected:
+  virtual void RefreshButtons() = 0;
   virtual void OpenWithAd() = 0;
   virtual void OpenWithKey() = 0;
   virtual void SetupOtherButtons() = 0;
@@ -38,10 +40,11 @@ class UiShopArmyCrate final : public UiShopCrate {
  public:
   void Describe(Fields& fields) override;
 
-  void Refresh() override;
+  void Refresh() override;  // and the gem counters, at once
   Ref<Button> SilverKeyButton() const { return keyButton; }
 
  private:
+  void RefreshButtons() override;
   void SetupOtherButtons() override;
   void OpenWithAd() override;
   void OpenWithKey() override;
@@ -58,9 +61,8 @@ class UiShopEdfSupplies final : public UiShopCrate {
  public:
   void Describe(Fields& fields) override;
 
-  void Refresh() override;
-
  private:
+  void RefreshButtons() override;
   void SetupOtherButtons() override;
   void OpenWithAd() override;
   void OpenWithKey() override;

@@ -19,6 +19,11 @@ int UiEvolutionPresenter::Value() const { return Profile::Evolution().value; }
 int UiDailiesMedalPresenter::Value() const { return Profile::DailiesMedal().value; }
 int UiWeekliesMedalPresenter::Value() const { return Profile::WeekliesMedal().value; }
 int UiServerLaunchMedalPresenter::Value() const { return Profile::ServerLaunch().medal; }
+int UiDesignCardPresenter::Value() const {
+  int cards = 0;
+  for (const ItemDesign& design : Profile::Inventory().Designs()) cards += design.Count().value;
+  return cards;
+}
 int UiEnergyPresenter::Value() const { return Profile::Energy().value; }
 int UiPlayerExpPresenter::Value() const { return Profile::PlayerExp().value; }
 int UiPlayerLevelPresenter::Value() const { return Profile::PlayerLevel().value; }

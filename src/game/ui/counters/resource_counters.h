@@ -53,8 +53,11 @@ class UiServerLaunchMedalPresenter final : public Zyl::Ui::UiResourcePresenter<U
   int Value() const override;
 };
 
-// Where design cards of every slot fly to. It counts nothing.
-class UiDesignCardPresenter final : public Zyl::Ui::UiResourcePresenter<UiDesignCardPresenter> {};
+// Where design cards of every slot fly to: the cards of all slots together.
+class UiDesignCardPresenter final : public Zyl::Ui::UiResourcePresenter<UiDesignCardPresenter> {
+ public:
+  int Value() const override;
+};
 
 // Shows the energy over the amount up to which it restores.
 class UiEnergyPresenter final : public Zyl::Ui::UiResourcePresenter<UiEnergyPresenter> {

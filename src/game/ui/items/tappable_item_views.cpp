@@ -3,6 +3,7 @@
 #include "engine/canvas/button.h"
 #include "game/profile/inventory/inventory_checks.h"
 #include "game/profile/inventory/item.h"
+#include "game/profile/profile_resources.h"
 
 namespace Varrow {
 
@@ -31,6 +32,13 @@ void UiEquipmentItemView_Slot::Describe(Fields& fields) {
 void UiEquipmentItemView_Slot::Refresh(const Shared<Varrow::Item>& shown) {
   TappableItemView::Refresh(shown);
   notify->SetActive(shown->CanLevelUp());
+}
+
+// Its mark says that the worn item's next level can be paid now, so it follows the coins and the cards.
+void UiEquipmentItemView_Slot::OnCreate() {
+  Profile::Resources::OnChanged.Subscribe(this, [this] {
+    if (Item()) notify->SetActive(Item()->CanLevelUp());
+  });
 }
 
 void UiEquipmentItemView_MergeInventory::Describe(Fields& fields) {

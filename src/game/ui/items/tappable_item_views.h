@@ -39,6 +39,8 @@ class UiEquipmentItemView_Slot final : public TappableItemView {
   const Shared<ItemType>& Type() const { return type; }
 
  private:
+  void OnCreate() override;
+
   Ref<Node> notify;
   Shared<ItemType> type;
 };

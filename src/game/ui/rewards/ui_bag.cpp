@@ -1,5 +1,6 @@
 #include "game/ui/rewards/ui_bag.h"
 
+#include "engine/canvas/layout_rect.h"
 #include "game/framework/states/game_manager.h"
 #include "game/framework/states/ui_show_hide.h"
 #include "game/ui/counters/resource_counters.h"
@@ -19,6 +20,7 @@ void UiBag::Show() {
   bag->showingTimer = 0;
   bag->GetNode()->SetAsLastSibling();
   if (bag->showHide) bag->showHide->Show();
+  bag->clearSpot.Update(true);
 }
 
 template <class Counter>
@@ -33,6 +35,7 @@ void UiBag::AddSivlerKey(int amount) { ShowAndFly<Varrow::UiSilverKeyPresenter>(
 void UiBag::AddGoldKey(int amount) { ShowAndFly<Varrow::UiGoldKeyPresenter>(amount); }
 
 void UiBag::Describe(Fields& fields) {
+  fields("spot", spot).Required();
   fields("sourcePosition", sourcePosition).Required();
   fields("showHide", showHide).Required();
   fields("showingDuration", showingDuration).Positive();
@@ -41,6 +44,7 @@ void UiBag::Describe(Fields& fields) {
 bool UiBag::IsShowing() const { return Enabled(); }
 
 void UiBag::OnCreate() {
+  clearSpot = Varrow::ClearSpot(spot, showHide);
   Quorvel::GameManager::OnOpenState().Subscribe(this, [this](Ref<Quorvel::GameState> state) {
     if (!state || state == Quorvel::GameManager::CurrentState()) return;  // a screen, not a popup
     popupOpenedFrame = Time::FrameCount();
@@ -49,6 +53,7 @@ void UiBag::OnCreate() {
 }
 
 void UiBag::OnUpdate() {
+  clearSpot.Update();
   showingTimer += Time::UnscaledDelta();
   if (showingTimer >= showingDuration) Leave();
 }

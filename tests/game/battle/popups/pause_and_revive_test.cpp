@@ -2,6 +2,7 @@
 #include "game/battle/popups/revive_logic.h"
 #include "game/data/config/config.h"
 #include "game/meta/setting_logic.h"
+#include "game/profile/profile.h"
 #include "popup_test.h"
 
 using namespace Varrow;
@@ -74,6 +75,21 @@ TEST_F(RevivePopupTest, ChargesOnceInTokensOrElseInGems) {
     EXPECT_EQ(Profile::Gems().value, byToken ? 250 : 150);
   }
   EXPECT_THAT(answers, ElementsAre(1, 1));
+}
+
+// Tokens that come while it is open take the gems' place, in the price shown and in what a tap takes.
+TEST_F(RevivePopupTest, ThePriceFollowsTheTokensWhileItIsOpen) {
+  Profile::Data().reviveToken = 0;
+  Profile::Data().gems = 250;
+  Open();
+  EXPECT_TRUE(Shown("gemPricePanel"));
+  Profile::Resources::EarnReviveToken(1, Zyl::Analytics::Place::reward, "test");
+  EXPECT_TRUE(Shown("reviveTokenPanel"));
+  EXPECT_FALSE(Shown("gemPricePanel"));
+  Tap("reviveButton");
+  EXPECT_EQ(Profile::ReviveToken().value, 0);
+  EXPECT_EQ(Profile::Gems().value, 250);
+  EXPECT_THAT(answers, ElementsAre(1));
 }
 
 TEST_F(RevivePopupTest, TheCountdownDeclinesOnlyWhenAskedTo) {

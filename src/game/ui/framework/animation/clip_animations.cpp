@@ -22,12 +22,7 @@ void SimpleAnimation::Describe(Fields& fields) {
 }
 
 void SimpleAnimation::Check(Problems& problems) const {
-  for (size_t i = 0; i < animations.size(); ++i) {
-    problems.At("animations")
-        .At(i)
-        .Require(std::ranges::find(animations, animations[i].id, &AnimationData::id) == animations.begin() + i,
-                 "the id {} is taken by a clip before", animations[i].id);
-  }
+  problems.At("animations").RequireDistinct(animations, &AnimationData::id, "the id {} is taken by a clip before");
 }
 
 void SimpleAnimation::Expose(Methods& methods) {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/ref.h"
+
+class LayoutRect;
+
+namespace Quorvel {
+class UiShowHide;
+}
+
+namespace Varrow {
+
+// Keeps a part that comes in over every screen (the bag, the storage notice) where it hides none of what a player can
+// tap or read, nor the rewards a screen shows: its `mover`, an object that holds it, goes up or down from where it is
+// authored to the nearest place that is clear, or else to the one that hides the fewest. It goes back when its own
+// place is clear again.
+class ClearSpot {
+ public:
+  ClearSpot() = default;
+  ClearSpot(Ref<LayoutRect> mover, Ref<Quorvel::UiShowHide> part);
+
+  // Looks again, at most a few times a second; at once with `now`.
+  void Update(bool now = false);
+
+ private:
+  Ref<LayoutRect> mover;
+  Ref<Quorvel::UiShowHide> part;
+  float authoredY = 0;  // the mover's anchored position, in its parent's units
+  float shift = 0;      // screen pixels up from there
+  double checkedAt = -1;
+};
+
+}  // namespace Varrow

@@ -1,0 +1,104 @@
+#include <cerrno>
+
+#include "engine/canvas/button.h"
+#include "engine/canvas/layout_rect.h"
+#include "engine/canvas/reach.h"
+#include "engine/canvas/text.h"
+#include "engine/platform/files.h"
+#include "engine/render/display.h"
+#include "engine/runtime/application.h"
+#include "game/framework/states/game_manager.h"
+#include "game/framework/storage/save_trouble.h"
+#include "game/screens/main/state_main.h"
+#include "game/ui/ui_storage_notice.h"
+#include "support/menu_test.h"
+
+namespace Varrow {
+namespace {
+
+using Quorvel::GameManager;
+
+struct Place {
+  int width, height;
+  const char* button;  // opens the popup over the main menu; none for the menu itself
+  const char* popup;
+};
+
+class StorageNoticeTest : public MenuTest, public testing::WithParamInterface<Place> {
+ protected:
+  StorageNoticeTest() {
+    Display::SetWindowSize(GetParam().width, GetParam().height);
+    BootToMenu();
+    for (const GameFeature feature : {GameFeature::DailyReward, GameFeature::Missions}) UnlockQuietly(feature);
+    GameManager::CurrentState().As<State_Main>()->SetupButtons();
+  }
+  ~StorageNoticeTest() override { Files::SetWriteGate({}); }
+
+  static Rect Banner() {
+    const Ref<Node> banner = Scene::FindFirst<UiStorageNotice>()->GetNode()->FindDescendant("banner");
+    return banner->Get<LayoutRect>()->ScreenRect();
+  }
+
+  static float Area(const Rect& box) { return box.Empty() ? 0 : box.Width() * box.Height(); }
+
+  // What the banner hides: a button of which it covers the centre or a third; any words.
+  static std::vector<std::string> Hidden(const Rect& banner) {
+    std::vector<std::string> hidden;
+    const auto name = [](const std::string& what, const Rect& box) {
+      return fmt::format("{} at {},{} {},{}", what, box.min.x, box.min.y, box.max.x, box.max.y);
+    };
+    for (const Ref<Button>& button : Reach::Buttons()) {
+      const Rect box = *Reach::VisibleRect(*button->GetNode());
+      if (banner.Contains(box.Center()) || Area(banner.Intersection(box)) * 3 > Area(box)) {
+        hidden.push_back(name(button->GetNode()->Name(), box));
+      }
+    }
+    for (const Ref<Graphic>& graphic : Reach::Graphics()) {
+      const Ref<Text> text = graphic->GetNode()->Get<Text>();
+      if (!text || text->PlainText().empty() || graphic->GetNode()->GetInParent<UiStorageNotice>()) continue;
+      const LayoutRect& rect = *graphic->GetNode()->Get<LayoutRect>();
+      const Rect bounds = text->TextBounds();
+      const Rect words = Rect{rect.LocalToScreen(bounds.min), rect.LocalToScreen(bounds.max)}.Intersection(
+          *Reach::VisibleRect(*rect.GetNode()));
+      if (words.Overlaps(banner)) hidden.push_back(name(text->PlainText(), words));
+    }
+    return hidden;
+  }
+};
+
+TEST_P(StorageNoticeTest, TheBannerHidesNoControlAndNoWordsAndTapsReachWhatIsBeneath) {
+  if (GetParam().button) {
+    Tap(GetParam().button);
+    Await(GetParam().popup);
+  }
+  Files::SetWriteGate(
+      [](Files::WriteStep step, const std::string&) { return step == Files::WriteStep::Fill ? ENOSPC : 0; });
+  Application::SetPaused(true);
+  Application::SetPaused(false);
+  RunSeconds(2);
+  TakeErrors();
+  ASSERT_EQ(Quorvel::SaveTrouble::Current(), Quorvel::SaveTrouble::Cause::NoSpace);
+
+  const Rect banner = Banner();
+  ASSERT_GT(banner.Height(), 40);
+  EXPECT_GE(banner.min.y, 0);
+  EXPECT_LE(banner.max.y, static_cast<float>(GetParam().height));
+  EXPECT_THAT(Hidden(banner), testing::IsEmpty())
+      << fmt::format("the banner at {},{} {},{}", banner.min.x, banner.min.y, banner.max.x, banner.max.y);
+  ASSERT_FALSE(Reach::Buttons().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEverySize, StorageNoticeTest,
+                         testing::Values(Place{540, 960, nullptr, nullptr}, Place{450, 1050, nullptr, nullptr},
+                                         Place{600, 800, nullptr, nullptr},
+                                         Place{600, 800, "missionCenterButton", "Popup_MissionCenter"},
+                                         Place{540, 960, "missionCenterButton", "Popup_MissionCenter"},
+                                         Place{450, 1050, "chapterChestButton", "Popup_ChapterChest"},
+                                         Place{540, 960, "chapterChestButton", "Popup_ChapterChest"}),
+                         [](const testing::TestParamInfo<Place>& info) {
+                           return fmt::format("{}x{}_{}", info.param.width, info.param.height,
+                                              info.param.popup ? info.param.popup : "State_Main");
+                         });
+
+}  // namespace
+}  // namespace Varrow

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/layout_rect.h"
+#include "engine/canvas/pointer.h"
 #include "engine/canvas/reach.h"
 #include "engine/canvas/text.h"
 #include "engine/platform/files.h"
@@ -88,6 +89,19 @@ TEST_P(StorageNoticeTest, TheBannerHidesNoControlAndNoWordsAndTapsReachWhatIsBen
   EXPECT_THAT(Hidden(banner), testing::IsEmpty())
       << fmt::format("the banner at {},{} {},{}", banner.min.x, banner.min.y, banner.max.x, banner.max.y);
   ASSERT_FALSE(Reach::Buttons().empty());
+  // The banner takes no touch: a press on it reaches whatever lies beneath, and a control it overlaps takes the press.
+  for (const Vec2& point : {banner.Center(), banner.min + Vec2{4, 4}, banner.max - Vec2{4, 4}}) {
+    const Ref<Node> hit = Pointer::HitTest(point);
+    EXPECT_TRUE(!hit || !hit->GetInParent<UiStorageNotice>())
+        << "the banner caught a press at " << point.x << "," << point.y;
+  }
+  for (const Ref<Button>& button : Reach::Buttons()) {
+    const Rect overlap = banner.Intersection(*Reach::VisibleRect(*button->GetNode()));
+    if (overlap.Empty()) continue;
+    const Ref<Node> hit = Pointer::HitTest(overlap.Center());
+    EXPECT_TRUE(hit && hit->GetInParent<Button>() == button)
+        << button->GetNode()->Name() << " under the banner does not take a press";
+  }
 }
 
 // The banner stands on the main menu when the popup is opened over it: it must not stay over the popup's words or

@@ -66,7 +66,8 @@ bool IsSecretKey(std::string_view key) {
   for (const char c : key) {
     if (std::isalnum(static_cast<unsigned char>(c))) letters += static_cast<char>(std::tolower(c));
   }
-  constexpr std::string_view kWords[] = {"token", "receipt", "signature", "authcode", "secret", "gamekey"};
+  constexpr std::string_view kWords[] = {"token",    "receipt", "signature", "authcode",   "secret",
+                                         "password", "gamekey", "apikey",    "privatekey", "storekey"};
   return std::ranges::any_of(kWords, [&](std::string_view word) { return letters.find(word) != letters.npos; });
 }
 

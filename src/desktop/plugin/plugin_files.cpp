@@ -12,7 +12,7 @@ void ReadJson(const std::string& path, const std::function<void(const Json&)>& r
   const Files::Contents file = FileKeeping::Read(path);
   if (file.status == Files::ReadStatus::Missing) return;
   const auto ignore = [&](std::string_view why) {
-    FileKeeping::LeaveAlone(path);
+    if (file) FileKeeping::LeaveAlone(path);  // an unreadable one is left alone by the read, until it reads again
     Log::Warning("[Plugin] {} is ignored: {}", path, why);
   };
   try {

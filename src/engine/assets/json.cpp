@@ -44,13 +44,15 @@ class Builder {
     return false;
   }
 
-  // The text where reading stopped, when the error quotes it.
+  // The text where reading stopped, kept apart wherever the error quotes it: "...; last read: '...'", or
+  // "number overflow parsing '...'".
   JsonError Error() const {
-    constexpr std::string_view kOpening = "last read: '";
-    const size_t at = error.find(fmt::format("{}{}'", kOpening, excerpt));
-    if (excerpt.empty() || at == std::string::npos) return JsonError(error);
-    const size_t end = at + kOpening.size() + excerpt.size();
-    return JsonError(error.substr(0, at + kOpening.size()), excerpt, error.substr(end), JsonError::Quote::Excerpt);
+    if (excerpt.empty()) return JsonError(error);
+    size_t at = error.find(fmt::format("'{}'", excerpt));
+    at = at == std::string::npos ? error.find(excerpt) : at + 1;
+    if (at == std::string::npos) return JsonError(error);
+    const size_t end = at + excerpt.size();
+    return JsonError(error.substr(0, at), excerpt, error.substr(end), JsonError::Quote::Excerpt);
   }
 
  private:

@@ -22,6 +22,9 @@ struct State {
   // Files that were there but could not be read, or were found damaged and could not be kept aside. What they hold
   // may be the player's only copy.
   std::set<std::string, std::less<>> leftAlone;
+  // Of those, the ones left alone only because the last read failed: a read that holds lets their owner judge them
+  // again. The others stay left alone, however often they are read, until they are kept aside or gone.
+  std::set<std::string, std::less<>> unread;
   std::set<std::string, std::less<>> refused;  // of those, the ones that a write has been refused already
   std::map<std::string, Writes, std::less<>> writes;
 };
@@ -56,25 +59,31 @@ void Note(const std::string& path, const Lines& lines, const Files::Outcome& out
 
 Files::Contents Read(const std::string& path) {
   Files::Contents contents = Files::Read(path);
+  State& state = TheState();
   if (contents.status == Files::ReadStatus::Unreadable) {
-    LeaveAlone(path);
-  } else {
+    if (state.leftAlone.insert(path).second) state.unread.insert(path);
+  } else if (contents.status == Files::ReadStatus::Missing || state.unread.contains(path)) {
     Forget(path);
   }
   return contents;
 }
 
-void LeaveAlone(const std::string& path) { TheState().leftAlone.insert(path); }
+void LeaveAlone(const std::string& path) {
+  TheState().leftAlone.insert(path);
+  TheState().unread.erase(path);
+}
+
 bool IsLeftAlone(const std::string& path) { return TheState().leftAlone.contains(path); }
 
 void Forget(const std::string& path) {
   TheState().leftAlone.erase(path);
+  TheState().unread.erase(path);
   TheState().refused.erase(path);
 }
 
 void ForgetAllIn(const std::string& folder) {
   const std::string prefix = folder + "/";
-  for (auto* paths : {&TheState().leftAlone, &TheState().refused}) {
+  for (auto* paths : {&TheState().leftAlone, &TheState().unread, &TheState().refused}) {
     std::erase_if(*paths, [&](const std::string& path) { return path.starts_with(prefix); });
   }
 }

@@ -18,9 +18,11 @@ namespace FileKeeping {
 
 // Files left alone
 
-// Files::Read, which also leaves alone a file that is there but unreadable, and forgets a readable or missing one.
+// Files::Read, which also leaves alone a file that is there but unreadable. A missing one is forgotten, and so is a
+// readable one that was left alone only because an earlier read failed; one that its owner left alone stays so.
 Files::Contents Read(const std::string& path);
-// For a file that its owner read and found damaged, and could not keep aside: nothing writes over it in this run.
+// For a file that its owner read and found damaged, and could not keep aside: nothing writes over it in this run,
+// however often it is read again.
 void LeaveAlone(const std::string& path);
 bool IsLeftAlone(const std::string& path);
 // For a file that is gone, or all of those in a folder that has been emptied.

@@ -181,7 +181,8 @@ void ReadFile() {
   try {
     Data().Decode(file.bytes);
     TheStorage().image = file.bytes;
-    if (!NeverPlayed(Data()) || !TakeBackNewer()) SayWhereNewerSavesAre();
+    if (NeverPlayed(Data())) TakeBackNewer();
+    SayWhereNewerSavesAre();
   } catch (const Varrow::NewerLayout& error) {
     Log::Error("[Profile] The saved profile is from a newer version of the game: {}", error.what());
     BeginAnew("newer", kNewerNotice);

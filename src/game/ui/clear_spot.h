@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/ref.h"
 
 class LayoutRect;
@@ -28,6 +30,8 @@ class ClearSpot {
   float authoredY = 0;  // the mover's anchored position, in its parent's units
   float shift = 0;      // screen pixels up from there
   double checkedAt = -1;
+  std::vector<const void*> openStates;  // the screen and popups open at the last look, top first
+  double changedAt = -1;                // real seconds at which they last changed
 };
 
 }  // namespace Varrow

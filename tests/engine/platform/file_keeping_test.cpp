@@ -20,8 +20,8 @@ class FileKeepingTest : public EngineTest {
   const FileKeeping::Lines lines{"Can't save the record", "Saved the record again"};
 };
 
-// However a file comes to be left alone, nothing writes over it, and no failure is made of that; keeping it aside
-// frees its place.
+// However a file comes to be left alone, nothing writes over it for the rest of the run, though it is read again, and
+// no failure is made of that; keeping it aside frees its place.
 TEST_F(FileKeepingTest, AFileLeftAloneIsWrittenOverByNothingUntilItIsKeptAside) {
   const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> ways = {
       {"unreadable",
@@ -48,6 +48,7 @@ TEST_F(FileKeepingTest, AFileLeftAloneIsWrittenOverByNothingUntilItIsKeptAside) 
     ASSERT_TRUE(Files::Write(file, TextToBytes("first")));
     leave(file);
     const bool folder = fs::is_directory(file);
+    FileKeeping::Read(file);  // as an owner that reads it again in the same run
     const size_t logged = Logged().size();
 
     std::vector<bool> saved;

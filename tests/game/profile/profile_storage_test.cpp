@@ -341,17 +341,36 @@ TEST_F(ProfileStorageTest, ASaveFromANewerVersionComesBackOnceThisVersionCanRead
   }
 }
 
-// Of several, the last one set aside comes back, and the others stay.
+// Of several, the last one set aside comes back, and the others stay, told in the log as every start tells them.
 TEST_F(ProfileStorageTest, OfSeveralSavesFromNewerVersionsTheLastOneComesBack) {
+  for (const bool newPlayersInPlace : {false, true}) {
+    SCOPED_TRACE(newPlayersInPlace ? "in place of a new player's" : "in place of none");
+    Quorvel::SecurePrefs::ClearData();
+    Profile::Data() = {};
+    if (newPlayersInPlace) {
+      ASSERT_TRUE(Files::Write(file, RecordOf(1, 500)));
+    }
+    ASSERT_TRUE(Files::Write(file + ".newer", RecordOf(5, 10)));
+    ASSERT_TRUE(Files::Write(file + ".newer2", RecordOf(9, 70)));
+    ASSERT_TRUE(Files::Write(file + ".newer3", NewerRecordOf(12, 90)));
+    const size_t before = Logged().size();
+    ASSERT_TRUE(Profile::Load().Done());
+    EXPECT_EQ(Profile::Data().sessions, 9);
+    EXPECT_EQ(Files::Read(file).bytes, RecordOf(9, 70));
+    EXPECT_TRUE(Files::Exists(file + ".newer"));
+    EXPECT_TRUE(Files::Exists(file + ".newer3"));
+    std::vector<std::string> said = Logged();
+    said.erase(said.begin(), said.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_THAT(said, Contains(HasSubstr("is kept as " + file + ".newer3")));
+    EXPECT_THAT(said, Contains(HasSubstr("is kept as " + file + ".newer")));
+  }
+  Quorvel::SecurePrefs::ClearData();
+  Profile::Data() = {};
   ASSERT_TRUE(Files::Write(file + ".newer", RecordOf(5, 10)));
   ASSERT_TRUE(Files::Write(file + ".newer2", RecordOf(9, 70)));
-  ASSERT_TRUE(Files::Write(file + ".newer3", NewerRecordOf(12, 90)));
   Start();
   EXPECT_EQ(Profile::Data().sessions, 10);
   EXPECT_EQ(firstSessions, 0);
-  EXPECT_EQ(Files::Read(file).bytes, RecordOf(9, 70));
-  EXPECT_TRUE(Files::Exists(file + ".newer"));
-  EXPECT_TRUE(Files::Exists(file + ".newer3"));
   RunSeconds(1.1);
   EXPECT_EQ(OnDisk().sessions, 10);
 }

@@ -134,6 +134,45 @@ TEST_F(AppTest, LosingTheSettingsOrBothFilesNeverCountsASecondDayOnOneDate) {
   }
 }
 
+// The settings file is plain text: a counted day in it that names no date is as good as none, and the start goes on.
+TEST_F(AppTest, ACountedDayInTheSettingsThatIsNoDateCountsAsNone) {
+  int logins = 0;
+  App::Events::OnFirstLoginPerDay.Subscribe([&] { ++logins; });
+  Calendar::Simulate({2026, 3, 1, 9, 0, 0});
+  Boot();
+  Profile::SetSessions(2);
+  const std::string timers = Files::DataFolder() + "/" + Quorvel::SecurePrefs::ObjectFile("Quorvel.Timer");
+  const struct {
+    int noted;
+    bool timersKept;
+  } cases[] = {
+      {20261399, true},  {20260230, true},  {100000101, true},  {123, true},
+      {20261399, false}, {20260230, false}, {100000101, false}, {123, false},
+  };
+  int day = 2;
+  for (const auto& [noted, timersKept] : cases) {
+    SCOPED_TRACE(fmt::format("{} noted, timers {}", noted, timersKept ? "kept" : "lost"));
+    Calendar::Simulate({2026, 3, day, 9, 0, 0});
+    App::OnLoadCompleted();
+    const int counted = logins;
+    Calendar::Simulate({2026, 3, day, 10, 0, 0});
+    Settings::SetInt("App.CountedDay", noted);
+    if (!timersKept) {
+      Files::Flush();
+      ASSERT_TRUE(Files::Remove(timers));
+      Timer::RemoveAll();
+      Timer::Load();
+    }
+    EXPECT_NO_THROW(App::OnLoadCompleted());
+    EXPECT_EQ(logins, counted) << "this day was counted";
+    EXPECT_EQ(Settings::GetInt("App.CountedDay"), 20260300 + day);
+    Calendar::Simulate({2026, 3, day + 1, 10, 0, 0});
+    App::OnLoadCompleted();
+    EXPECT_EQ(logins, counted + 1) << "the next one is a new day";
+    day += 2;
+  }
+}
+
 TEST_F(AppTest, TheConsoleSwitchesTestModeAndTheTimeScale) {
   Boot();
   std::vector<bool> shown;

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/layout_rect.h"
+#include "engine/canvas/pointer.h"
 #include "engine/canvas/reach.h"
 #include "engine/canvas/text.h"
 #include "engine/platform/files.h"
@@ -41,7 +42,7 @@ class StorageNoticeTest : public MenuTest, public testing::WithParamInterface<Pl
 
   static float Area(const Rect& box) { return box.Empty() ? 0 : box.Width() * box.Height(); }
 
-  // What the banner hides: a button of which it covers the centre or a third; any words.
+  // What the banner hides: any of a button no taller than itself, the centre or a third of a taller one; any words.
   static std::vector<std::string> Hidden(const Rect& banner) {
     std::vector<std::string> hidden;
     const auto name = [](const std::string& what, const Rect& box) {
@@ -49,7 +50,9 @@ class StorageNoticeTest : public MenuTest, public testing::WithParamInterface<Pl
     };
     for (const Ref<Button>& button : Reach::Buttons()) {
       const Rect box = *Reach::VisibleRect(*button->GetNode());
-      if (banner.Contains(box.Center()) || Area(banner.Intersection(box)) * 3 > Area(box)) {
+      const bool small = box.Height() <= banner.Height();
+      if ((small && banner.Overlaps(box)) || banner.Contains(box.Center()) ||
+          Area(banner.Intersection(box)) * 3 > Area(box)) {
         hidden.push_back(name(button->GetNode()->Name(), box));
       }
     }
@@ -86,19 +89,61 @@ TEST_P(StorageNoticeTest, TheBannerHidesNoControlAndNoWordsAndTapsReachWhatIsBen
   EXPECT_THAT(Hidden(banner), testing::IsEmpty())
       << fmt::format("the banner at {},{} {},{}", banner.min.x, banner.min.y, banner.max.x, banner.max.y);
   ASSERT_FALSE(Reach::Buttons().empty());
+  // The banner takes no touch: a press on it reaches whatever lies beneath, and a control it overlaps takes the press.
+  for (const Vec2& point : {banner.Center(), banner.min + Vec2{4, 4}, banner.max - Vec2{4, 4}}) {
+    const Ref<Node> hit = Pointer::HitTest(point);
+    EXPECT_TRUE(!hit || !hit->GetInParent<UiStorageNotice>())
+        << "the banner caught a press at " << point.x << "," << point.y;
+  }
+  for (const Ref<Button>& button : Reach::Buttons()) {
+    const Rect overlap = banner.Intersection(*Reach::VisibleRect(*button->GetNode()));
+    if (overlap.Empty()) continue;
+    const Ref<Node> hit = Pointer::HitTest(overlap.Center());
+    EXPECT_TRUE(hit && hit->GetInParent<Button>() == button)
+        << button->GetNode()->Name() << " under the banner does not take a press";
+  }
 }
+
+// The banner stands on the main menu when the popup is opened over it: it must not stay over the popup's words or
+// controls while the popup comes in, in any frame, and not only once it has settled.
+using StorageNoticeOpeningTest = StorageNoticeTest;
+
+TEST_P(StorageNoticeOpeningTest, TheBannerMovesClearOfAPopupInTheFramesItOpens) {
+  Files::SetWriteGate(
+      [](Files::WriteStep step, const std::string&) { return step == Files::WriteStep::Fill ? ENOSPC : 0; });
+  Application::SetPaused(true);
+  Application::SetPaused(false);
+  RunSeconds(2);
+  TakeErrors();
+  ASSERT_EQ(Quorvel::SaveTrouble::Current(), Quorvel::SaveTrouble::Cause::NoSpace);
+  ASSERT_THAT(Hidden(Banner()), testing::IsEmpty());
+
+  Tap(GetParam().button);
+  std::vector<std::string> faults;
+  for (int frame = 1; frame <= 90; ++frame) {
+    RunFrames(1);
+    for (const std::string& what : Hidden(Banner())) faults.push_back(fmt::format("frame {}: {}", frame, what));
+  }
+  EXPECT_EQ(Top(), GetParam().popup);
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+std::string PlaceName(const testing::TestParamInfo<Place>& info) {
+  return fmt::format("{}x{}_{}", info.param.width, info.param.height,
+                     info.param.popup ? info.param.popup : "State_Main");
+}
+
+const auto kPopups = testing::Values(Place{600, 800, "missionCenterButton", "Popup_MissionCenter"},
+                                     Place{540, 960, "missionCenterButton", "Popup_MissionCenter"},
+                                     Place{450, 1050, "chapterChestButton", "Popup_ChapterChest"},
+                                     Place{540, 960, "chapterChestButton", "Popup_ChapterChest"});
 
 INSTANTIATE_TEST_SUITE_P(AtEverySize, StorageNoticeTest,
                          testing::Values(Place{540, 960, nullptr, nullptr}, Place{450, 1050, nullptr, nullptr},
-                                         Place{600, 800, nullptr, nullptr},
-                                         Place{600, 800, "missionCenterButton", "Popup_MissionCenter"},
-                                         Place{540, 960, "missionCenterButton", "Popup_MissionCenter"},
-                                         Place{450, 1050, "chapterChestButton", "Popup_ChapterChest"},
-                                         Place{540, 960, "chapterChestButton", "Popup_ChapterChest"}),
-                         [](const testing::TestParamInfo<Place>& info) {
-                           return fmt::format("{}x{}_{}", info.param.width, info.param.height,
-                                              info.param.popup ? info.param.popup : "State_Main");
-                         });
+                                         Place{600, 800, nullptr, nullptr}),
+                         PlaceName);
+INSTANTIATE_TEST_SUITE_P(Popups, StorageNoticeTest, kPopups, PlaceName);
+INSTANTIATE_TEST_SUITE_P(AtEverySize, StorageNoticeOpeningTest, kPopups, PlaceName);
 
 }  // namespace
 }  // namespace Varrow

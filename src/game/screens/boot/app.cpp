@@ -54,11 +54,14 @@ constexpr std::string_view kCountedDayKey = "App.CountedDay";
 
 int DayNumber(const DateTime& moment) { return moment.Year() * 10000 + moment.Month() * 100 + moment.Day(); }
 
+// Whether the number names a date, as the settings, being plain text, may hold one that does not.
+bool IsDayNumber(int day) { return day > 0 && DateTime::IsValid(day / 10000, day / 100 % 100, day % 100); }
+
 // 0 when neither knows it.
 int CountedDay() {
   const int noted = Settings::GetInt(kCountedDayKey, 0);
   const std::optional<DateTime> stamped = Timer::StartOf(TimerIds::CountedDay);
-  return std::max(noted, stamped ? DayNumber(*stamped) : 0);
+  return std::max(IsDayNumber(noted) ? noted : 0, stamped ? DayNumber(*stamped) : 0);
 }
 
 // Also puts it back where it was lost. Not in a run that leaves the saved game alone: the day is counted for a record

@@ -33,9 +33,11 @@ struct ProxyGameAnalytics final : Proxy {
   FeatureObject objectGameAnalytics;
 
  private:
+  // The plug-in's own message, which no secret of it leaves as an event.
   void Add(const std::string& event, const std::string& json) const {
-    Log::Info("[Nimbra] [GameAnalaytics] Add{}: {}", event, json);
-    objectGameAnalytics.Call("add" + event, json);
+    const std::string masked = Secrets::MaskJson(json);
+    Log::Info("[Nimbra] [GameAnalaytics] Add{}: {}", event, masked);
+    objectGameAnalytics.Call("add" + event, masked);
   }
 };
 

@@ -17,8 +17,10 @@ constexpr std::string_view kBlanks = " \t\r\n";
 // left out.
 constexpr std::string_view kScalarEnd = ",}]\r\n";
 // A key that holds one of these, in any letter case and whatever stands between its words, holds a secret:
-// purchaseToken, iosReceipt, androidAuthCode, auth_code, game-key.
-constexpr std::string_view kSecretWords[] = {"token", "receipt", "signature", "authcode", "secret", "gamekey"};
+// purchaseToken, iosReceipt, androidAuthCode, auth_code, game-key, user_password, API-KEY. Keys of other kinds stay
+// clear: goldKey, publicKeyUrl.
+constexpr std::string_view kSecretWords[] = {"token",    "receipt", "signature", "authcode",   "secret",
+                                             "password", "gamekey", "apikey",    "privatekey", "storekey"};
 
 bool IsSecret(std::string_view key) {
   std::string letters;

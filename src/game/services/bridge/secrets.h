@@ -13,7 +13,8 @@ std::string Mask(std::string_view secret);
 
 // The same text with the value of every secret member masked, at any depth and of any kind, also inside a text that
 // holds a message of its own. A key is read with its escapes, in any letter case and whatever separates its words:
-// every key that speaks of a token, receipt, signature, auth code or secret counts (auth_code, AuthCode, auth-code).
+// every key that speaks of a token, receipt, signature, auth code, secret, password, or of a game, API, private or
+// store key counts (auth_code, AuthCode, auth-code, apiKey).
 // Comments may stand where blanks may, as the plug-in's messages are read. The text need not be well-formed JSON: a
 // bare value runs to the end of its line, or to the next comma or closing bracket.
 std::string MaskJson(std::string_view json);

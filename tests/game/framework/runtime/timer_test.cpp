@@ -1,5 +1,6 @@
 #include "game/framework/runtime/timer.h"
 
+#include <cerrno>
 #include <csignal>
 
 #include "engine/platform/encoding.h"
@@ -165,6 +166,27 @@ TEST_F(TimerTest, ADamagedFileIsSetAsideAndTheNewTimersAreKeptOnceTheLossIsTold)
   Timer::RemoveAll();
   Timer::Load();
   EXPECT_TRUE(Timer::Exist(3));
+}
+
+// Kept for whoever can mend it: a damaged file that cannot be moved is written over by nothing in that run, though the
+// list is read back again.
+TEST_F(TimerTest, ADamagedFileThatCannotBeMovedStaysAsItIsForTheWholeRun) {
+  SecurePrefs::SetJson("Quorvel.Timer", Json::Parse(R"({"obj": [{"id": 1}, {"id": "two"}]})"));
+  const std::string file = OnlyDataFile();
+  const ByteArray damaged = Files::Read(file).bytes;
+  Files::SetOperationGate(
+      [](Files::Operation operation, const std::string&) { return operation == Files::Operation::Move ? EACCES : 0; });
+  Timer::InitializeTimer();
+  Files::SetOperationGate({});
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged"), HasSubstr("Can't rename the file")));
+  EXPECT_TRUE(Timer::Lost());
+  EXPECT_THROW(Timer::Load(), std::exception);
+  TakeErrors();
+  Timer::Set(3, 60);
+  Application::Quit();
+  Files::Flush();
+  EXPECT_EQ(Files::Read(file).bytes, damaged);
+  EXPECT_EQ(SaveTrouble::Current(), std::nullopt);
 }
 
 // The game never writes an empty file, but a crash may leave one: it stays until the loss has been told.

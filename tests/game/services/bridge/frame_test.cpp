@@ -95,6 +95,9 @@ TEST(SecretsTest, OnlySecretValuesAreMasked) {
        R"({"auth_code":"****1234","auth-code":"****1234","AUTH_CODE":"****1234","Auth Code":"****1234"})"},
       {R"({"game_key":"abcdef1234","ios.Receipt":"abcdef1234","push-token":"abcdef1234","author_code":"abc"})",
        R"({"game_key":"****1234","ios.Receipt":"****1234","push-token":"****1234","author_code":"abc"})"},
+      // A password, and keys that open something; other keys stay clear.
+      {R"({"user_password":"abcdef1234","API-KEY":"abcdef1234","goldKey":5,"iosPublicKeyUrl":"https://a/b","key":"x"})",
+       R"({"user_password":"****1234","API-KEY":"****1234","goldKey":5,"iosPublicKeyUrl":"https://a/b","key":"x"})"},
       // A bare value that is no JSON is masked as far as its line goes, or to what ends a value.
       {R"({"token": abcd ef 1234 ,"sku":"a","token": 'abcdef1234'}"token":abc)"
        "\ndef}",

@@ -66,6 +66,11 @@ constexpr const char* kSecretKeys[] = {
     "secretKey",
     "secret_key",
     "game-key",
+    "password",
+    "user_password",
+    "API-KEY",
+    "privateKey",
+    "storeKey",
 };
 
 // A value, as it is written after the key, and what of it must never be seen. Those below the line make the reader
@@ -87,6 +92,8 @@ constexpr Value kValues[] = {
     {"hushhush1234", "hush"},
     {"hush hush 1234", "hush"},
     {"98765432109876abc", "98765432"},
+    {"98765432109876e99999", "98765432"},
+    {"-98765432109876E+99999", "98765432"},
     {R"({"a":"hushhush1234")", "hush"},
     {R"("hushhush1234)", "hush"},
 };
@@ -101,6 +108,11 @@ class MaskingTest : public BridgeFixture {
     GameAnalytics::Initialize(GameAnalytics::Builder(), nullptr);
     Deliver("OnAdInitialized");
     Deliver("OnGameAnalyticsInitialized");
+    // The ad messages also go on, as they came, to the analytics service.
+    GameAnalytics::SubscribeAdEventTracking();
+    GameAnalytics::SubscribeAdMobImpressions();
+    GameAnalytics::SubscribeMaxImpressions();
+    GameAnalytics::SubscribeIronSourceImpressions();
     Deliver("OnBillingInitializationResult", R"({"success":"true"})");
     plugin->TakeCalls();
     listener = Log::Listen([this](const Log::Entry& entry) { lines.emplace_back(entry.text); });
@@ -178,6 +190,7 @@ TEST_F(MaskingTest, TheReadersErrorShowsAWrongValueAsTheMaskingWould) {
        R"(result: expected a list, found "[{\"token\":\"****1234\"}]")"},
       {R"("{\"token\":\"hushhush1234\"}")", R"(expected an object, found "{\"token\":\"****1234\"}")"},
       {R"({"token":"hushhush1234)", "last read: '****1234'"},
+      {R"({"token":98765432109876e99999})", "number overflow parsing '****9999'"},
   };
   for (const auto& [json, error] : cases) {
     SCOPED_TRACE(json);

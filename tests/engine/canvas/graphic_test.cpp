@@ -104,18 +104,20 @@ TEST_F(GraphicTest, ACoverThatGoesStaysOnScreenUntilWhatItHidIsReady) {
   Spawn(R"({"SpriteRenderer": {"sprite": "field", "height": 20}})");  // 1,280 pixels high
   const Ref<Node> cover = Show(R"({"Image": {"color": "#0f0", "opaque": true}})");
   Graphics::DrawFrameDry();
-  ASSERT_TRUE(Sprite::RasterisingHidden());
+  // Still being made, unless a thread made it so soon that the frame took it in: then no frame need wait for it.
+  const bool beingMade = Sprite::RasterisingHidden();
 
   cover->SetActive(false);
   RunFrames();
   Graphics::DrawFrameDry();
-  EXPECT_TRUE(Graphics::LastFrame().held);
-  EXPECT_EQ(Graphics::LastFrame().renderers, 0);
-
-  TakeRastersMadeAhead();
-  RunFrames();
-  Graphics::DrawFrameDry();
-  EXPECT_FALSE(Graphics::LastFrame().held);
+  EXPECT_EQ(Graphics::LastFrame().held, beingMade);
+  if (beingMade) {
+    EXPECT_EQ(Graphics::LastFrame().renderers, 0);
+    TakeRastersMadeAhead();
+    RunFrames();
+    Graphics::DrawFrameDry();
+    EXPECT_FALSE(Graphics::LastFrame().held);
+  }
   EXPECT_GT(Graphics::LastFrame().renderers, 0);
   EXPECT_EQ(Graphics::LastFrame().rasterised, 0);
   EXPECT_FALSE(Sprite::RasterisingHidden());

@@ -85,14 +85,15 @@ TEST_F(SpriteTest, AFrameCountsTheRastersItMadeItselfAndNotThoseMadeAhead) {
   ASSERT_TRUE(sprite);
   const int made = Sprite::Rasters().made;
   sprite->Prepare(0.25f, false);
-  Graphics::DrawFrameDry();  // while it is being made, or with it made
+  Graphics::DrawFrameDry();  // while it is being made, or with it made and taken in
   EXPECT_EQ(Graphics::LastFrame().rasterised, 0);
+  sprite->Prepare(0.3f, true);
   Sprite::AwaitRastersMadeAhead();
-  EXPECT_TRUE(Sprite::RasterisingAhead());  // made, and not yet taken in
+  ASSERT_TRUE(Sprite::RasterisingAhead());  // made, and not yet taken in
   Graphics::DrawFrameDry();                 // which takes it in
   EXPECT_EQ(Graphics::LastFrame().rasterised, 0);
   EXPECT_FALSE(Sprite::RasterisingAhead());
-  EXPECT_EQ(Sprite::Rasters().made, made + 1);
+  EXPECT_EQ(Sprite::Rasters().made, made + 2);
 }
 
 TEST_F(SpriteTest, AGrowingDrawingIsNotHeldUpByEachNewRung) {

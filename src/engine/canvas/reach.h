@@ -36,6 +36,6 @@ struct Box {
 // are visible and not behind something that catches the pointer; and, shown in the same way, the objects that
 // `alsoThese` answers true for. What lies within `except` is left out.
 std::vector<Box> ControlsAndTexts(const Node* except = nullptr,
-                                   const std::function<bool(const Node&)>& alsoThese = nullptr);
+                                  const std::function<bool(const Node&)>& alsoThese = nullptr);
 
 }  // namespace Reach

@@ -88,6 +88,12 @@ TEST_F(LocalPush, AnUnreadableRemoteRecordChangesNothing) {
   EXPECT_THAT(PendingInAPause(), SizeIs(6));
 }
 
+TEST_F(LocalPush, TheRemoteRecordIsLoggedWithItsSecretsMasked) {
+  Start(R"({"notifications": 0, "items": [], "apiKey": "hushhush1234"})");
+  EXPECT_THAT(Logged(), Contains(HasSubstr(R"("apiKey": "****1234")")));
+  EXPECT_THAT(Logged(), Each(Not(HasSubstr("hush"))));
+}
+
 TEST_F(LocalPush, ATappedNotificationIsReportedAndActedOnOnce) {
   Phone().launchData = R"({"delayTime": 60, "id": 1, "title": "T", "body": "B"})";
   Start();

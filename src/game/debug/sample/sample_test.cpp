@@ -79,7 +79,7 @@ void SampleTest::Describe(Fields& fields) {
 void SampleTest::OnStart() {
   Device::Get().KeepScreenAwake(true);
   PushNotification::SetMessageReceivedCallback([self = Ref(this)](const PushNotification::Message& message) {
-    if (self) self->Report(fmt::format("{0} New push received: {1}", kTest, message.ToString()));
+    if (self) self->Report(fmt::format("{0} New push received: {1}", kTest, Secrets::MaskJson(message.ToString())));
   });
   ReadSettings();
   buttonSample->SetActive(false);
@@ -428,7 +428,8 @@ void SampleTest::GeneralAnalyticsPanel() {
   Action("Remote Config Fetch", [self = Ref(this)] {
     GeneralAnalytics::RemoteConfig::Fetch(
         [self](const std::string& keys) {
-          if (self) self->Report("[Test] [GeneralAnalytics] Remote Config fetched. Keys:[" + keys + "]");
+          if (self)
+            self->Report("[Test] [GeneralAnalytics] Remote Config fetched. Keys:[" + Secrets::MaskJson(keys) + "]");
         },
         [self] {
           if (self) self->Report("[Test] [GeneralAnalytics] Remote Config fetch FAILED!");
@@ -437,7 +438,7 @@ void SampleTest::GeneralAnalyticsPanel() {
   Action("Remote Config Get", [this] {
     const std::string key = "midgame_interstitial_interval";
     Report("[Test] [GeneralAnalytics] Remote Config get value for key (" + key +
-           ") is:" + GeneralAnalytics::RemoteConfig::Get(key, std::string_view("default_value")));
+           ") is:" + Secrets::MaskJson(GeneralAnalytics::RemoteConfig::Get(key, std::string_view("default_value"))));
   });
   Action("Get AppsFlyer UID",
          [this] { Report("[Test] [GeneralAnalytics] AppsFlyer UID: " + GeneralAnalytics::GetAppsFlyerUID()); });
@@ -503,7 +504,7 @@ void SampleTest::GameAnalyticsPanel() {
   });
   Action("Remote Configs Get", [this] {
     Report("[Test] [GameAnalytics] Remote Config Get result:" +
-           GA::GetRemoteConfigsValueAsString("test_key", "default value"));
+           Secrets::MaskJson(GA::GetRemoteConfigsValueAsString("test_key", "default value")));
   });
   Action("AB Testing Id", [this] { Report("[Test] [GameAnalytics] GetABTestingId result:" + GA::GetABTestingId()); });
   Action("AB Variant Id",
@@ -541,7 +542,7 @@ void SampleTest::GameServicesPanel() {
   });
   Action("Load", [self = Ref(this)] {
     GameServices::Load("test_filename", [self](const std::string& data) {
-      if (self) self->Report("[Test] [GameService] load result:" + data);
+      if (self) self->Report("[Test] [GameService] load result:" + Secrets::MaskJson(data));
     });
   });
 }

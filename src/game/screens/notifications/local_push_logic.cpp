@@ -19,6 +19,7 @@
 #include "game/screens/patrol/popup_patrol.h"
 #include "game/services/bridge/general_analytics.h"
 #include "game/services/bridge/jsoner.h"
+#include "game/services/bridge/secrets.h"
 
 namespace Zyl::LocalPushLogic {
 namespace {
@@ -59,7 +60,7 @@ void ScheduleEvent(NotifId id, const Item& item, int delay) {
 void ApplyRemoteSettings() {
   const std::string json = Nimbra::GeneralAnalytics::RemoteConfig::Get("notifications", "");
   if (json.size() < kShortestRemoteRecord) return;
-  Log::Info("{} Remote config -> notifications received! {}", kLogName, json);
+  Log::Info("{} Remote config -> notifications received! {}", kLogName, Nimbra::Secrets::MaskJson(json));
   const auto remote = Nimbra::Jsoner::Read<Model::Notifications>(json);
   if (remote.notifications > 0) Config::SetNotifications(remote);
 }

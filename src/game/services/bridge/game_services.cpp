@@ -115,8 +115,8 @@ void Save(std::string_view fileName, std::string_view data, std::string_view des
   };
   if (!signedIn) return Answer(callback, false);
   // The caller's description is for the log only.
-  TheProxy().Call(Format("Save filename:{0} data:{1} description:{2}", fileName, data, description), "save", fileName,
-                  data, "Automated saved data");
+  TheProxy().Call(Format("Save filename:{0} data:{1} description:{2}", fileName, Secrets::MaskJson(data), description),
+                  "save", fileName, data, "Automated saved data");
 }
 
 }  // namespace Nimbra::GameServices

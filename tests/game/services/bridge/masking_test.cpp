@@ -160,6 +160,19 @@ TEST_F(MaskingTest, NoSecretOfAnyMessageReachesTheLogOrTheErrorEvents) {
   EXPECT_GT(thrown, 1000);  // the readers did throw, and their errors went out as events
 }
 
+// What the game saves through the plug-in, and the values it asks the plug-in for, are logged as masked as what the
+// plug-in sends of itself.
+TEST_F(MaskingTest, WhatTheGameSavesOrAsksForIsLoggedMasked) {
+  const std::string secret = R"({"token":"hushhush1234","auth-code":98765432109876})";
+  plugin->results["GameAnalytics.getRemoteConfigsValueAsString"] = secret;
+  EXPECT_EQ(GameAnalytics::GetRemoteConfigsValueAsString("key", ""), secret);
+  Deliver("OnSignInResult", "true");
+  GameServices::Save("slot", secret, "", {});
+  EXPECT_THAT(plugin->TakeCalls(), Contains(HasSubstr("hushhush1234")));  // the save gets it whole
+  EXPECT_THAT(lines, Contains(AllOf(HasSubstr("****1234"), HasSubstr("****9876"))).Times(2));
+  EXPECT_THAT(lines, Each(AllOf(Not(HasSubstr("hush")), Not(HasSubstr("98765432")))));
+}
+
 struct Owned {
   void Describe(Fields& fields) {
     fields("sku", sku);

@@ -7,11 +7,13 @@
 #include "engine/core/utf8.h"
 #include "engine/platform/bridge.h"
 #include "game/data/app_events.h"
+#include "game/data/balance/shop_lookups.h"
 #include "game/framework/runtime/console_commands.h"
 #include "game/framework/runtime/loader.h"
 #include "game/meta/billing/billing_config.h"
 #include "game/meta/billing/billing_logic.h"
 #include "game/meta/billing/billing_strategy.h"
+#include "game/meta/growth_fund/growth_fund_logic.h"
 #include "game/meta/rewards/pending_grant.h"
 #include "game/profile/profile.h"
 #include "game/profile/profile_storage.h"
@@ -414,6 +416,101 @@ TEST_F(Purchases, AnsweredBeforeAnEarlierQuestionThatFailsAreStillGranted) {
   Own("gem_pack_1", "0123456789ab");
   EXPECT_EQ(grants, 1);
   EXPECT_EQ(Calls("consume"), 1);
+}
+
+// The start's question of owned purchases, answered 35 s late, is not forgotten: its answer knows nothing of a
+// purchase made meanwhile, which waits for the answer to its own question.
+TEST_F(Purchases, MadeWhileAnEarlierQuestionIsAnsweredLateAreGrantedInThatRun) {
+  Start(R"({"purchase": "purchased", "answers": {"OnPurchasesResult": "delay"}, "delaySeconds": 35})");
+  RunSeconds(StoreStrategy::kAnswerWaitSeconds + 1);
+  Buy("gem_pack_1");
+  RunSeconds(10);
+  EXPECT_EQ(grants, 0);
+  EXPECT_EQ(LoggedWith("refused"), 0);
+  RunSeconds(30);
+  EXPECT_EQ(grants, 1);
+  EXPECT_EQ(Calls("consume"), 1);
+  EXPECT_EQ(LoggedWith("refused"), 0);
+}
+
+// One answer of owned purchases serves both the restore and the purchase answer that waits for it: the token is
+// granted and finished once.
+TEST_F(Purchases, ARestoreAndAPlacedTokenFinishItOnce) {
+  Start(R"({"purchase": "purchased", "answers": {"OnPurchasesResult": "delay"}, "delaySeconds": 5})");
+  Buy("gem_pack_1");
+  RunSeconds(1);
+  BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
+  RunSeconds(10);
+  EXPECT_EQ(grants, 1);
+  EXPECT_EQ(Calls("consume"), 1);
+  EXPECT_THAT(TakePopups(), ElementsAre("Restore Purchase|No purchases to restore."));
+}
+
+// A consumable that the store answers as acknowledged is paid all the same: it is granted and consumed, and can be
+// bought again; lost, a restore grants it and says so.
+TEST_F(Purchases, AnsweredAsAcknowledgedAreGrantedAndConsumed) {
+  Start(R"({"purchase": "acked"})");
+  Buy("gem_pack_1");
+  Buy("gem_pack_1");
+  EXPECT_EQ(grants, 2);
+  EXPECT_EQ(Calls("consume"), 2);
+  EXPECT_THAT(TakePopups(), IsEmpty());
+  BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
+  RunFrames(2);
+  EXPECT_THAT(TakePopups(), ElementsAre("Restore Purchase|No purchases to restore."));
+
+  host->options.answers["OnPurchaseResult"] = Fault::drop;
+  Buy("gem_pack_2");
+  RunSeconds(StoreStrategy::kAnswerWaitSeconds + 1);
+  EXPECT_EQ(grants, 2);
+  BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
+  RunFrames(2);
+  EXPECT_EQ(grants, 3);
+  EXPECT_EQ(Calls("consume"), 3);
+  EXPECT_THAT(TakePopups(), ElementsAre("Restore Successful|500 Gems package restored."));
+  EXPECT_EQ(Json::Parse(FileText("store.json"))["owned"].Dump(), "[]");
+}
+
+// Paid orders that an earlier run never granted, of every product sold for money, whatever became of their offers: a
+// gold piggy whose sale has run out, a chapter's pack, a fund. The next start grants each once, as its own product.
+TEST_F(Purchases, PaidOrdersOfEveryProductAreGrantedAtTheNextStart) {
+  Json::Array owned;
+  int number = 0;
+  for (const BillingConfig::PackModel& pack : BillingConfig::Packs()) {
+    owned.push_back(Json::Object{
+        {"sku", pack.sku}, {"status", "purchased"}, {"number", ++number}, {"time", "2026-12-28T09:00:00"}});
+  }
+  std::ofstream(folder / "store.json") << Json(Json::Object{{"orders", number}, {"owned", owned}}).Dump();
+  GrowthFundLogic::OnInitialized();
+  Start(R"({"answers": {"OnPurchasesResult": "delay"}, "delaySeconds": 1})");
+  const int gems = Profile::Gems().value;  // before the answer to the start's question
+  host->options = {};
+  RunSeconds(2);
+
+  std::vector<std::string> granted;
+  for (const auto& pack : Profile::PurchasedHistory().packs) granted.push_back(pack.sku);
+  std::vector<std::string> sold;
+  int paidGems = 0;
+  for (const BillingConfig::PackModel& pack : BillingConfig::Packs()) sold.push_back(pack.sku);
+  for (const auto& row : BalanceKit::BalanceUtils::Shop::GemPacks()) paidGems += row.gemReward;
+  for (const auto& row : BalanceKit::BalanceUtils::Shop::ChapterPack::Packs()) paidGems += row->gemReward;
+  for (const auto& row : BalanceKit::BalanceUtils::GoldPiggy::GetGoldPiggyModels()) paidGems += row.gemAmount;
+  EXPECT_THAT(granted, UnorderedElementsAreArray(sold));
+  EXPECT_EQ(Profile::Gems().value - gems, paidGems);
+  EXPECT_THAT(Profile::Shop().chapterPacks, SizeIs(BalanceKit::BalanceUtils::Shop::ChapterPack::Packs().size()));
+  EXPECT_TRUE(std::ranges::all_of(Profile::GrowthFund().packs, [](const auto& pack) { return pack->purchased; }));
+  const Json left = Json::Parse(FileText("store.json"))["owned"];
+  EXPECT_THAT(left.Items(), SizeIs(2));  // the funds, acknowledged
+  EXPECT_EQ(Saved().purchasedHistory.packs.size(), sold.size());
+
+  // Nothing twice: not by the next check, nor by a restore, which has nothing to say of them.
+  GameManager::ClosePopup(true);  // the chapter packs' rewards
+  RunFrames();
+  BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
+  RunFrames(3);
+  EXPECT_EQ(Profile::PurchasedHistory().packs.size(), sold.size());
+  EXPECT_EQ(Profile::Gems().value - gems, paidGems);
+  EXPECT_THAT(TakePopups(), Each(HasSubstr("Growth Fund")));  // which stay owned, and are the restore's to give back
 }
 
 TEST_F(Purchases, AreGrantedOnlyForAnAnswerThatAPurchaseWaitsFor) {

@@ -242,13 +242,17 @@ TEST_F(ProfileStorageTest, AStartThatSetTheSaveAsideLeavesNoRecordUntilThePlayer
 }
 
 TEST_F(ProfileStorageTest, ASaveSetAsideWithNoRecordInItsPlaceYetIsToldAgainAndWaitsForThePlayerAgain) {
+  // The copy set aside last is the one untold, and it is told as what it is, whatever lies beside it.
   for (const auto& [aside, told] :
-       {std::pair("damaged", "damaged"), {"newer", "newer version"}, {"damaged3", "damaged"}}) {
+       {std::pair("damaged", "damaged"), {"newer2", "newer version"}, {"damaged3", "damaged"}}) {
     SCOPED_TRACE(aside);
     Quorvel::SecurePrefs::ClearData();
     ASSERT_TRUE(Files::Write(fmt::format("{}.{}", file, aside), TextToBytes("kept")));
-    if (std::string_view(aside) == "newer") {
+    if (std::string_view(aside) == "newer2") {
       ASSERT_TRUE(Files::Write(file + ".damaged", TextToBytes("kept")));
+    }
+    if (std::string_view(aside) == "damaged3") {
+      ASSERT_TRUE(Files::Write(file + ".newer2", RecordOf(5, 10)));  // told once, and readable now
     }
     ASSERT_TRUE(Profile::Load().Done());
     EXPECT_THAT(Profile::LoadNotice().value_or(""), AllOf(HasSubstr(told), Not(HasSubstr("/"))));
@@ -341,7 +345,8 @@ TEST_F(ProfileStorageTest, ASaveFromANewerVersionComesBackOnceThisVersionCanRead
   }
 }
 
-// Of several, the last one set aside comes back, and the others stay, told in the log as every start tells them.
+// Of several, the last one set aside comes back, and the others stay, told in the log as every start tells them; but
+// one set aside later, with no record in its place yet, is told first.
 TEST_F(ProfileStorageTest, OfSeveralSavesFromNewerVersionsTheLastOneComesBack) {
   for (const bool newPlayersInPlace : {false, true}) {
     SCOPED_TRACE(newPlayersInPlace ? "in place of a new player's" : "in place of none");
@@ -355,8 +360,15 @@ TEST_F(ProfileStorageTest, OfSeveralSavesFromNewerVersionsTheLastOneComesBack) {
     ASSERT_TRUE(Files::Write(file + ".newer3", NewerRecordOf(12, 90)));
     const size_t before = Logged().size();
     ASSERT_TRUE(Profile::Load().Done());
-    EXPECT_EQ(Profile::Data().sessions, 9);
-    EXPECT_EQ(Files::Read(file).bytes, RecordOf(9, 70));
+    if (newPlayersInPlace) {
+      EXPECT_EQ(Profile::Data().sessions, 9);
+      EXPECT_EQ(Files::Read(file).bytes, RecordOf(9, 70));
+    } else {
+      // With no record in its place the last one was never told, and this version still cannot read it.
+      EXPECT_FALSE(Files::Exists(file));
+      EXPECT_THAT(Profile::LoadNotice().value_or(""), HasSubstr("newer version"));
+      Profile::NoticeRead();
+    }
     EXPECT_TRUE(Files::Exists(file + ".newer"));
     EXPECT_TRUE(Files::Exists(file + ".newer3"));
     std::vector<std::string> said = Logged();

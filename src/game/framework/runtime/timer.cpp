@@ -93,6 +93,10 @@ void Timer::Remove(int id) {
 
 void Timer::RemoveAll() { TheState().data.clear(); }
 
+std::string Timer::StoredFile() {
+  return fmt::format("{}/{}", Files::DataFolder(), SecurePrefs::ObjectFile(kStorageKey));
+}
+
 void Timer::Load() {
   const std::optional<Json> wrapper = SecurePrefs::GetJson(kStorageKey);
   TheState().readBack = wrapper.has_value();
@@ -150,9 +154,11 @@ void Timer::OnCreate() {
   }
   // The game never writes an empty file, but a crash may leave one in its place: its countdowns are lost as well. A
   // copy kept aside with no file in its place is one whose start ended before the player read of it.
+  // A folder that cannot be walked may hide such a copy: the loss is told rather than missed.
   const bool there = Files::Exists(path);
   const bool emptied = !TheState().readBack && there;
-  const bool untold = !there && !Files::KeptAside(path, "damaged").empty();
+  const std::optional<std::vector<std::string>> copies = there ? std::nullopt : Files::KeptAside(path, "damaged");
+  const bool untold = !there && (!copies || !copies->empty());
   if (emptied || untold || SecurePrefs::IsUnreadable(file)) TheState().lost = TheState().untold = true;
   if (untold) Log::Info("[Timer] The player has not been told yet of the damaged timers kept aside");
 }

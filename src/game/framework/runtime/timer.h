@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "engine/core/date_time.h"
 #include "engine/scene/component.h"
@@ -28,6 +29,9 @@ class Timer final : public Component {
   // These reach the disk with the next save.
   static void Remove(int id);
   static void RemoveAll();
+
+  // The full path of the file that holds them.
+  static std::string StoredFile();
 
   static void Load();  // throws for a damaged file, and then keeps the timers it had
   static void Save();

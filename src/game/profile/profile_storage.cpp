@@ -155,7 +155,7 @@ void TakeBackTimers(const std::string& copy) {
     if (!moved) return Log::Error("Can't rename the file: {}", moved.error);  // they stay with the copy
     FileKeeping::Forget(timers);
     try {
-      Timer::Load();
+      Timer::ReadAgain();
       return Log::Info("[Profile] The countdowns kept as {} are played again", kept);
     } catch (const std::exception& error) {
       Log::Error("[Timer] The stored timers are damaged: {}", error.what());

@@ -133,6 +133,11 @@ DateTime Timer::UnixTimeToLocalTime(int64_t unixTime) {
 bool Timer::Lost() { return TheState().lost; }
 bool Timer::Found() { return TheState().readBack && !TheState().lost; }
 
+void Timer::ReadAgain() {
+  Load();
+  TheState().lost = TheState().untold = false;
+}
+
 void Timer::LossTold() {
   if (!std::exchange(TheState().untold, false)) return;
   Save();

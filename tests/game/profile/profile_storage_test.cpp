@@ -387,6 +387,49 @@ TEST_F(ProfileStorageTest, OfSeveralSavesFromNewerVersionsTheLastOneComesBack) {
   EXPECT_EQ(OnDisk().sessions, 10);
 }
 
+// The countdowns of a save set aside go with it, as they were, and come back with it once it can be played again.
+TEST_F(ProfileStorageTest, TheCountdownsOfASaveSetAsideStayWithItAndComeBackWithIt) {
+  const std::string timers = Quorvel::Timer::StoredFile();
+  Quorvel::SecurePrefs::SetJson("Quorvel.Timer", Json::Parse(R"({"obj": [{"id": 7, "startTime": 1, "duration": 5}]})"));
+  Files::Flush();
+  const ByteArray countdowns = Files::Read(timers).bytes;
+  ASSERT_TRUE(Files::Write(file, NewerRecordOf(9, 70)));
+  ASSERT_TRUE(Profile::Load().Done());
+  Files::Flush();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("newer version")));
+  EXPECT_EQ(Files::Read(file + ".newer.timers").bytes, countdowns);
+  EXPECT_NE(Files::Read(timers).bytes, countdowns) << "the new player's are saved in their place";
+
+  // This version can read it now; with no record in its place, it comes back with them.
+  ASSERT_TRUE(Files::Write(file + ".newer", RecordOf(9, 70)));
+  ASSERT_TRUE(Profile::Load().Done());
+  Files::Flush();
+  EXPECT_EQ(Profile::Data().sessions, 9);
+  EXPECT_EQ(Files::Read(timers).bytes, countdowns);
+  EXPECT_TRUE(Quorvel::Timer::Exist(7));
+  EXPECT_FALSE(Files::Exists(file + ".newer.timers"));
+}
+
+// The fault run can fail the walk of the data folder: a copy there may be untold, so the start leaves the file alone
+// and tells the player so, rather than saving a new game over what it could not see.
+TEST_F(ProfileStorageTest, AFolderThatCannotBeWalkedForCopiesLeavesTheFileAlone) {
+  ASSERT_TRUE(Files::Write(file + ".damaged", TextToBytes("kept")));
+  const std::string folder = Files::DataFolder();
+  Files::SetOperationGate([folder](Files::Operation operation, const std::string& path) {
+    return operation == Files::Operation::Read && path == folder ? EIO : 0;
+  });
+  Start();
+  Files::SetOperationGate({});
+  RunSeconds(2);
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Can't read the folder")));
+  EXPECT_THAT(Profile::LoadNotice().value_or(""), HasSubstr("could not be read"));
+  Profile::NoticeRead();
+  Application::Quit();
+  Files::Flush();
+  EXPECT_FALSE(Files::Exists(file));
+  EXPECT_EQ(Files::Read(file + ".damaged").bytes, TextToBytes("kept"));
+}
+
 TEST_F(ProfileStorageTest, AnUnreadableFileIsLeftAloneForTheWholeRun) {
   fs::create_symlink(file, file);  // a loop, which not even the superuser can read
   Start();

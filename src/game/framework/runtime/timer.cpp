@@ -158,8 +158,8 @@ void Timer::OnCreate() {
     return;
   }
   // The game never writes an empty file, but a crash may leave one in its place: its countdowns are lost as well. A
-  // copy kept aside with no file in its place is one whose start ended before the player read of it.
-  // A folder that cannot be walked may hide such a copy: the loss is told rather than missed.
+  // copy kept aside with no file in its place is one whose start ended before the player read of it, and a folder that
+  // cannot be walked may hide such a copy: the loss is told rather than missed.
   const bool there = Files::Exists(path);
   const bool emptied = !TheState().readBack && there;
   const std::optional<std::vector<std::string>> copies = there ? std::nullopt : Files::KeptAside(path, "damaged");

@@ -222,7 +222,8 @@ class CopiesSequenceTest : public GameTest {
           ByteArray cut = Files::Read(RecordFile()).bytes;
           cut.resize(cut.size() / 2);
           EXPECT_TRUE(Files::Write(RecordFile(), cut));
-          spoilt = Kind::Damaged;
+          // One from a newer version that was never read yet still reads as from a newer version.
+          if (spoilt != Kind::Newer) spoilt = Kind::Damaged;
           story += " cut";
         } else if (model.record && what < 45) {
           EXPECT_TRUE(Files::Write(RecordFile(), NewerRecord()));
@@ -308,7 +309,9 @@ class CopiesSequenceTest : public GameTest {
         model.record = true;
         model.played = true;
       }
-      if (owed && model.copies.at(*owed).kind == Kind::Newer && model.copies.at(*owed).readable) {
+      // (A start ended in its first frames may not have read the record yet.)
+      if (ending.framesBefore == 0 && owed && model.copies.at(*owed).kind == Kind::Newer &&
+          model.copies.at(*owed).readable) {
         return story + " a copy owed that this version can read was not played: " + *owed;
       }
       if (made) {

@@ -374,7 +374,7 @@ TEST_F(CopiesSequenceTest, EveryCopySetAsideIsToldAsWhatItIsAndNothingEarnedAfte
   const char* count = std::getenv("VARROW_SEQUENCES");
   const char* from = std::getenv("VARROW_SEQUENCE_FROM");
   const uint32_t first = from ? static_cast<uint32_t>(std::atoi(from)) : 1;
-  const uint32_t sequences = count ? static_cast<uint32_t>(std::atoi(count)) : 150;
+  const uint32_t sequences = count ? static_cast<uint32_t>(std::atoi(count)) : 200;
   int failed = 0;
   for (uint32_t seed = first; seed < first + sequences && failed < 5; ++seed) {
     const std::string fault = Play(seed);

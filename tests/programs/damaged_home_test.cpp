@@ -301,13 +301,20 @@ TEST_F(DamagedHome, ASaveSetAsideIsToldAtEveryStartUntilThePlayerHasClosedItsNot
     std::string file;
     std::string damage;
     std::string notice;
-    bool progressKept;  // or else a new game begins
+    bool progressKept;        // or else a new game begins
+    std::string beside = "";  // a copy kept aside by an earlier start, told then: "newer", "readable newer", "damaged"
+    bool timersToo = false;   // the timers damaged at the same start
   };
+  // Each copy is told as what it is, whatever lies beside it. A readable copy from a newer version, told long ago,
+  // comes back only in place of the new game once the player has read of the damage.
   const std::vector<SetAside> cases = {
       {"data/Profile.Data", "cut", "damaged", false},
       {"data/Profile.Data", "newer", "newer version", false},
       {"timers", "cut", "countdowns", true},
       {"timers", "emptied", "countdowns", true},
+      {"data/Profile.Data", "cut", "damaged", false, "readable newer"},
+      {"data/Profile.Data", "cut", "damaged", false, "newer", true},
+      {"data/Profile.Data", "newer", "newer version", false, "damaged", true},
   };
   const std::vector<std::string> endings = {
       "wait 0.5\nkill",
@@ -328,6 +335,11 @@ TEST_F(DamagedHome, ASaveSetAsideIsToldAtEveryStartUntilThePlayerHasClosedItsNot
       SCOPED_TRACE(test.file + ", " + test.damage + ", " + ending);
       fs::remove_all(Home());
       fs::copy(played, Home(), fs::copy_options::recursive);
+      const fs::path record = Home() / "data/Profile.Data";
+      if (test.beside == "damaged") std::ofstream(record.string() + ".damaged") << "kept";
+      if (test.beside.ends_with("newer")) fs::copy_file(record, record.string() + ".newer");
+      if (test.beside == "newer") spoil.at("newer")(record.string() + ".newer");
+      if (test.timersToo) spoil.at("cut")(TimersFile());
       spoil.at(test.damage)(test.file == "timers" ? TimersFile() : Home() / test.file);
 
       const std::vector<Json> states =
@@ -342,6 +354,8 @@ TEST_F(DamagedHome, ASaveSetAsideIsToldAtEveryStartUntilThePlayerHasClosedItsNot
       EXPECT_EQ(states[2]["popups"].Dump().find("Popup_Confirm"), std::string::npos) << "it has been read";
       if (test.progressKept) {
         EXPECT_GT(states[2]["profile"]["sessions"].AsInteger(), sessions);
+      } else if (test.beside == "readable newer") {
+        EXPECT_EQ(states[2]["profile"]["sessions"].AsInteger(), sessions + 1) << "played in place of the new game";
       } else {
         EXPECT_EQ(states[2]["profile"]["sessions"].AsInteger(), 2);
       }

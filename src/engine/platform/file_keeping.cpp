@@ -89,8 +89,11 @@ void ForgetAllIn(const std::string& folder) {
   }
 }
 
-std::optional<std::string> KeepAside(const std::string& path, std::string_view word, LogKind failure) {
-  const std::string aside = Files::FreeName(path, word);
+std::optional<std::string> KeepAside(const std::string& path, std::string_view word, LogKind failure, int from) {
+  return KeepAsideAs(path, Files::FreeName(path, word, from), failure);
+}
+
+std::optional<std::string> KeepAsideAs(const std::string& path, const std::string& aside, LogKind failure) {
   const Files::Outcome moved = Files::Rename(path, aside);
   if (!moved) {
     Log::Write(failure, fmt::format("Can't rename the file, so it stays as it is: {}", moved.error));

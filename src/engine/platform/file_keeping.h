@@ -31,9 +31,12 @@ void ForgetAllIn(const std::string& folder);
 
 // Renames the file to the first free name of "<path>.<word>", "<path>.<word>2", ..., logs that, and answers the new
 // name; it is then no longer left alone. Files::KeptAside finds the copies kept so. None when it stays where it is,
-// logged as `failure` says: it is then left alone.
+// logged as `failure` says: it is then left alone. With `from`, the number is that at the least (Files::FreeName).
 std::optional<std::string> KeepAside(const std::string& path, std::string_view word = "damaged",
-                                     LogKind failure = LogKind::Error);
+                                     LogKind failure = LogKind::Error, int from = 1);
+// The same to a name of the caller's, which must name nothing.
+std::optional<std::string> KeepAsideAs(const std::string& path, const std::string& aside,
+                                       LogKind failure = LogKind::Error);
 
 // Writes that are tried again
 

@@ -179,34 +179,59 @@ Outcome Rename(const std::string& from, const std::string& to) {
   return OutcomeOf(from, ErrorOf(rename(from.c_str(), to.c_str())));
 }
 
-std::string FreeName(const std::string& path, std::string_view word) {
-  std::string name = fmt::format("{}.{}", path, word);
-  for (int number = 2; Exists(name); ++number) name = fmt::format("{}.{}{}", path, word, number);
-  return name;
+std::string FreeName(const std::string& path, std::string_view word, int from) {
+  const auto named = [&](int number) {
+    return number <= 1 ? fmt::format("{}.{}", path, word) : fmt::format("{}.{}{}", path, word, number);
+  };
+  int number = std::max(from, 1);
+  while (Exists(named(number))) ++number;
+  return named(number);
 }
 
-std::vector<std::string> KeptAside(const std::string& path, std::string_view word) {
+namespace {
+
+// 1 for the plain name, N for one ending in a number that names no other, 0 for what is not kept so.
+int NumberOfSuffix(std::string_view number) {
+  if (number.empty()) return 1;
+  if (number.size() >= 10 || number[0] == '0' ||
+      !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; }))
+    return 0;
+  return std::stoi(std::string(number));
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> KeptAside(const std::string& path, std::string_view word) {
   Writer().WaitUntilIdle();
   const fs::path whole(path);
   const std::string stem = fmt::format("{}.{}", whole.filename().string(), word);
-  std::vector<std::pair<int, std::string>> found;
-  std::error_code ignored;
   const fs::path folder = whole.parent_path();
-  for (fs::directory_iterator entry(folder, ignored); entry != fs::directory_iterator(); entry.increment(ignored)) {
+  if (Gate(Operation::Read, folder.string()) != 0) return std::nullopt;
+  std::vector<std::pair<int, std::string>> found;
+  std::error_code error;
+  fs::directory_iterator entry(folder, error);
+  if (error) {
+    if (error == std::errc::no_such_file_or_directory) return std::vector<std::string>();
+    return std::nullopt;
+  }
+  for (; entry != fs::directory_iterator(); entry.increment(error)) {
     const std::string name = entry->path().filename().string();
     if (!name.starts_with(stem)) continue;
-    const std::string_view number = std::string_view(name).substr(stem.size());
-    if (number.empty()) {
-      found.emplace_back(1, entry->path().string());
-    } else if (number.size() < 10 && number[0] != '0' &&
-               std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) {
-      found.emplace_back(std::stoi(std::string(number)), entry->path().string());
+    if (const int number = NumberOfSuffix(std::string_view(name).substr(stem.size())); number > 0) {
+      found.emplace_back(number, entry->path().string());
     }
   }
+  if (error) return std::nullopt;
   std::ranges::sort(found);
   std::vector<std::string> paths;
   for (auto& [number, name] : found) paths.push_back(std::move(name));
   return paths;
+}
+
+int KeptAsideNumber(const std::string& path, std::string_view word, const std::string& aside) {
+  const std::string stem = fmt::format("{}.{}", path, word);
+  if (!aside.starts_with(stem)) return 0;
+  return NumberOfSuffix(std::string_view(aside).substr(stem.size()));
 }
 
 Outcome CreateFolder(const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,11 +45,15 @@ void WriteInBackground(std::string path, ByteArray bytes, std::function<void(con
 
 Outcome Remove(const std::string& path);                         // a missing file is no failure
 Outcome Rename(const std::string& from, const std::string& to);  // fails rather than replace a file
-// The first of "<path>.<word>", "<path>.<word>2", ... that names nothing, for keeping a file aside.
-std::string FreeName(const std::string& path, std::string_view word);
+// The first of "<path>.<word>", "<path>.<word>2", ... that names nothing, for keeping a file aside; numbered `from` at
+// the least, where "<path>.<word>" is number 1.
+std::string FreeName(const std::string& path, std::string_view word, int from = 1);
 // The full paths of the files kept aside that way which are there now, in the order of their numbers, so that the
-// last one set aside is usually last.
-std::vector<std::string> KeptAside(const std::string& path, std::string_view word);
+// last one set aside is usually last. None when the folder cannot be read (a missing one holds none). Its walk of the
+// folder is a Read of the folder's path for the operation gate.
+std::optional<std::vector<std::string>> KeptAside(const std::string& path, std::string_view word);
+// The number of a name that KeptAside finds: 1 for "<path>.<word>", N for "<path>.<word>N".
+int KeptAsideNumber(const std::string& path, std::string_view word, const std::string& aside);
 Outcome CreateFolder(const std::string& path);  // with its parents; does not wait for writes
 // Removes the folder's files, then its sub-folders, skipping what cannot be removed. A link goes; its target stays.
 void ClearFolder(const std::string& path);

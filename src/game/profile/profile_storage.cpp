@@ -3,6 +3,8 @@
 #include <cerrno>
 
 #include "engine/platform/encoding.h"
+#include "engine/platform/file_keeping.h"
+#include "engine/platform/files.h"
 #include "engine/platform/settings.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/scene.h"
@@ -102,25 +104,119 @@ void TellOnce(std::string_view notice) {
   TheStorage().untold = true;
 }
 
-// For a record that cannot be read, whatever the reason: the run begins anew, from a copy kept aside.
+// A copy of the record kept aside, and why.
+struct Copy {
+  std::string path;
+  bool newer = false;  // or else damaged
+  int number = 0;
+};
+
+// Every copy of the record kept aside, in the order they were set aside: each is numbered past all before it,
+// whichever its word. Of two with one number (as earlier versions of the game named them) the damaged one counts as
+// the later, so that a copy from a newer version is never played over progress set aside as damaged without a word.
+// None when the folder cannot be walked.
+std::optional<std::vector<Copy>> CopiesKeptAside() {
+  const std::string record = FilePath();
+  std::vector<Copy> copies;
+  for (const bool newer : {true, false}) {
+    const std::string_view word = newer ? "newer" : "damaged";
+    const std::optional<std::vector<std::string>> found = Files::KeptAside(record, word);
+    if (!found) {
+      Log::Error("Can't read the folder, so the copies of the saved profile kept there are not known: {}", record);
+      return std::nullopt;
+    }
+    for (const std::string& path : *found) copies.push_back({path, newer, Files::KeptAsideNumber(record, word, path)});
+  }
+  std::ranges::stable_sort(copies, {}, &Copy::number);
+  return copies;
+}
+
+// The countdowns of a copy kept aside lie beside it, so that they stay together.
+std::string TimersOf(const std::string& copy) { return copy + ".timers"; }
+
+void KeepTimersWith(const std::string& copy) {
+  const std::string timers = Timer::StoredFile();
+  // Those already kept aside as damaged have gone, and one that cannot be read stays as it is.
+  if (!Files::Exists(timers) || FileKeeping::IsLeftAlone(timers)) return;
+  const std::string kept = TimersOf(copy);
+  if (const Files::Outcome removed = Files::Remove(kept); !removed)
+    Log::Error("Can't delete the file: {}", removed.error);
+  FileKeeping::KeepAsideAs(timers, kept);  // or else they stay, and nothing writes over them in this run
+}
+
+// The countdowns kept with a copy come back with it. The new player's, whose they were until now, go.
+void TakeBackTimers(const std::string& copy) {
+  Timer::RemoveAll();
+  const std::string kept = TimersOf(copy);
+  const std::string timers = Timer::StoredFile();
+  if (Files::Exists(kept)) {
+    const Files::Outcome removed = Files::Remove(timers);
+    const Files::Outcome moved = removed ? Files::Rename(kept, timers) : removed;
+    if (!moved) return Log::Error("Can't rename the file: {}", moved.error);  // they stay with the copy
+    FileKeeping::Forget(timers);
+    try {
+      Timer::ReadAgain();
+      return Log::Info("[Profile] The countdowns kept as {} are played again", kept);
+    } catch (const std::exception& error) {
+      Log::Error("[Timer] The stored timers are damaged: {}", error.what());
+      Timer::RemoveAll();
+      if (!FileKeeping::KeepAside(timers)) return;
+    }
+  }
+  Timer::Save();
+}
+
+// A copy set aside for coming from a newer version is put back in its place and played, once this version can read it.
+bool TakeBack(const std::string& copy) {
+  const std::string record = FilePath();
+  const Files::Contents kept = Files::Read(copy);
+  if (!kept) return false;
+  Varrow::Database taken;
+  try {
+    taken.Decode(kept.bytes);
+  } catch (const std::exception& error) {
+    Log::Info("[Profile] The save kept as {} can't be read by this version: {}", copy, error.what());
+    return false;
+  }
+  if (const Files::Outcome removed = Files::Remove(record); !removed) {
+    Log::Error("Can't delete the file: {}", removed.error);
+    return false;
+  }
+  if (const Files::Outcome moved = Files::Rename(copy, record); moved) {
+    TheStorage().image = kept.bytes;
+  } else {
+    Log::Error("Can't rename the file: {}", moved.error);  // the autosave writes it in its place
+  }
+  Log::Info("[Profile] The save kept as {} is played again", copy);
+  Data() = std::move(taken);
+  TakeBackTimers(copy);
+  return true;
+}
+
+// For a record that cannot be read, whatever the reason: the run begins anew, from a copy kept aside with its
+// countdowns, numbered past every copy before it.
 void BeginAnew(std::string_view word, std::string_view notice) {
   Data() = {};  // a handler of the version update may have written to it
   Timer::RemoveAll();
-  if (!SecurePrefs::SetAsideDamaged(kFileName, word)) return LeaveFileAlone();
+  const std::optional<std::vector<Copy>> copies = CopiesKeptAside();
+  if (!copies) return LeaveFileAlone();
+  const int number = copies->empty() ? 1 : copies->back().number + 1;
+  const std::optional<std::string> aside = SecurePrefs::SetAsideDamaged(kFileName, word, number);
+  if (!aside) return LeaveFileAlone();
+  KeepTimersWith(*aside);
   Timer::Save();
   TellOnce(notice);
 }
 
-// With no record in its place, a copy kept aside means that the start which set it aside ended before the player read
-// why: they have not begun anew yet, and are told again. The timers on disk are of that start's new record.
-void TellOfACopyKeptAside() {
-  const std::string record = FilePath();
-  const bool newer = !Files::KeptAside(record, "newer").empty();
-  if (!newer && Files::KeptAside(record, "damaged").empty()) return;
-  Log::Info("[Profile] The player has not been told yet why the saved profile was kept aside");
+// With no record in its place, the copy kept aside last is one whose start ended before the player read why: they
+// have not begun anew yet, and are told again, of that copy as what it is. One from a newer version that this
+// version can read now is played instead. The timers on disk are of that start's new record.
+void TellOfTheLastCopy(const Copy& last) {
+  if (last.newer && TakeBack(last.path)) return;
+  Log::Info("[Profile] The player has not been told yet why the saved profile was kept as {}", last.path);
   Timer::RemoveAll();
   Timer::Save();
-  TellOnce(newer ? kNewerNotice : kDamagedNotice);
+  TellOnce(last.newer ? kNewerNotice : kDamagedNotice);
 }
 
 // A game begun anew that has not been played yet: nothing in it is worth more than a save of the player's own.
@@ -128,42 +224,19 @@ bool NeverPlayed(const Varrow::Database& record) {
   return record.battleCount == 0 && !record.unfinishedBattle.enable && record.purchasedHistory.packs.empty();
 }
 
-// A save set aside for coming from a newer version is put back in its place once this version can read it, and the
-// record there, if any, is a new player's that was never played. The last one kept aside comes first.
-bool TakeBackNewer() {
-  const std::string record = FilePath();
-  const std::vector<std::string> copies = Files::KeptAside(record, "newer");
-  for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy) {
-    const Files::Contents kept = Files::Read(*copy);
-    if (!kept) continue;
-    Varrow::Database taken;
-    try {
-      taken.Decode(kept.bytes);
-    } catch (const std::exception& error) {
-      Log::Info("[Profile] The save kept as {} can't be read by this version: {}", *copy, error.what());
-      continue;
-    }
-    if (const Files::Outcome removed = Files::Remove(record); !removed) {
-      Log::Error("Can't delete the file: {}", removed.error);
-      return false;
-    }
-    if (const Files::Outcome moved = Files::Rename(*copy, record); moved) {
-      TheStorage().image = kept.bytes;
-    } else {
-      Log::Error("Can't rename the file: {}", moved.error);  // the autosave writes it in its place
-    }
-    Log::Info("[Profile] The save kept as {} is played again", *copy);
-    Data() = std::move(taken);
-    Timer::RemoveAll();  // they are the new player's
-    Timer::Save();
-    return true;
+// In place of a new player's record that was never played, every copy kept aside has been told: the last one set
+// aside for coming from a newer version that this version can read comes back.
+void TakeBackNewer() {
+  const std::optional<std::vector<Copy>> copies = CopiesKeptAside();
+  if (!copies) return;
+  for (auto copy = copies->rbegin(); copy != copies->rend(); ++copy) {
+    if (copy->newer && TakeBack(copy->path)) return;
   }
-  return false;
 }
 
 // The log keeps telling where a save from a newer version is, for as long as it is kept.
 void SayWhereNewerSavesAre() {
-  for (const std::string& copy : Files::KeptAside(FilePath(), "newer")) {
+  for (const std::string& copy : Files::KeptAside(FilePath(), "newer").value_or(std::vector<std::string>())) {
     Log::Info("[Profile] A saved profile from a newer version of the game is kept as {}", copy);
   }
 }
@@ -175,7 +248,12 @@ void ReadFile() {
     return LeaveFileAlone();
   }
   if (file.bytes.empty()) {
-    if (!TakeBackNewer()) TellOfACopyKeptAside();
+    const std::optional<std::vector<Copy>> copies = CopiesKeptAside();
+    if (!copies) {
+      Timer::RemoveAll();
+      return LeaveFileAlone();  // a copy there may be untold
+    }
+    if (!copies->empty()) TellOfTheLastCopy(copies->back());
     return SayWhereNewerSavesAre();
   }
   try {

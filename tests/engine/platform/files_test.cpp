@@ -17,6 +17,8 @@ using Files::ReadStatus;
 using Files::WriteStep;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Optional;
 
 class FilesTest : public EngineTest {
  protected:
@@ -145,15 +147,32 @@ TEST_F(FilesTest, RenamingReplacesNothing) {
 }
 
 TEST_F(FilesTest, TheFilesKeptAsideAreFoundInTheOrderOfTheirNumbersGapsAndAll) {
-  EXPECT_TRUE(Files::KeptAside(file, "damaged").empty());
+  EXPECT_THAT(Files::KeptAside(file, "damaged"), Optional(IsEmpty()));
+  EXPECT_THAT(Files::KeptAside((Scratch() / "nowhere/save").string(), "damaged"), Optional(IsEmpty()))
+      << "a missing folder";
   for (const char* name : {"save.damaged10", "save.damaged", "save.damaged3", "save.newer", "save.damagedx",
                            "save.damaged02", "other.damaged2", "save"}) {
     ASSERT_TRUE(Files::Write(Scratch() / name, {}));
   }
   ASSERT_EQ(Files::FreeName(file, "damaged"), file + ".damaged2");
+  EXPECT_EQ(Files::FreeName(file, "damaged", 3), file + ".damaged4");
+  EXPECT_EQ(Files::FreeName(file, "newer", 2), file + ".newer2");
   EXPECT_THAT(Files::KeptAside(file, "damaged"),
-              ElementsAre(file + ".damaged", file + ".damaged3", file + ".damaged10"));
-  EXPECT_THAT(Files::KeptAside(file, "newer"), ElementsAre(file + ".newer"));
+              Optional(ElementsAre(file + ".damaged", file + ".damaged3", file + ".damaged10")));
+  EXPECT_THAT(Files::KeptAside(file, "newer"), Optional(ElementsAre(file + ".newer")));
+  EXPECT_EQ(Files::KeptAsideNumber(file, "damaged", file + ".damaged"), 1);
+  EXPECT_EQ(Files::KeptAsideNumber(file, "damaged", file + ".damaged10"), 10);
+  EXPECT_EQ(Files::KeptAsideNumber(file, "damaged", file + ".damaged02"), 0);
+
+  // The walk of the folder goes through the operation gate, so that a test can fail it as any other read.
+  std::vector<std::string> asked;
+  Files::SetOperationGate([&](Files::Operation operation, const std::string& path) {
+    asked.push_back(path);
+    return operation == Files::Operation::Read ? EIO : 0;
+  });
+  EXPECT_EQ(Files::KeptAside(file, "damaged"), std::nullopt);
+  Files::SetOperationGate({});
+  EXPECT_THAT(asked, ElementsAre(fs::path(file).parent_path().string()));
 }
 
 TEST_F(FilesTest, ClearingTakesPendingWritesAndSubFoldersButFollowsNoLink) {

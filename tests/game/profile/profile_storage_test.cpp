@@ -242,13 +242,17 @@ TEST_F(ProfileStorageTest, AStartThatSetTheSaveAsideLeavesNoRecordUntilThePlayer
 }
 
 TEST_F(ProfileStorageTest, ASaveSetAsideWithNoRecordInItsPlaceYetIsToldAgainAndWaitsForThePlayerAgain) {
+  // The copy set aside last is the one untold, and it is told as what it is, whatever lies beside it.
   for (const auto& [aside, told] :
-       {std::pair("damaged", "damaged"), {"newer", "newer version"}, {"damaged3", "damaged"}}) {
+       {std::pair("damaged", "damaged"), {"newer2", "newer version"}, {"damaged3", "damaged"}}) {
     SCOPED_TRACE(aside);
     Quorvel::SecurePrefs::ClearData();
     ASSERT_TRUE(Files::Write(fmt::format("{}.{}", file, aside), TextToBytes("kept")));
-    if (std::string_view(aside) == "newer") {
+    if (std::string_view(aside) == "newer2") {
       ASSERT_TRUE(Files::Write(file + ".damaged", TextToBytes("kept")));
+    }
+    if (std::string_view(aside) == "damaged3") {
+      ASSERT_TRUE(Files::Write(file + ".newer2", RecordOf(5, 10)));  // told once, and readable now
     }
     ASSERT_TRUE(Profile::Load().Done());
     EXPECT_THAT(Profile::LoadNotice().value_or(""), AllOf(HasSubstr(told), Not(HasSubstr("/"))));
@@ -341,7 +345,8 @@ TEST_F(ProfileStorageTest, ASaveFromANewerVersionComesBackOnceThisVersionCanRead
   }
 }
 
-// Of several, the last one set aside comes back, and the others stay, told in the log as every start tells them.
+// Of several, the last one set aside comes back, and the others stay, told in the log as every start tells them; but
+// one set aside later, with no record in its place yet, is told first.
 TEST_F(ProfileStorageTest, OfSeveralSavesFromNewerVersionsTheLastOneComesBack) {
   for (const bool newPlayersInPlace : {false, true}) {
     SCOPED_TRACE(newPlayersInPlace ? "in place of a new player's" : "in place of none");
@@ -355,8 +360,15 @@ TEST_F(ProfileStorageTest, OfSeveralSavesFromNewerVersionsTheLastOneComesBack) {
     ASSERT_TRUE(Files::Write(file + ".newer3", NewerRecordOf(12, 90)));
     const size_t before = Logged().size();
     ASSERT_TRUE(Profile::Load().Done());
-    EXPECT_EQ(Profile::Data().sessions, 9);
-    EXPECT_EQ(Files::Read(file).bytes, RecordOf(9, 70));
+    if (newPlayersInPlace) {
+      EXPECT_EQ(Profile::Data().sessions, 9);
+      EXPECT_EQ(Files::Read(file).bytes, RecordOf(9, 70));
+    } else {
+      // With no record in its place the last one was never told, and this version still cannot read it.
+      EXPECT_FALSE(Files::Exists(file));
+      EXPECT_THAT(Profile::LoadNotice().value_or(""), HasSubstr("newer version"));
+      Profile::NoticeRead();
+    }
     EXPECT_TRUE(Files::Exists(file + ".newer"));
     EXPECT_TRUE(Files::Exists(file + ".newer3"));
     std::vector<std::string> said = Logged();
@@ -373,6 +385,49 @@ TEST_F(ProfileStorageTest, OfSeveralSavesFromNewerVersionsTheLastOneComesBack) {
   EXPECT_EQ(firstSessions, 0);
   RunSeconds(1.1);
   EXPECT_EQ(OnDisk().sessions, 10);
+}
+
+// The countdowns of a save set aside go with it, as they were, and come back with it once it can be played again.
+TEST_F(ProfileStorageTest, TheCountdownsOfASaveSetAsideStayWithItAndComeBackWithIt) {
+  const std::string timers = Quorvel::Timer::StoredFile();
+  Quorvel::SecurePrefs::SetJson("Quorvel.Timer", Json::Parse(R"({"obj": [{"id": 7, "startTime": 1, "duration": 5}]})"));
+  Files::Flush();
+  const ByteArray countdowns = Files::Read(timers).bytes;
+  ASSERT_TRUE(Files::Write(file, NewerRecordOf(9, 70)));
+  ASSERT_TRUE(Profile::Load().Done());
+  Files::Flush();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("newer version")));
+  EXPECT_EQ(Files::Read(file + ".newer.timers").bytes, countdowns);
+  EXPECT_NE(Files::Read(timers).bytes, countdowns) << "the new player's are saved in their place";
+
+  // This version can read it now; with no record in its place, it comes back with them.
+  ASSERT_TRUE(Files::Write(file + ".newer", RecordOf(9, 70)));
+  ASSERT_TRUE(Profile::Load().Done());
+  Files::Flush();
+  EXPECT_EQ(Profile::Data().sessions, 9);
+  EXPECT_EQ(Files::Read(timers).bytes, countdowns);
+  EXPECT_TRUE(Quorvel::Timer::Exist(7));
+  EXPECT_FALSE(Files::Exists(file + ".newer.timers"));
+}
+
+// The fault run can fail the walk of the data folder: a copy there may be untold, so the start leaves the file alone
+// and tells the player so, rather than saving a new game over what it could not see.
+TEST_F(ProfileStorageTest, AFolderThatCannotBeWalkedForCopiesLeavesTheFileAlone) {
+  ASSERT_TRUE(Files::Write(file + ".damaged", TextToBytes("kept")));
+  const std::string folder = Files::DataFolder();
+  Files::SetOperationGate([folder](Files::Operation operation, const std::string& path) {
+    return operation == Files::Operation::Read && path == folder ? EIO : 0;
+  });
+  Start();
+  Files::SetOperationGate({});
+  RunSeconds(2);
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Can't read the folder")));
+  EXPECT_THAT(Profile::LoadNotice().value_or(""), HasSubstr("could not be read"));
+  Profile::NoticeRead();
+  Application::Quit();
+  Files::Flush();
+  EXPECT_FALSE(Files::Exists(file));
+  EXPECT_EQ(Files::Read(file + ".damaged").bytes, TextToBytes("kept"));
 }
 
 TEST_F(ProfileStorageTest, AnUnreadableFileIsLeftAloneForTheWholeRun) {

@@ -125,6 +125,10 @@ TEST_F(AppTest, LosingTheSettingsOrBothFilesNeverCountsASecondDayOnOneDate) {
       {{2026, 3, 11, 10, 0, 0}, kNothing, false},
       {{2026, 3, 11, 11, 0, 0}, kBoth, false},
       {{2026, 3, 12, 0, 0, 1}, kSettings, true},
+      // Both lost at a start whose clock is set back a day: the real date, when it comes back, was counted already.
+      {{2026, 3, 11, 9, 0, 0}, kBoth, false},
+      {{2026, 3, 12, 10, 0, 0}, kNothing, false},
+      {{2026, 3, 13, 9, 0, 0}, kNothing, true},
   };
   for (const auto& [moment, lose, newDay] : starts) {
     SCOPED_TRACE(fmt::format("{} losing {}", moment.ToIso(), static_cast<int>(lose)));

@@ -93,6 +93,10 @@ void Timer::Remove(int id) {
 
 void Timer::RemoveAll() { TheState().data.clear(); }
 
+std::string Timer::StoredFile() {
+  return fmt::format("{}/{}", Files::DataFolder(), SecurePrefs::ObjectFile(kStorageKey));
+}
+
 void Timer::Load() {
   const std::optional<Json> wrapper = SecurePrefs::GetJson(kStorageKey);
   TheState().readBack = wrapper.has_value();
@@ -129,6 +133,11 @@ DateTime Timer::UnixTimeToLocalTime(int64_t unixTime) {
 bool Timer::Lost() { return TheState().lost; }
 bool Timer::Found() { return TheState().readBack && !TheState().lost; }
 
+void Timer::ReadAgain() {
+  Load();
+  TheState().lost = TheState().untold = false;
+}
+
 void Timer::LossTold() {
   if (!std::exchange(TheState().untold, false)) return;
   Save();
@@ -149,10 +158,12 @@ void Timer::OnCreate() {
     return;
   }
   // The game never writes an empty file, but a crash may leave one in its place: its countdowns are lost as well. A
-  // copy kept aside with no file in its place is one whose start ended before the player read of it.
+  // copy kept aside with no file in its place is one whose start ended before the player read of it, and a folder that
+  // cannot be walked may hide such a copy: the loss is told rather than missed.
   const bool there = Files::Exists(path);
   const bool emptied = !TheState().readBack && there;
-  const bool untold = !there && !Files::KeptAside(path, "damaged").empty();
+  const std::optional<std::vector<std::string>> copies = there ? std::nullopt : Files::KeptAside(path, "damaged");
+  const bool untold = !there && (!copies || !copies->empty());
   if (emptied || untold || SecurePrefs::IsUnreadable(file)) TheState().lost = TheState().untold = true;
   if (untold) Log::Info("[Timer] The player has not been told yet of the damaged timers kept aside");
 }

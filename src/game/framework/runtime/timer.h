@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "engine/core/date_time.h"
 #include "engine/scene/component.h"
@@ -29,6 +30,9 @@ class Timer final : public Component {
   static void Remove(int id);
   static void RemoveAll();
 
+  // The full path of the file that holds them.
+  static std::string StoredFile();
+
   static void Load();  // throws for a damaged file, and then keeps the timers it had
   static void Save();
   // Whether the timers stored before this run could not be read back. A damaged file is set aside first, as
@@ -38,6 +42,9 @@ class Timer final : public Component {
   static bool Lost();
   // The player has read of it: the timers are saved from now on.
   static void LossTold();
+  // Reads the stored timers again, in place of those of this run, as when another file has been put in their place;
+  // once they are read, nothing of them is lost. Throws for a damaged file, and then keeps the timers it had.
+  static void ReadAgain();
   // Whether this run found stored timers and read them back. Neither after Lost, nor for a file that is not there.
   static bool Found();
   // For the rest of the run nothing is written, so that the timers on disk stay true to the profile on disk.

@@ -63,8 +63,8 @@ Files::Contents LoadData(std::string_view path) {
   return contents;
 }
 
-std::optional<std::string> SetAsideDamaged(std::string_view path, std::string_view word) {
-  return FileKeeping::KeepAside(FullPath(path), word);
+std::optional<std::string> SetAsideDamaged(std::string_view path, std::string_view word, int from) {
+  return FileKeeping::KeepAside(FullPath(path), word, LogKind::Error, from);
 }
 
 bool IsUnreadable(std::string_view path) { return FileKeeping::IsLeftAlone(FullPath(path)); }

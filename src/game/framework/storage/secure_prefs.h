@@ -42,8 +42,8 @@ bool RetryDue(std::string_view path);
 Files::Contents LoadData(std::string_view path);
 // Keeps a damaged file aside (FileKeeping::KeepAside) as the first free name of "<path>.damaged", "<path>.damaged2",
 // ... (or another word in the place of "damaged") and answers that name's full path. None, with an error in the log,
-// when it stays where it is, which it then does for the rest of the run.
-std::optional<std::string> SetAsideDamaged(std::string_view path, std::string_view word = "damaged");
+// when it stays where it is, which it then does for the rest of the run. Numbered `from` at the least.
+std::optional<std::string> SetAsideDamaged(std::string_view path, std::string_view word = "damaged", int from = 1);
 // Whether LoadData last found the file there but unreadable, or it could not be kept aside.
 bool IsUnreadable(std::string_view path);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/platform/device.h"
+#include "engine/platform/files.h"
 #include "engine/platform/settings.h"
 #include "game/data/app_events.h"
 #include "game/data/app_ids.h"
@@ -57,11 +58,28 @@ int DayNumber(const DateTime& moment) { return moment.Year() * 10000 + moment.Mo
 // Whether the number names a date, as the settings, being plain text, may hold one that does not.
 bool IsDayNumber(int day) { return day > 0 && DateTime::IsValid(day / 10000, day / 100 % 100, day % 100); }
 
-// 0 when neither knows it.
+// And a third time, in a file of its own beside the record: the settings and the timers may be lost at one start, and
+// then only this knows the day, though the clock may have been set back.
+std::string DayFile() { return Files::DataFolder() + "/CountedDay"; }
+
+// 0 for none, or for what names no date.
+int FiledDay() {
+  const Files::Contents file = Files::Read(DayFile());
+  constexpr size_t kDigits = 8;
+  if (!file || file.bytes.empty() || file.bytes.size() > kDigits) return 0;
+  int day = 0;
+  for (const uint8_t digit : file.bytes) {
+    if (digit < '0' || digit > '9') return 0;
+    day = day * 10 + (digit - '0');
+  }
+  return IsDayNumber(day) ? day : 0;
+}
+
+// 0 when none knows it.
 int CountedDay() {
   const int noted = Settings::GetInt(kCountedDayKey, 0);
   const std::optional<DateTime> stamped = Timer::StartOf(TimerIds::CountedDay);
-  return std::max(IsDayNumber(noted) ? noted : 0, stamped ? DayNumber(*stamped) : 0);
+  return std::max({IsDayNumber(noted) ? noted : 0, stamped ? DayNumber(*stamped) : 0, FiledDay()});
 }
 
 // Also puts it back where it was lost. Not in a run that leaves the saved game alone: the day is counted for a record
@@ -69,6 +87,8 @@ int CountedDay() {
 void RecordCountedDay(int day) {
   if (day == 0 || Profile::LeavesFileAlone()) return;
   if (Settings::GetInt(kCountedDayKey, 0) != day) Settings::SetInt(kCountedDayKey, day);
+  // Its write failing costs nothing while the other two hold, so it says nothing.
+  if (FiledDay() != day) Files::WriteInBackground(DayFile(), TextToBytes(std::to_string(day)));
   const std::optional<DateTime> stamped = Timer::StartOf(TimerIds::CountedDay);
   if (stamped && DayNumber(*stamped) == day) return;
   const DateTime midnight(day / 10000, day / 100 % 100, day % 100);

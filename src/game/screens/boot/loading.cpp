@@ -23,6 +23,29 @@ void Report(std::string_view event) {
   Zyl::Analytics::Design::NewUniqueEvent(Zyl::Analytics::Provider::Default, event);
 }
 
+// The notice has been read once it has left the screen, however it went: by its OK or the back key, or closed by the
+// game with every popup and no answer heard, as at a battle's end, or its object gone. A quit or a kill while it is
+// on screen leaves it owed, for the next start to tell again.
+class NoticeOnScreen final : public Component {
+ private:
+  void OnUpdate() override {
+    if (!GameManager::IsOpen(Get<Quorvel::GameState>())) Read();
+  }
+  void OnApplicationQuit() override {
+    OnUpdate();
+    quitting = true;
+  }
+  void OnDestroyed() override {
+    if (!quitting) Read();
+  }
+  void Read() {
+    if (!std::exchange(read, true)) Profile::NoticeRead();
+  }
+
+  bool quitting = false;
+  bool read = false;
+};
+
 // The cover that a forced update keeps must not hide what became of the player's save: the notice comes over it. It
 // is told again at every start until the player has closed it.
 void ShowLoadNotice() {
@@ -31,6 +54,7 @@ void ShowLoadNotice() {
   if (!text) return;
   const Ref<Quorvel::Popup_Confirm> notice = GameManager::OpenPopup<Quorvel::Popup_Confirm>();
   notice->Setup(true, false, [](bool) { Profile::NoticeRead(); })->SetText(*text, {})->SetDecoration(1);
+  notice->GetNode()->Add<NoticeOnScreen>();
   if (instance) notice->GetNode()->Add<Canvas>()->SetOrder(kAboveTheCover);
 }
 

@@ -182,6 +182,8 @@ TEST_F(TimerTest, ADamagedFileThatCannotBeMovedStaysAsItIsForTheWholeRun) {
   EXPECT_TRUE(Timer::Lost());
   EXPECT_THROW(Timer::Load(), std::exception);
   TakeErrors();
+  // Told, so that the quit's save is held back by nothing but the file's own protection.
+  Timer::LossTold();
   Timer::Set(3, 60);
   Application::Quit();
   Files::Flush();

@@ -217,9 +217,9 @@ TEST_F(AssetsTest, RecordsTravelAsJson) {
 TEST_F(AssetsTest, ATextIsJsonOnlyWhenAllOfItsBytesAre) {
   using namespace std::string_literals;
   const std::string whole = R"({"key": "hidden", "more": [1, 2]})";
-  for (const std::string& text : {whole + "\0"s, whole + "\0"s + whole, whole + std::string(4096, '\0'),
-                                  whole + "\n\0\n"s, "\0"s + whole, R"({"key": "hid)" + "\0"s + R"(den"})",
-                                  "// a comment\0\n"s + whole, "/* a comment\0 */"s + whole, "\0"s}) {
+  for (const std::string& text :
+       {whole + "\0"s, whole + "\0"s + whole, whole + std::string(4096, '\0'), whole + "\n\0\n"s, "\0"s + whole,
+        R"({"key": "hid)" + "\0"s + R"(den"})", "// a comment\0\n"s + whole, "/* a comment\0 */"s + whole, "\0"s}) {
     SCOPED_TRACE(testing::PrintToString(text.substr(0, 60)));
     EXPECT_FALSE(Json::TryParse(text));
     try {

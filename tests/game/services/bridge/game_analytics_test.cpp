@@ -81,6 +81,19 @@ TEST_F(GameAnalyticsTest, ArgumentsHaveTheTypesThatThePluginDeclares) {
           R"(GameAnalytics.addImpressionIronSourceEvent({"allData":"{\"a\":1}","ironSourceSdkVersion":"v"}))"));
 }
 
+// The impression's data comes from outside, whole, as the ad service reports it: its secrets are masked in the log
+// and in what the service is given, and the game's own counts are not.
+TEST_F(GameAnalyticsTest, AnImpressionsDataIsLoggedAndSentWithItsSecretsMasked) {
+  Start();
+  Logged();
+  AddImpressionIronSourceEvent(R"({"auctionId":"a1","sessionId":"hushhush1234","tokens":3,"pwd":"hushhush5678"})", "v");
+  EXPECT_THAT(plugin->TakeCalls(),
+              ElementsAre(AllOf(HasSubstr(R"(\"sessionId\":\"****1234\")"), HasSubstr(R"(\"tokens\":3)"),
+                                HasSubstr(R"(\"pwd\":\"****5678\")"), HasSubstr(R"(\"auctionId\":\"a1\")"))));
+  EXPECT_THAT(Logged(), AllOf(Contains(AllOf(HasSubstr("allData:"), HasSubstr("****1234"), HasSubstr("\"tokens\":3"))),
+                              Each(Not(HasSubstr("hush")))));
+}
+
 TEST_F(GameAnalyticsTest, AdMessagesArePassedOnOnceHoweverOftenThatIsAskedFor) {
   SubscribeAdEventTracking();  // too early to count
   Start();

@@ -252,11 +252,12 @@ TEST_F(MaskingTest, TheReadersErrorShowsAWrongValueAsTheMaskingWould) {
 TEST_F(MaskingTest, ErrorEventsShowNoPathOfTheHome) {
   const std::string home = Platform::HomeFolder();
   ASSERT_FALSE(home.empty());
-  Log::Warning(fmt::format("kept as {}/data/Profile.Data.damaged, not {}x/a", home, home));
+  Log::Warning(
+      fmt::format("kept as {}/data/Profile.Data.damaged, not {}x/a nor {}.old, in {}.", home, home, home, home));
   Log::Error(R"(stored {"purchaseToken":"hushhush1234"})");
-  EXPECT_THAT(plugin->TakeCalls(),
-              ElementsAre(HasSubstr("kept as <home>/data/Profile.Data.damaged, not " + home + "x/a"),
-                          HasSubstr("stored {'purchaseToken':'****1234'}")));
+  EXPECT_THAT(plugin->TakeCalls(), ElementsAre(HasSubstr("kept as <home>/data/Profile.Data.damaged, not " + home +
+                                                         "x/a nor " + home + ".old, in <home>."),
+                                               HasSubstr("stored {'purchaseToken':'****1234'}")));
   TakeErrors();
 }
 

@@ -75,7 +75,11 @@ TEST_F(BridgeFrameTest, AnUnreadableAnswerGivesTheWholeFallbackAndQuotesNoSecret
   EXPECT_EQ(Jsoner::FromJson<Ad::AdActionResult>(R"({"type":"banner","other":1})").type, "banner");
   EXPECT_EQ(Jsoner::FromJson<Ad::AdActionResult>(R"({"type":"banner","action":[]})").type, "");
   EXPECT_EQ(Jsoner::FromJson<Ad::AdActionResult>(R"({"token":"very-secret)").type, "");
-  EXPECT_THAT(TakeErrors(), AllOf(SizeIs(2), Each(Not(HasSubstr("very-secret")))));
+  // An answer is whole only when all of it is: a NUL byte after a whole first part makes it unreadable too.
+  using namespace std::string_literals;
+  EXPECT_EQ(Jsoner::FromJson<Ad::AdActionResult>(R"({"type":"banner"})"s + "\0"s + R"({"token":"very-secret"})").type,
+            "");
+  EXPECT_THAT(TakeErrors(), AllOf(SizeIs(3), Each(Not(HasSubstr("very-secret"))), Contains(HasSubstr("NUL"))));
 }
 
 TEST(SecretsTest, OnlySecretValuesAreMasked) {

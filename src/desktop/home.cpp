@@ -8,7 +8,9 @@
 #include <cstring>
 
 #include "desktop/launch_error.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/platform/file_keeping.h"
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
 
@@ -20,16 +22,24 @@ namespace {
   throw LaunchError(fmt::format("cannot use the home folder \"{}\": {}", folder.string(), reason));
 }
 
-// The id lies beside data/ and the settings, because clearing those must not turn this into another device.
+// The id lies beside data/ and the settings, because clearing those must not turn this into another device. The game
+// writes it as one line; a file that holds a NUL byte, or more than an empty first line, is damaged and kept aside
+// before a new id takes its place.
 std::string KeptDeviceId(const fs::path& file, int64_t seed) {
   const Files::Contents kept = Files::Read(file);
   if (kept.status == Files::ReadStatus::Unreadable) throw std::runtime_error(kept.error);
-  std::string id = BytesToText(kept.bytes);
-  id = id.substr(0, id.find('\n'));
-  if (!id.empty()) return id;
+  const std::string text = BytesToText(kept.bytes);
+  std::string id = text.substr(0, text.find('\n'));
+  const bool damaged = text.find('\0') != text.npos || (id.empty() && !text.empty() && text != "\n");
+  if (!damaged && !id.empty()) return id;
 
+  id.clear();
   RandomGenerator random(seed);
   for (int word = 0; word < 4; ++word) id += fmt::format("{:08x}", random.NextBits());
+  if (damaged) {
+    Log::Warning("The device id in {} is damaged; the device gets a new one", file.string());
+    if (!FileKeeping::KeepAside(file.string(), "damaged", LogKind::Warning)) return id;  // for this run alone
+  }
   if (const Files::Outcome written = Files::Write(file, TextToBytes(id + '\n')); !written) {
     throw std::runtime_error(written.error);
   }

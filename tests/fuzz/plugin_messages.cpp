@@ -59,16 +59,22 @@ Seen& TheSeen() {
   return seen;
 }
 
-// Told apart from the masking's own reading: a key holds a secret when its letters and digits, in lower case, hold one
-// of the words.
+// The oracle's own list, kept apart from the masking's and wider than it needs to be: each common name of a secret, as
+// its words joined. A key holds a secret when its letters and digits, in lower case, hold one of them. Where the
+// masking lacks a word of it, a message with that key finds it. Counts are left to the length of what is checked: a
+// count of the game's is far shorter than the shortest secret that is looked for.
 bool IsSecretKey(std::string_view key) {
   std::string letters;
   for (const char c : key) {
     if (std::isalnum(static_cast<unsigned char>(c))) letters += static_cast<char>(std::tolower(c));
   }
-  constexpr std::string_view kWords[] = {"token",    "receipt", "signature", "authcode",   "secret",
-                                         "password", "gamekey", "apikey",    "privatekey", "storekey"};
-  return std::ranges::any_of(kWords, [&](std::string_view word) { return letters.find(word) != letters.npos; });
+  constexpr std::string_view kNames[] = {
+      "token",     "accesstoken",   "refreshtoken", "sessiontoken", "receipt",    "signature",    "authcode",
+      "authkey",   "authorization", "secret",       "clientsecret", "apisecret",  "secretkey",    "password",
+      "passwd",    "pwd",           "passphrase",   "passcode",     "credential", "credentials",  "cookie",
+      "sessionid", "sessionkey",    "bearer",       "jwt",          "apikey",     "accesskey",    "privatekey",
+      "storekey",  "gamekey",       "licensekey",   "masterkey",    "signingkey", "encryptionkey"};
+  return std::ranges::any_of(kNames, [&](std::string_view name) { return letters.find(name) != letters.npos; });
 }
 
 // The secrets of a message, and the message with each of them left out. A text that is JSON is a message too.

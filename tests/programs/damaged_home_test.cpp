@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "engine/assets/json.h"
+#include "engine/platform/encoding.h"
+#include "game/framework/storage/byte_cipher.h"
 #include "programs/program_test.h"
 
 namespace {
@@ -27,11 +29,48 @@ struct Case {
   std::string asideAs;  // the word after the file's name when it is kept aside
   std::string notice;   // what the player is told, or nothing
   bool progressKept;    // whether the player goes on where they were
+  std::string logged;   // what the log must say of it, or nothing
 };
 
-// Every way a disk, a crash, a copy or a person can damage a file of the home.
-std::map<std::string, std::function<void(const fs::path&)>> Spoilers() {
+using Spoiler = std::function<void(const fs::path&)>;
+
+std::string Bytes(const fs::path& file) {
+  std::string bytes(fs::file_size(file), '\0');
+  std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
+}
+
+void Overwrite(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+// What a torn or zero-filled write leaves: a NUL byte in the middle or at the end, a NUL between the whole file and
+// more of it, or a tail of zeros, over the file's last quarter or after all of it. None of it is ever written.
+std::map<std::string, std::function<std::string(const std::string&)>> NulDamage() {
+  using namespace std::string_literals;
   return {
+      {"nul inside",
+       [](const std::string& bytes) {
+         return bytes.substr(0, bytes.size() / 2) + "\0"s + bytes.substr(bytes.size() / 2);
+       }},
+      {"nul at end", [](const std::string& bytes) { return bytes + "\0"s; }},
+      {"nul then more", [](const std::string& bytes) { return bytes + "\0"s + bytes; }},
+      {"zeroed tail",
+       [](const std::string& bytes) {
+         return bytes.substr(0, bytes.size() * 3 / 4) + std::string(bytes.size() - bytes.size() * 3 / 4, '\0');
+       }},
+      {"zeros after", [](const std::string& bytes) { return bytes + std::string(4096, '\0'); }},
+  };
+}
+
+// The key of the stored objects' cipher, as the game makes it from its asset.
+ByteArray CipherKey(const fs::path& checkout) {
+  const Json core = Json::Parse(Bytes(checkout / "assets/Configs/Core.json"))["securityOptions"];
+  const std::string salt = core["salt"].AsText();
+  return TextToBytes(core["cryptokey"].AsText() + Md5::Hex(salt + salt));
+}
+
+// Every way a disk, a crash, a copy or a person can damage a file of the home.
+std::map<std::string, Spoiler> Spoilers(const fs::path& checkout) {
+  std::map<std::string, Spoiler> spoilers = {
       {"cut", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
       {"flipped",
        [](const fs::path& file) {
@@ -90,6 +129,15 @@ std::map<std::string, std::function<void(const fs::path&)>> Spoilers() {
          fs::create_symlink(file, file);  // a loop, which not even the superuser can read
        }},
   };
+  for (const auto& [name, damage] : NulDamage()) {
+    spoilers[name] = [damage](const fs::path& file) { Overwrite(file, damage(Bytes(file))); };
+    // The same within an enciphered file, where the game reads it.
+    spoilers["enciphered " + name] = [damage, key = CipherKey(checkout)](const fs::path& file) {
+      const std::string text = BytesToText(Quorvel::ByteCipher::Decrypt(TextToBytes(Bytes(file)), key));
+      Overwrite(file, BytesToText(Quorvel::ByteCipher::Encrypt(TextToBytes(damage(text)), key)));
+    };
+  }
+  return spoilers;
 }
 
 class DamagedHome : public ProgramTest {
@@ -99,6 +147,7 @@ class DamagedHome : public ProgramTest {
     std::vector<std::string> arguments = {"varrow-drive", "-", "--home", "home", "--clock", clock};
     arguments.insert(arguments.end(), more.begin(), more.end());
     const Result result = Execute(arguments, script + "state\n");
+    lastLog = result.log;
     EXPECT_EQ(result.status, 0) << result.log.substr(result.log.size() > 3000 ? result.log.size() - 3000 : 0);
     return result.status == 0 ? Json::Parse(result.output) : Json();
   }
@@ -123,6 +172,98 @@ class DamagedHome : public ProgramTest {
     throw std::runtime_error("no stored timers");
   }
 
+  // The stand-in keeps a file aside as it writes it next, so each of its runs does what writes that file.
+  struct Writer {
+    std::vector<std::string> arguments;
+    std::string script;
+  };
+  static std::map<std::string, Writer> Writers() {
+    return {
+        {"plugin/store.json",
+         {OnFixture({}, "PluginSampleStore"),
+          "wait 1\ntap billing_feature\ntap initialize\nwait 1\ntap get_sku_details\nwait 1\ntap purchase\nwait 1\n"
+          "tap \"Buy\"\nwait 1\nexpect /buttons contains {\"path\": "
+          "\"ui/sample/right/list/viewport/content/consumeoracknowledge\"}\n"}},
+        {"plugin/cloud.json",
+         {{"--scene", "PluginSample"},
+          "wait 1\ntap game_services_feature\ntap initialize\nwait 1\ntap save\nwait 1\n"
+          "expect /labels contains \"[Test] [GameService] save result:True\"\n"}},
+        {"plugin/consent.json",
+         {{"--scene", "PluginSample"}, "wait 1\ntap google_ump_feature\ntap request_consent\nwait 1\n"}},
+    };
+  }
+
+  // Damages a copy of a home that has played the first chapter as each case says, runs the game on it, and checks what
+  // became of the file.
+  void Play(const std::vector<Case>& all) {
+    using enum Kept;
+    const std::map<std::string, Spoiler> spoil = Spoilers(Checkout());
+    const std::map<std::string, Writer> writers = Writers();
+    const std::string profiles = (Checkout() / "tests/scenarios/profiles").string();
+
+    const Json before = Run("profile " + profiles + "/chapter_1.json\nawait State_Main\nwait 1.1\n");
+    const fs::path played = Scratch() / "played";
+    fs::rename(Home(), played);
+    for (const Case& test : all) {
+      SCOPED_TRACE(test.file + ", " + test.damage);
+      fs::remove_all(Home());
+      fs::copy(played, Home(), fs::copy_options::recursive);
+      const fs::path file = test.file == "timers" ? TimersFile() : Home() / test.file;
+      if (test.file.starts_with("plugin/")) std::ofstream(file) << R"({"written": "by an earlier run"})";
+      spoil.at(test.damage)(file);
+      const std::string content = Content(file);
+
+      const auto writer = writers.find(test.file);
+      const Json after =
+          Run("allow \"damaged\"\nallow \"Can't\"\nallow \"newer version\"\nallow \"Timer\"\nallow \"settings\"\n" +
+                  (writer == writers.end() ? "wait 4\n" : writer->second.script),
+              "2026-03-10T09:00:00", writer == writers.end() ? std::vector<std::string>{} : writer->second.arguments);
+      if (after.IsNull()) continue;
+      const std::string shown = after["labels"].IsArray() && !after["labels"].Items().empty()
+                                    ? after["labels"].Items()[0]["text"].AsText()
+                                    : "";
+      if (test.notice.empty()) {
+        EXPECT_EQ(after["popups"].Dump().find("Popup_Confirm"), std::string::npos) << shown;
+      } else {
+        EXPECT_THAT(shown, HasSubstr(test.notice));
+        EXPECT_EQ(shown.find('/'), std::string::npos) << "the player sees no path";
+      }
+      if (!test.logged.empty()) {
+        EXPECT_THAT(lastLog, HasSubstr(test.logged));
+      }
+      const int sessions = static_cast<int>(before["profile"]["sessions"].AsInteger());
+      EXPECT_EQ(after["profile"]["sessions"].AsInteger(), test.progressKept ? sessions + 1 : 1);
+
+      const fs::path aside = file.string() + "." + test.asideAs;
+      switch (test.kept) {
+        case Aside:
+          EXPECT_EQ(Content(aside), content);
+          if (writer != writers.end()) {
+            EXPECT_TRUE(Json::TryParse(Content(file))) << "written anew";
+          }
+          break;
+        case InPlace:
+          EXPECT_EQ(Content(file), content);
+          break;
+        case Read: {
+          const Json written = Json::Parse(Content(file));
+          std::map<std::string, std::string> values;
+          for (const auto& [key, value] : written.Members()) values[key] = value.Dump();
+          const Json read = Json::Parse(content);
+          for (const auto& [key, value] : read.Members()) {
+            if (key != "last" && values[key] != value.Dump()) {
+              ADD_FAILURE() << key << " is lost";
+              break;
+            }
+          }
+          break;
+        }
+      }
+    }
+  }
+
+  std::string lastLog;  // of the last run
+
   // The bytes, or for what is no file, its type.
   static std::string Content(const fs::path& path) {
     const fs::file_type type = fs::symlink_status(path).type();
@@ -136,7 +277,6 @@ class DamagedHome : public ProgramTest {
 // Every file that the game keeps in its home, damaged in every way a disk, a crash, a copy or a person can damage it:
 // the game starts, tells the player what they lost, and never writes over what it could not read.
 TEST_F(DamagedHome, EveryStoredFileDamagedInEveryWayHasItsOutcome) {
-  const std::string profiles = (Checkout() / "tests/scenarios/profiles").string();
   const std::string lost = "damaged";
   const std::string unreadable = "could not be read";
   const std::string newer = "newer version";
@@ -165,96 +305,43 @@ TEST_F(DamagedHome, EveryStoredFileDamagedInEveryWayHasItsOutcome) {
       {"settings.json", "folder", InPlace, "", "", true},
       {"settings.json", "link", InPlace, "", "", true},
   };
-  // The stand-in keeps a file aside as it writes it next, so each of its runs does what writes that file.
-  struct Writer {
-    std::vector<std::string> arguments;
-    std::string script;
-  };
-  const std::map<std::string, Writer> writers = {
-      {"plugin/store.json",
-       {OnFixture({}, "PluginSampleStore"),
-        "wait 1\ntap billing_feature\ntap initialize\nwait 1\ntap get_sku_details\nwait 1\ntap purchase\nwait 1\n"
-        "tap \"Buy\"\nwait 1\nexpect /buttons contains {\"path\": "
-        "\"ui/sample/right/list/viewport/content/consumeoracknowledge\"}\n"}},
-      {"plugin/cloud.json",
-       {{"--scene", "PluginSample"},
-        "wait 1\ntap game_services_feature\ntap initialize\nwait 1\ntap save\nwait 1\n"
-        "expect /labels contains \"[Test] [GameService] save result:True\"\n"}},
-      {"plugin/consent.json",
-       {{"--scene", "PluginSample"}, "wait 1\ntap google_ump_feature\ntap request_consent\nwait 1\n"}},
-  };
   std::vector<Case> all = cases;
-  for (const auto& [file, writer] : writers) {
+  for (const auto& [file, writer] : Writers()) {
     for (const char* damage : {"cut", "zeros", "unknown", "huge", "folder", "link"}) {
       all.push_back({file, damage, Aside, "damaged", "", true});
     }
   }
 
-  const std::map<std::string, std::function<void(const fs::path&)>> spoil = Spoilers();
+  Play(all);
+}
 
-  const Json before = Run("profile " + profiles + "/chapter_1.json\nawait State_Main\nwait 1.1\n");
-  const fs::path played = Scratch() / "played";
-  fs::rename(Home(), played);
-  for (const Case& test : all) {
-    SCOPED_TRACE(test.file + ", " + test.damage);
-    fs::remove_all(Home());
-    fs::copy(played, Home(), fs::copy_options::recursive);
-    const fs::path file = test.file == "timers" ? TimersFile() : Home() / test.file;
-    if (test.file.starts_with("plugin/")) std::ofstream(file) << R"({"written": "by an earlier run"})";
-    spoil.at(test.damage)(file);
-    const std::string content = Content(file);
-
-    const auto writer = writers.find(test.file);
-    const Json after =
-        Run("allow \"damaged\"\nallow \"Can't\"\nallow \"newer version\"\nallow \"Timer\"\nallow \"settings\"\n" +
-                (writer == writers.end() ? "wait 4\n" : writer->second.script),
-            "2026-03-10T09:00:00", writer == writers.end() ? std::vector<std::string>{} : writer->second.arguments);
-    if (after.IsNull()) continue;
-    const std::string shown = after["labels"].IsArray() && !after["labels"].Items().empty()
-                                  ? after["labels"].Items()[0]["text"].AsText()
-                                  : "";
-    if (test.notice.empty()) {
-      EXPECT_EQ(after["popups"].Dump().find("Popup_Confirm"), std::string::npos) << shown;
-    } else {
-      EXPECT_THAT(shown, HasSubstr(test.notice));
-      EXPECT_EQ(shown.find('/'), std::string::npos) << "the player sees no path";
-    }
-    const int sessions = static_cast<int>(before["profile"]["sessions"].AsInteger());
-    EXPECT_EQ(after["profile"]["sessions"].AsInteger(), test.progressKept ? sessions + 1 : 1);
-
-    const fs::path aside = file.string() + "." + test.asideAs;
-    switch (test.kept) {
-      case Aside:
-        EXPECT_EQ(Content(aside), content);
-        if (writer != writers.end()) {
-          EXPECT_TRUE(Json::TryParse(Content(file))) << "written anew";
-        }
-        break;
-      case InPlace:
-        EXPECT_EQ(Content(file), content);
-        break;
-      case Read: {
-        const Json written = Json::Parse(Content(file));
-        std::map<std::string, std::string> values;
-        for (const auto& [key, value] : written.Members()) values[key] = value.Dump();
-        const Json read = Json::Parse(content);
-        for (const auto& [key, value] : read.Members()) {
-          if (key != "last" && values[key] != value.Dump()) {
-            ADD_FAILURE() << key << " is lost";
-            break;
-          }
-        }
-        break;
-      }
-    }
+// A file whose first part is whole, then a NUL byte or zeros, is as damaged as one cut short: every file of the home
+// that the game reads is kept aside and told of, or left as it is, and never taken as sound and written over.
+TEST_F(DamagedHome, EveryFileOfTheHomeWithANulByteOrAZeroTailIsDamaged) {
+  using enum Kept;
+  std::vector<Case> all;
+  for (const auto& [damage, spoil] : NulDamage()) {
+    const std::vector<Case> cases = {
+        {"data/Profile.Data", damage, Aside, "damaged", "damaged", false, "Profile.Data is kept as"},
+        {"timers", damage, Aside, "damaged", "countdowns", true, "is kept as"},
+        {"timers", "enciphered " + damage, Aside, "damaged", "countdowns", true, "is kept as"},
+        {"settings.json", damage, Aside, "damaged", "", true, "settings.json are damaged"},
+        {"device_id", damage, Aside, "damaged", "", true, "The device id in"},
+        // Read at the start and never written: ignored, and left as it is.
+        {"plugin/options.json", damage, InPlace, "", "", true, "options.json is ignored"},
+    };
+    all.insert(all.end(), cases.begin(), cases.end());
+    for (const auto& [file, writer] : Writers())
+      all.push_back({file, damage, Aside, "damaged", "", true, "is ignored"});
   }
+  Play(all);
 }
 
 // The date of the day counted last is in the settings and its countdown in the timers: with both gone at one start on
 // the same date, the day is not counted a second time.
 TEST_F(DamagedHome, TheSettingsAndTheTimersLostTogetherCountNoSecondDay) {
   const std::string profiles = (Checkout() / "tests/scenarios/profiles").string();
-  const std::map<std::string, std::function<void(const fs::path&)>> losses = Spoilers();
+  const std::map<std::string, Spoiler> losses = Spoilers(Checkout());
   for (const auto& [settingsLoss, timersLoss] :
        std::vector<std::pair<std::string, std::string>>{{"cut", "cut"}, {"cut", "emptied"}, {"removed", "emptied"}}) {
     SCOPED_TRACE("settings " + settingsLoss + ", timers " + timersLoss);
@@ -296,7 +383,7 @@ TEST_F(DamagedHome, ADayPlayedBesideAnUnreadableSaveIsStillCountedForIt) {
 // on screen. The next start tells them again, and so does every one after it until they have closed it.
 TEST_F(DamagedHome, ASaveSetAsideIsToldAtEveryStartUntilThePlayerHasClosedItsNotice) {
   const std::string profiles = (Checkout() / "tests/scenarios/profiles").string();
-  const std::map<std::string, std::function<void(const fs::path&)>> spoil = Spoilers();
+  const std::map<std::string, Spoiler> spoil = Spoilers(Checkout());
   struct SetAside {
     std::string file;
     std::string damage;

@@ -183,6 +183,15 @@ std::string JsonError::Quoting(std::string_view replacement) const {
 }
 
 Json Json::Parse(std::string_view text) {
+  // The library's reader takes a NUL byte for the end of its input, so that a torn or zero-filled file whose first part
+  // is whole would pass for sound; JSON holds none, even in a text, where it is written as an escape.
+  if (const size_t nul = text.find('\0'); nul != text.npos) {
+    const std::string_view before = text.substr(0, nul);
+    const size_t lineStart = before.rfind('\n');
+    throw JsonError(fmt::format("parse error at line {}, column {}: a NUL byte, which JSON never holds",
+                                std::ranges::count(before, '\n') + 1,
+                                nul - (lineStart == before.npos ? 0 : lineStart + 1) + 1));
+  }
   Builder builder;
   if (!Library::sax_parse(text, &builder, nlohmann::detail::input_format_t::json, /*strict=*/true,
                           /*ignore_comments=*/true)) {

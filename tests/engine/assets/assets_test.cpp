@@ -5,6 +5,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 enum class Kind { Soft, Hard };
 
@@ -209,6 +210,27 @@ TEST_F(AssetsTest, RecordsTravelAsJson) {
   EXPECT_EQ(ToJson(0.1f).Dump(), "0.1");
   EXPECT_THROW(FromJson(Json::Parse(R"([{"count": 1.5}])"), rows), JsonError);
   EXPECT_FALSE(Json::TryParse(std::string(100000, '[') + std::string(100000, ']')));
+}
+
+// A torn or zero-filled file can hold a whole value and then a NUL byte: its first part must not pass for all of it,
+// wherever the NUL stands. A NUL written as an escape is a character of a text like any other.
+TEST_F(AssetsTest, ATextIsJsonOnlyWhenAllOfItsBytesAre) {
+  using namespace std::string_literals;
+  const std::string whole = R"({"key": "hidden", "more": [1, 2]})";
+  for (const std::string& text :
+       {whole + "\0"s, whole + "\0"s + whole, whole + std::string(4096, '\0'), whole + "\n\0\n"s, "\0"s + whole,
+        R"({"key": "hid)" + "\0"s + R"(den"})", "// a comment\0\n"s + whole, "/* a comment\0 */"s + whole, "\0"s}) {
+    SCOPED_TRACE(testing::PrintToString(text.substr(0, 60)));
+    EXPECT_FALSE(Json::TryParse(text));
+    try {
+      Json::Parse(text);
+    } catch (const JsonError& error) {
+      EXPECT_THAT(error.what(), HasSubstr("NUL"));
+      EXPECT_THAT(error.what(), Not(HasSubstr("hid"))) << "says where, and quotes nothing";
+    }
+  }
+  EXPECT_EQ(Json::Parse(R"(["a\u0000b"])").Items()[0].AsText(), "a\0b"s);
+  EXPECT_EQ(Json::Parse(whole + "\n"), Json::Parse(whole));
 }
 
 }  // namespace

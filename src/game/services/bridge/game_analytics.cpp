@@ -267,7 +267,9 @@ void AddImpressionIronSourceEvent(std::string_view adUnitId, std::string_view ad
 
 void AddImpressionIronSourceEvent(std::string_view allData, std::string_view ironSourceSdkVersion) {
   if (IsNotInitialized()) return;
-  Say("AddImpressionIronSourceEvent allData:{0} ironSourceSdkVersion:{1}", allData, ironSourceSdkVersion);
+  // The ad service's report, whole: it may hold anything.
+  Say("AddImpressionIronSourceEvent allData:{0} ironSourceSdkVersion:{1}", Secrets::MaskJson(allData),
+      ironSourceSdkVersion);
   SendImpression(&ProxyGameAnalytics::AddImpressionIronSourceEvent,
                  {"allData", allData, "ironSourceSdkVersion", ironSourceSdkVersion});
 }

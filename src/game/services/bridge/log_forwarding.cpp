@@ -32,15 +32,30 @@ std::optional<ErrorSeverity> SeverityOf(LogKind kind, const Builder& config) {
   return ErrorSeverity::Info;
 }
 
-// The home's folder names the player, as "/home/NAME/...": the device keeps it to itself.
+bool IsPathCharacter(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || std::string_view("-_.~/").find(c) != std::string_view::npos;
+}
+
+// The home's folder names the player, as "/home/NAME/...": the device keeps it to itself. It is hidden where it stands
+// as a path, whole or as the start of one within it, and not where it is a piece of another path or, for a home named
+// relatively ("home"), a word of the line.
 std::string WithoutHome(std::string text, const std::string& home) {
   if (home.empty()) return text;
   constexpr std::string_view kHome = "<home>";
+  const bool relative = !home.starts_with('/');
   for (size_t at = text.find(home); at != text.npos; at = text.find(home, at + 1)) {
     const size_t after = at + home.size();
-    const bool longer = after < text.size() && (std::isalnum(static_cast<unsigned char>(text[after])) ||
-                                                text[after] == '-' || text[after] == '_');
-    if (longer) continue;  // another folder, whose name begins as the home's
+    // Where a path begins: at the start, after what no path holds, or after "./".
+    const bool begins = at == 0 || !IsPathCharacter(text[at - 1]) ||
+                        (relative && text.compare(at - std::min<size_t>(at, 2), 2, "./") == 0 &&
+                         (at == 2 || !IsPathCharacter(text[at - 3])));
+    // Where it ends: a folder within it or, for a home named from the root, the end of the path (a full stop may end
+    // the sentence).
+    const bool within = after < text.size() && text[after] == '/';
+    const bool longer = after < text.size() && IsPathCharacter(text[after]) &&
+                        (text[after] != '.' || (after + 1 < text.size() && IsPathCharacter(text[after + 1])));
+    const bool ends = within || (!relative && !longer);
+    if (!begins || !ends) continue;
     text.replace(at, home.size(), kHome);
     at += kHome.size() - 1;
   }

@@ -17,17 +17,45 @@ constexpr std::string_view kBlanks = " \t\r\n";
 // left out.
 constexpr std::string_view kScalarEnd = ",}]\r\n";
 // A key that holds one of these, in any letter case and whatever stands between its words, holds a secret:
-// purchaseToken, iosReceipt, androidAuthCode, auth_code, game-key, user_password, API-KEY. Keys of other kinds stay
-// clear: goldKey, publicKeyUrl.
-constexpr std::string_view kSecretWords[] = {"token",    "receipt", "signature", "authcode",   "secret",
-                                             "password", "gamekey", "apikey",    "privatekey", "storekey"};
+// purchaseToken, iosReceipt, androidAuthCode, auth_code, game-key, user_password, API-KEY, session_id, Set-Cookie.
+// Keys of other kinds stay clear: goldKey, publicKeyUrl, author.
+constexpr std::string_view kSecretWords[] = {
+    "token",      "receipt",    "signature",  "authcode",  "authorization", "secret",       "password",
+    "passwd",     "pwd",        "passphrase", "passcode",  "credential",    "cookie",       "sessionid",
+    "sessionkey", "bearer",     "jwt",        "gamekey",   "apikey",        "accesskey",    "privatekey",
+    "storekey",   "licensekey", "authkey",    "masterkey", "signingkey",    "encryptionkey"};
+// What may follow the secret word in the key of a count of them, such as the game's own: tokens, tokenCount,
+// receipts_total. Only a whole number under it is a count; anything else stays a secret.
+constexpr std::string_view kCounting[] = {"s",   "count", "counts", "scount", "number",  "snumber",
+                                          "num", "total", "stotal", "amount", "samount", "quantity"};
 
-bool IsSecret(std::string_view key) {
+enum class KeyKind { Clear, Secret, Count };
+
+KeyKind KindOf(std::string_view key) {
   std::string letters;
   for (const char c : key) {
     if (std::isalnum(static_cast<unsigned char>(c))) letters += static_cast<char>(std::tolower(c));
   }
-  return std::ranges::any_of(kSecretWords, [&](std::string_view word) { return Strings::Contains(letters, word); });
+  size_t end = 0;
+  bool secret = false;
+  for (const std::string_view word : kSecretWords) {
+    if (const size_t at = letters.rfind(word); at != letters.npos) {
+      end = std::max(end, at + word.size());
+      secret = true;
+    }
+  }
+  if (!secret) return KeyKind::Clear;
+  return std::ranges::find(kCounting, std::string_view(letters).substr(end)) != std::end(kCounting) ? KeyKind::Count
+                                                                                                    : KeyKind::Secret;
+}
+
+bool IsSecret(std::string_view key) { return KindOf(key) != KeyKind::Clear; }
+
+// A whole number of the size of the game's counts. A longer one, or one of another form, may be a secret of the wrong
+// kind, as a number under "token" is.
+bool IsCount(std::string_view value) {
+  constexpr size_t kLongestCount = 9;
+  return !value.empty() && value.size() <= kLongestCount && value.find_first_not_of("0123456789") == value.npos;
 }
 
 // A quoted text of the message, from its opening quote; one that was cut short runs to the end.
@@ -154,10 +182,13 @@ std::string MaskJson(std::string_view json) {
     const size_t colon = NextToken(json, after);
     const bool isKey = quoted.closed && colon != json.npos && json[colon] == ':';
 
-    if (isKey && IsSecret(text.value_or(std::string(quoted.Inside())))) {
-      const size_t start = NextToken(json, colon + 1);
+    const KeyKind kind = isKey ? KindOf(text.value_or(std::string(quoted.Inside()))) : KeyKind::Clear;
+    const size_t start = kind == KeyKind::Clear ? json.npos : NextToken(json, colon + 1);
+    const size_t end = start == json.npos ? json.npos : ValueEnd(json, start);
+    if (kind == KeyKind::Count && end != json.npos && IsCount(json.substr(start, end - start))) {
+      at = end - 1;
+    } else if (kind != KeyKind::Clear) {
       if (start == json.npos) break;
-      const size_t end = ValueEnd(json, start);
       masked.append(json.substr(copied, start - copied)).append(Masked(json.substr(start, end - start)));
       copied = end;
       at = end - 1;

@@ -75,7 +75,11 @@ TEST_F(BridgeFrameTest, AnUnreadableAnswerGivesTheWholeFallbackAndQuotesNoSecret
   EXPECT_EQ(Jsoner::FromJson<Ad::AdActionResult>(R"({"type":"banner","other":1})").type, "banner");
   EXPECT_EQ(Jsoner::FromJson<Ad::AdActionResult>(R"({"type":"banner","action":[]})").type, "");
   EXPECT_EQ(Jsoner::FromJson<Ad::AdActionResult>(R"({"token":"very-secret)").type, "");
-  EXPECT_THAT(TakeErrors(), AllOf(SizeIs(2), Each(Not(HasSubstr("very-secret")))));
+  // An answer is whole only when all of it is: a NUL byte after a whole first part makes it unreadable too.
+  using namespace std::string_literals;
+  EXPECT_EQ(Jsoner::FromJson<Ad::AdActionResult>(R"({"type":"banner"})"s + "\0"s + R"({"token":"very-secret"})").type,
+            "");
+  EXPECT_THAT(TakeErrors(), AllOf(SizeIs(3), Each(Not(HasSubstr("very-secret"))), Contains(HasSubstr("NUL"))));
 }
 
 TEST(SecretsTest, OnlySecretValuesAreMasked) {
@@ -98,6 +102,17 @@ TEST(SecretsTest, OnlySecretValuesAreMasked) {
       // A password, and keys that open something; other keys stay clear.
       {R"({"user_password":"abcdef1234","API-KEY":"abcdef1234","goldKey":5,"iosPublicKeyUrl":"https://a/b","key":"x"})",
        R"({"user_password":"****1234","API-KEY":"****1234","goldKey":5,"iosPublicKeyUrl":"https://a/b","key":"x"})"},
+      // The other common words of secrets.
+      {R"({"authorization":"Bearer abcdef1234","credentials":"abcdef1234","accessKey":"abcdef1234","pwd":"abc")"
+       R"(,"session_id":"abcdef1234","Cookie":"a=abcdef1234","passwd":"abcdef1234","licenseKey":"abcdef1234"})",
+       R"({"authorization":"****1234","credentials":"****1234","accessKey":"****1234","pwd":"****")"
+       R"(,"session_id":"****1234","Cookie":"****1234","passwd":"****1234","licenseKey":"****1234"})"},
+      // The game's own counts are no secrets, though their keys speak of one; anything but a number under such a key
+      // is.
+      {R"({"tokens":3,"tokenCount":4,"token_count":5,"reviveTokens":2,"receiptsTotal":1,"tokens":["abcdef1234"]})",
+       R"({"tokens":3,"tokenCount":4,"token_count":5,"reviveTokens":2,"receiptsTotal":1,"tokens":"****"})"},
+      {R"({"tokensLeft":"abcdef1234","tokens":"abcdef1234","tokenCount":"abcdef1234","author":"a","passenger":"b"})",
+       R"({"tokensLeft":"****1234","tokens":"****1234","tokenCount":"****1234","author":"a","passenger":"b"})"},
       // A bare value that is no JSON is masked as far as its line goes, or to what ends a value.
       {R"({"token": abcd ef 1234 ,"sku":"a","token": 'abcdef1234'}"token":abc)"
        "\ndef}",

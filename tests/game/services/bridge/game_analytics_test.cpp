@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/platform/device.h"
+#include "engine/platform/platform.h"
 #include "game/services/bridge/bridge_fixture.h"
 
 namespace Nimbra::GameAnalytics {
@@ -79,6 +80,41 @@ TEST_F(GameAnalyticsTest, ArgumentsHaveTheTypesThatThePluginDeclares) {
           R"(GameAnalytics.addImpressionMaxEvent({"adUnitId":"u","adType":"t","networkName":"n","country":"c","placement":"p","creativeId":"i","revenue":0.5,"appLovinSdkVersion":"v"}))",
           EndsWith(R"("revenue":0.5,"precision":"bid","ironSourceSdkVersion":"v"}))"),
           R"(GameAnalytics.addImpressionIronSourceEvent({"allData":"{\"a\":1}","ironSourceSdkVersion":"v"}))"));
+}
+
+// The home's folder leaves no event, where it stands as a path: whole, or as the start of one within it. A home named
+// relatively, as a player may name it on the command line, is no word of its own: "home" in a line stays as it is.
+TEST_F(GameAnalyticsTest, AHomeNamedRelativelyIsHiddenWhereItIsAPathAlone) {
+  std::filesystem::create_directories(Scratch() / "play");
+  std::filesystem::current_path(Scratch() / "play");
+  Platform::OpenHome("home");
+  Start();
+  const std::pair<std::string, std::string> lines[] = {
+      {"Can't save home/data/Profile.Data: no space", "Can't save <home>/data/Profile.Data: no space"},
+      {"kept as 'home/settings.json.damaged' and ./home/plugin/store.json",
+       "kept as '<home>/settings.json.damaged' and ./<home>/plugin/store.json"},
+      {"The courier went home, home of homes", "The courier went home, home of homes"},
+      {"home: a home, at home", "home: a home, at home"},
+      {"other folders: homes/data, myhome/data, home.old/data, home-2/data, /srv/home/data, my/home/data",
+       "other folders: homes/data, myhome/data, home.old/data, home-2/data, /srv/home/data, my/home/data"},
+  };
+  for (const auto& [line, sent] : lines) {
+    Log::Warning(line);
+    EXPECT_THAT(plugin->TakeCalls(), ElementsAre(ErrorEvent(3, sent + " ")));
+  }
+}
+
+// The impression's data comes from outside, whole, as the ad service reports it: its secrets are masked in the log
+// and in what the service is given, and the game's own counts are not.
+TEST_F(GameAnalyticsTest, AnImpressionsDataIsLoggedAndSentWithItsSecretsMasked) {
+  Start();
+  Logged();
+  AddImpressionIronSourceEvent(R"({"auctionId":"a1","sessionId":"hushhush1234","tokens":3,"pwd":"hushhush5678"})", "v");
+  EXPECT_THAT(plugin->TakeCalls(),
+              ElementsAre(AllOf(HasSubstr(R"(\"sessionId\":\"****1234\")"), HasSubstr(R"(\"tokens\":3)"),
+                                HasSubstr(R"(\"pwd\":\"****5678\")"), HasSubstr(R"(\"auctionId\":\"a1\")"))));
+  EXPECT_THAT(Logged(), AllOf(Contains(AllOf(HasSubstr("allData:"), HasSubstr("****1234"), HasSubstr("\"tokens\":3"))),
+                              Each(Not(HasSubstr("hush")))));
 }
 
 TEST_F(GameAnalyticsTest, AdMessagesArePassedOnOnceHoweverOftenThatIsAskedFor) {

@@ -71,6 +71,39 @@ constexpr const char* kSecretKeys[] = {
     "API-KEY",
     "privateKey",
     "storeKey",
+    // The other common words of secrets, each in several spellings.
+    "authorization",
+    "Authorization",
+    "proxy-authorization",
+    "credential",
+    "credentials",
+    "userCredentials",
+    "accessKey",
+    "access_key",
+    "AWS_ACCESS_KEY_ID",
+    "sessionKey",
+    "session_key",
+    "session_id",
+    "sessionId",
+    "SESSION-ID",
+    "cookie",
+    "Set-Cookie",
+    "passwd",
+    "db_passwd",
+    "pwd",
+    "PWD",
+    "licenseKey",
+    "license_key",
+    "passphrase",
+    "Pass Phrase",
+    "passcode",
+    "bearer",
+    "encryptionKey",
+    "master_key",
+    "signingKey",
+    "auth-key",
+    "jwt",
+    "JWT",
 };
 
 // A value, as it is written after the key, and what of it must never be seen. Those below the line make the reader
@@ -219,11 +252,12 @@ TEST_F(MaskingTest, TheReadersErrorShowsAWrongValueAsTheMaskingWould) {
 TEST_F(MaskingTest, ErrorEventsShowNoPathOfTheHome) {
   const std::string home = Platform::HomeFolder();
   ASSERT_FALSE(home.empty());
-  Log::Warning(fmt::format("kept as {}/data/Profile.Data.damaged, not {}x/a", home, home));
+  Log::Warning(
+      fmt::format("kept as {}/data/Profile.Data.damaged, not {}x/a nor {}.old, in {}.", home, home, home, home));
   Log::Error(R"(stored {"purchaseToken":"hushhush1234"})");
-  EXPECT_THAT(plugin->TakeCalls(),
-              ElementsAre(HasSubstr("kept as <home>/data/Profile.Data.damaged, not " + home + "x/a"),
-                          HasSubstr("stored {'purchaseToken':'****1234'}")));
+  EXPECT_THAT(plugin->TakeCalls(), ElementsAre(HasSubstr("kept as <home>/data/Profile.Data.damaged, not " + home +
+                                                         "x/a nor " + home + ".old, in <home>."),
+                                               HasSubstr("stored {'purchaseToken':'****1234'}")));
   TakeErrors();
 }
 

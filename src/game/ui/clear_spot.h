@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -23,12 +24,18 @@ class ClearSpot {
 
   // Looks again, at most a few times a second; at once with `now`.
   void Update(bool now = false);
+  // The top edge, in screen pixels, of a row that the screen below has made for the part: its place from there on,
+  // rather than the authored one. None goes back to that.
+  void SetHome(std::optional<float> top) {
+    if (top != homeTop) homeTop = top, checkedAt = -1;
+  }
 
  private:
   Ref<LayoutRect> mover;
   Ref<Quorvel::UiShowHide> part;
   float authoredY = 0;  // the mover's anchored position, in its parent's units
   float shift = 0;      // screen pixels up from there
+  std::optional<float> homeTop;
   double checkedAt = -1;
   std::vector<const void*> openStates;  // the screen and popups open at the last look, top first
   double changedAt = -1;                // real seconds at which they last changed

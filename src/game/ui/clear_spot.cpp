@@ -8,10 +8,10 @@
 #include "engine/canvas/reach.h"
 #include "engine/core/time.h"
 #include "engine/render/display.h"
-#include "game/battle/screen/ui_play_area.h"
 #include "game/framework/states/game_manager.h"
 #include "game/framework/states/ui_show_hide.h"
 #include "game/ui/rewards/ui_reward_presenter.h"
+#include "game/ui/ui_keep_clear.h"
 
 namespace Varrow {
 namespace {
@@ -65,7 +65,7 @@ void ClearSpot::Update(bool now) {
   std::vector<Reach::Box> shown = Reach::ControlsAndTexts(
       mover->GetNode(), [](const Node& node) { return static_cast<bool>(node.Get<UiRewardPresenter>()); });
   // In battle, the courier and the arena around it count as words: nothing may stand over them.
-  for (const Ref<UiPlayArea>& area : Scene::FindAll<UiPlayArea>()) {
+  for (const Ref<UiKeepClear>& area : Scene::FindAll<UiKeepClear>()) {
     if (area->GetNode()->ActiveInHierarchy()) shown.push_back({area->Get<LayoutRect>()->ScreenRect(), false});
   }
   const float gap = kGap * pixels;

@@ -19,7 +19,9 @@
 #include "game/profile/profile_resources.h"
 #include "game/screens/main/state_main.h"
 #include "game/screens/navigator/navigator.h"
+#include "game/screens/rewards/popup_reward.h"
 #include "game/screens/shop/state_shop.h"
+#include "game/ui/rewards/ui_bag.h"
 #include "game/ui/ui_storage_notice.h"
 #include "support/menu_test.h"
 
@@ -83,7 +85,10 @@ class StorageNoticeTest : public MenuTest, public testing::WithParamInterface<Pl
     }
     for (const Ref<Graphic>& graphic : Reach::Graphics()) {
       const Ref<Text> text = graphic->GetNode()->Get<Text>();
-      if (!text || text->PlainText().empty() || graphic->GetNode()->GetInParent<UiStorageNotice>()) continue;
+      if (!text || text->PlainText().empty() || graphic->GetNode()->GetInParent<UiStorageNotice>() ||
+          graphic->GetNode()->GetInParent<UiBag>()) {
+        continue;
+      }
       const LayoutRect& rect = *graphic->GetNode()->Get<LayoutRect>();
       const Rect bounds = text->TextBounds();
       const Rect words = Rect{rect.LocalToScreen(bounds.min), rect.LocalToScreen(bounds.max)}.Intersection(
@@ -203,6 +208,27 @@ TEST_P(StorageNoticeShopTest, TheShopMakesRoomForTheBannerAtEverySection) {
   }
 }
 
+// The bag slides in over the main menu, or over a reward popup, as keys fly into it: wherever it stands it hides no
+// control and no words.
+using BagPlaceTest = StorageNoticeTest;
+
+TEST_P(BagPlaceTest, TheBagHidesNoControlAndNoWords) {
+  if (GetParam().popup) {
+    GameManager::OpenPopup<Popup_Reward>()->Setup(
+        {}, {RewardInfo::CreateGemReward(7), RewardInfo::CreateCoinReward(40), RewardInfo::CreateSilverKeyReward(1)});
+    Await("Popup_Reward");
+    RunSeconds(2);  // its rewards are on show
+  }
+  UiBag::AddSivlerKey(1);
+  RunSeconds(0.6);
+  ASSERT_TRUE(UiBag::Instance()->IsShowing());
+  const Rect bag = Scene::FindFirst<UiBag>()->GetNode()->FindDescendant("drawer")->Get<LayoutRect>()->ScreenRect();
+  EXPECT_GE(bag.min.y, 0);
+  EXPECT_LE(bag.max.y, static_cast<float>(GetParam().height));
+  EXPECT_THAT(Hidden(bag), testing::IsEmpty())
+      << fmt::format("the bag at {},{} {},{}", bag.min.x, bag.min.y, bag.max.x, bag.max.y);
+}
+
 std::string PlaceName(const testing::TestParamInfo<Place>& info) {
   return fmt::format("{}x{}_{}", info.param.width, info.param.height,
                      info.param.popup ? info.param.popup : "State_Main");
@@ -220,6 +246,12 @@ const auto kSizes = testing::Values(Place{540, 960, nullptr, nullptr}, Place{450
 INSTANTIATE_TEST_SUITE_P(AtEverySize, StorageNoticeTest, kSizes, PlaceName);
 INSTANTIATE_TEST_SUITE_P(AtEverySize, StorageNoticeBattleTest, kSizes, PlaceName);
 INSTANTIATE_TEST_SUITE_P(AtEverySize, StorageNoticeShopTest, kSizes, PlaceName);
+INSTANTIATE_TEST_SUITE_P(AtEverySize, BagPlaceTest, kSizes, PlaceName);
+INSTANTIATE_TEST_SUITE_P(OverAReward, BagPlaceTest,
+                         testing::Values(Place{540, 960, nullptr, "Popup_Reward"},
+                                         Place{450, 1050, nullptr, "Popup_Reward"},
+                                         Place{600, 800, nullptr, "Popup_Reward"}),
+                         PlaceName);
 INSTANTIATE_TEST_SUITE_P(Popups, StorageNoticeTest, kPopups, PlaceName);
 INSTANTIATE_TEST_SUITE_P(AtEverySize, StorageNoticeOpeningTest, kPopups, PlaceName);
 

@@ -6,8 +6,9 @@ class LayoutRect;
 
 namespace Varrow {
 
-// The courier and the arena around it, on screen: the box that no banner or overlay of the menus may stand over while
-// a battle is played. It follows the courier, and stands at the middle of the view until there is one.
+// The courier and the arena around it, on screen: the box that no banner or overlay of the menus may stand over (with
+// `UiKeepClear`) while a battle is played. It follows the courier, and stands at the middle of the view until there is
+// one.
 class UiPlayArea final : public Component {
  public:
   void Describe(Fields& fields) override;

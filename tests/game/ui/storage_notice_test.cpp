@@ -22,6 +22,7 @@
 #include "game/screens/rewards/popup_reward.h"
 #include "game/screens/shop/state_shop.h"
 #include "game/ui/rewards/ui_bag.h"
+#include "game/ui/rewards/ui_reward_presenter.h"
 #include "game/ui/ui_storage_notice.h"
 #include "support/menu_test.h"
 
@@ -94,6 +95,11 @@ class StorageNoticeTest : public MenuTest, public testing::WithParamInterface<Pl
       const Rect words = Rect{rect.LocalToScreen(bounds.min), rect.LocalToScreen(bounds.max)}.Intersection(
           *Reach::VisibleRect(*rect.GetNode()));
       if (words.Overlaps(banner)) hidden.push_back(name(text->PlainText(), words));
+    }
+    // And the rewards on show, words or none.
+    for (const Ref<UiRewardPresenter>& reward : Scene::FindAll<UiRewardPresenter>()) {
+      const std::optional<Rect> box = Reach::VisibleRect(*reward->GetNode());
+      if (box && !box->Empty() && box->Overlaps(banner)) hidden.push_back(name("a reward", *box));
     }
     return hidden;
   }

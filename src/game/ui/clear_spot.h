@@ -14,9 +14,10 @@ class UiShowHide;
 namespace Varrow {
 
 // Keeps a part that comes in over every screen (the bag, the storage notice) where it hides none of what a player can
-// tap or read, nor the rewards a screen shows: its `mover`, an object that holds it, goes up or down from where it is
-// authored to the nearest place that is clear, or else to the one that hides the fewest. It goes back when its own
-// place is clear again.
+// tap or read, nor the rewards a screen shows, nor a box marked `UiKeepClear` (in battle, the courier and the arena
+// around it): its `mover`, an object that holds it, goes up or down from its place to the nearest place that is clear,
+// or else to the one that hides the fewest. Its place is where it is authored, or a row that the screen made for it
+// (`SetHome`); it goes back there when that is clear again.
 class ClearSpot {
  public:
   ClearSpot() = default;

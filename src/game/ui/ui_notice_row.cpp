@@ -1,6 +1,7 @@
 #include "game/ui/ui_notice_row.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/canvas/layout_rect.h"
 

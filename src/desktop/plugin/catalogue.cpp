@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "game/data/balance/shop_lookups.h"
+#include "game/framework/localization/local_kit.h"
 
 namespace Plugin {
 
@@ -20,10 +21,16 @@ std::optional<Product> Product::Find(const std::string& sku) {
     return Product{sku, fmt::format("Chapter {} Pack", pack->chapter), "Gems, coins, keys and designs.",
                    pack->pricePreview, "Art/Icons/feature_chapter_chests"};
   }
-  for (const auto& pack : GrowthFund::GetPackModels()) {
-    if (pack.packSku != sku) continue;
-    return Product{sku, fmt::format("Growth Fund {}", pack.packId), "More rewards as you level up.", pack.packPrice,
-                   "Art/Icons/feature_growth_fund"};
+  const auto& funds = GrowthFund::GetPackModels();
+  for (size_t index = 0; index < funds.size(); ++index) {
+    if (funds[index].packSku != sku) continue;
+    // The tier by the name that the growth fund's popup gives its pack in that place, where the texts are loaded.
+    namespace LocalKit = Quorvel::Localization::LocalKit;
+    const std::string tier = fmt::format("fund_pack_{}", index);
+    const std::string name = LocalKit::Exist(tier) && LocalKit::Exist("fund_title")
+                                 ? fmt::format("{} {}", LocalKit::Get(tier), LocalKit::Get("fund_title"))
+                                 : fmt::format("Growth Fund {}", funds[index].packId);
+    return Product{sku, name, "More rewards as you level up.", funds[index].packPrice, "Art/Icons/feature_growth_fund"};
   }
   for (const auto& piggy : GoldPiggy::GetGoldPiggyModels()) {
     if (piggy.sku != sku) continue;

@@ -8,11 +8,12 @@
 #include "game/battle/pickups/types.h"
 #include "game/battle/screen/state_game.h"
 #include "game/battle/screen/ui_chest_indicator.h"
+#include "game/battle/screen/ui_play_area.h"
 #include "game/ui/framework/input/screen_joystick.h"
 
 void RegisterBattleTypes() {
   using namespace Varrow;
-  Types::Register<GameCamera, State_Game, UiChestIndicator>();
+  Types::Register<GameCamera, State_Game, UiChestIndicator, UiPlayArea>();
   RegisterArenaTypes();
   RegisterPickupTypes();
   Types::Register<GameCamera, UiChestIndicator>();

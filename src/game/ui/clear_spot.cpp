@@ -11,6 +11,7 @@
 #include "game/framework/states/game_manager.h"
 #include "game/framework/states/ui_show_hide.h"
 #include "game/ui/rewards/ui_reward_presenter.h"
+#include "game/ui/ui_keep_clear.h"
 
 namespace Varrow {
 namespace {
@@ -63,15 +64,22 @@ void ClearSpot::Update(bool now) {
   const float pixels = parent && parent->Height() > 0 ? parent->ScreenRect().Height() / parent->Height() : 1;
   std::vector<Reach::Box> shown = Reach::ControlsAndTexts(
       mover->GetNode(), [](const Node& node) { return static_cast<bool>(node.Get<UiRewardPresenter>()); });
+  // In battle, the courier and the arena around it count as words: nothing may stand over them.
+  for (const Ref<UiKeepClear>& area : Scene::FindAll<UiKeepClear>()) {
+    if (area->GetNode()->ActiveInHierarchy()) shown.push_back({area->Get<LayoutRect>()->ScreenRect(), false});
+  }
   const float gap = kGap * pixels;
   for (Reach::Box& box : shown) box.box = {box.box.min - Vec2(gap), box.box.max + Vec2(gap)};
-  const Rect authored = Moved(part->ShownScreenRect(), -shift);
+  Rect authored = Moved(part->ShownScreenRect(), -shift);
   const Rect screen = Display::Bounds();
+  // A row that the screen makes for the part is its place there, in the stead of the authored one.
+  const float home = homeTop ? std::min(*homeTop, screen.max.y) - authored.max.y : 0;
+  authored = Moved(authored, home);
 
   float best = shift;
   if (Hidden(authored, shown, gap) == 0) {
-    best = 0;
-  } else if (Hidden(Moved(authored, shift), shown, gap) > 0) {
+    best = home;
+  } else if (Hidden(Moved(authored, shift - home), shown, gap) > 0) {
     // The nearest clear place within the screen, trying above before below; or else the one that hides the fewest.
     std::optional<int> fewest;
     for (float distance = 0; distance <= screen.Height(); distance += kStep) {
@@ -79,7 +87,7 @@ void ClearSpot::Update(bool now) {
         const Rect box = Moved(authored, up);
         if (box.min.y < screen.min.y || box.max.y > screen.max.y) continue;
         const int hidden = Hidden(box, shown, gap);
-        if (!fewest || hidden < *fewest) fewest = hidden, best = up;
+        if (!fewest || hidden < *fewest) fewest = hidden, best = home + up;
         if (hidden == 0) break;
       }
       if (fewest == 0) break;

@@ -12,6 +12,8 @@
 #include "game/ui/range_progress_bar.h"
 #include "game/ui/rewards/ui_bag.h"
 #include "game/ui/rewards/ui_reward_presenter.h"
+#include "game/ui/ui_keep_clear.h"
+#include "game/ui/ui_notice_row.h"
 #include "game/ui/ui_safe_area.h"
 #include "game/ui/ui_storage_notice.h"
 #include "game/ui/ui_toast_message.h"
@@ -29,5 +31,5 @@ void RegisterUiTypes() {
                   UiEquipmentItemView_MergeSlot, UiEquipmentItemView_MergeInventory>();
   Types::Register<UiEquipmentCommonMaterialViewSimple, UiEquipmentCommonMaterialView_MergeInventory,
                   UiEquipmentCommonMaterialView_Required, UiEquipmentDesignView>();
-  Types::Register<UiToastMessage, UiStorageNotice, UiSafeArea, RangeProgressBar>();
+  Types::Register<UiToastMessage, UiStorageNotice, UiNoticeRow, UiKeepClear, UiSafeArea, RangeProgressBar>();
 }

@@ -8,6 +8,7 @@
 #include "game/framework/states/game_manager.h"
 #include "game/framework/states/ui_show_hide.h"
 #include "game/framework/storage/save_trouble.h"
+#include "game/ui/ui_notice_row.h"
 
 namespace Varrow {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 using namespace Quorvel;
 
 constexpr std::string_view kTemplate = "Ui/storage_notice";
+constexpr float kRowGap = 8;  // layout units kept free above and below the banner in a row made for it
 
 std::string_view KeyOf(SaveTrouble::Cause cause) {
   switch (cause) {
@@ -56,7 +58,7 @@ void UiStorageNotice::OnLateUpdate() {
     banner->SetActive(false);
   }
   if (text == shown) {
-    if (!shown.empty()) clearSpot.Update();
+    if (!shown.empty()) Place(false);
     return;
   }
 
@@ -73,7 +75,17 @@ void UiStorageNotice::OnLateUpdate() {
     }
   }
   shown = std::move(text);
-  if (!shown.empty()) clearSpot.Update(true);
+  if (shown.empty()) UiNoticeRow::OpenAll(0);
+  if (!shown.empty()) Place(true);
+}
+
+void UiStorageNotice::Place(bool now) {
+  // Screens that are full of words to the top make the banner a row of their own; each new one opens as it comes.
+  const Ref<UiShowHide> part = banner->Get<UiShowHide>();
+  const float gap = kRowGap * (spot->Height() > 0 ? spot->ScreenRect().Height() / spot->Height() : 1);
+  const std::optional<float> top = UiNoticeRow::OpenAll(part ? part->ShownScreenRect().Height() + 2 * gap : 0);
+  clearSpot.SetHome(top ? std::optional<float>(*top - gap) : std::nullopt);
+  clearSpot.Update(now);
 }
 
 }  // namespace Varrow

@@ -23,6 +23,7 @@ class UiStorageNotice final : public Component {
  private:
   void OnCreate() override;
   void OnLateUpdate() override;
+  void Place(bool now);
 
   Ref<LayoutRect> spot;  // holds the banner, and moves it clear of what is under it
   Ref<Node> banner;

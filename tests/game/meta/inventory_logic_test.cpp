@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "engine/canvas/text.h"
 #include "game/data/app_events.h"
 #include "game/data/balance/item_lookups.h"
 #include "game/data/factory.h"
@@ -498,4 +499,22 @@ TEST_F(MergeAllPopupTest, APopupHiddenMidRunMergesOnWhenShownAgain) {
 }
 
 }  // namespace
+// Two merges of three: the popup's first row shows the item of each merge once, and says so; its grid, what came out.
+TEST_F(MergeAllPopupTest, ItSaysWhatEachRowIs) {
+  BootToMenu();
+  InventoryProfileModel& inventory = Profile::Inventory();
+  for (const Shared<Item>& item : InventoryProfileModel::ItemList(inventory.Items())) inventory.DeleteItem(item);
+  AddKunai(Common, 6);
+  const Ref<Popup_ItemMergeAllCompleted> popup = Open();
+  RunSeconds(4);
+  std::vector<std::string> words;
+  for (const Ref<Text>& text : popup->GetNode()->GetAllInChildren<Text>()) words.push_back(text->PlainText());
+  EXPECT_THAT(words, testing::Contains("Merges: 2"));
+  EXPECT_THAT(words, testing::Contains("New items: 2"));
+  int tiles = 0;
+  for (const char* tile : {"input1", "input2", "input3"})
+    tiles += popup->GetNode()->FindDescendant(tile)->ActiveInHierarchy();
+  EXPECT_EQ(tiles, 2);
+}
+
 }  // namespace Varrow

@@ -225,5 +225,33 @@ TEST(StorePriceTest, SixTimesTheStoresPriceIsInTheCurrencysDecimals) {
   }
 }
 
+// A coin pack's tile and the popup that asks to confirm it tell one number in one form, at every chapter's rate.
+TEST_F(ShopScreensTest, ACoinPackSaysItsCoinsAlikeOnItsTileAndInItsConfirmation) {
+  UnlockQuietly(GameFeature::Shop);
+  Profile::Feature::SetTutorialEnable(GameFeature::Shop, false);
+  Profile::Feature::SetTutorialEnable(GameFeature::DailyShop, false);
+  Profile::Data().gems = 100000;
+  Navigator::CheckLockStatus();
+  Navigator::OpenShop(ShopCategoryTarget::CoinPacks);
+  RunSeconds(2);
+  for (const char* pack : {"coinPack1", "coinPack2"}) {
+    SCOPED_TRACE(pack);
+    const Ref<Node> shop = GameManager::CurrentState()->GetNode();
+    const std::string tile = shop->FindDescendant(pack)->FindDescendant("coinValueText")->Get<Text>()->PlainText();
+    Tap(fmt::format("{}/purchaseButton", pack));
+    Await("Popup_ShopConfirmGeneral");
+    RunSeconds(2);  // its reward is on show
+    std::vector<std::string> counts;
+    for (const Ref<Text>& text :
+         GameManager::CurrentPopup()->GetNode()->FindDescendant("rewardPanel")->GetAllInChildren<Text>()) {
+      if (text->GetNode()->ActiveInHierarchy() && !text->PlainText().empty()) counts.push_back(text->PlainText());
+    }
+    EXPECT_THAT(counts, testing::ElementsAre(tile));
+    PressBack();
+    Await("State_Shop");
+    RunSeconds(1);
+  }
+}
+
 }  // namespace
 }  // namespace Varrow

@@ -1,9 +1,11 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/layout_rect.h"
+#include "engine/canvas/text.h"
 #include "engine/render/display.h"
 #include "game/data/app_events.h"
 #include "game/framework/states/game_manager.h"
 #include "game/profile/profile.h"
+#include "game/profile/profile_feature.h"
 #include "game/screens/navigator/navigator.h"
 #include "game/screens/shop/state_shop.h"
 #include "game/screens/tutorial/tutorial_logic.h"
@@ -217,5 +219,32 @@ TEST_F(TutorialTest, TheKeysHintLeavesTheSilverCrateInSight) {
     RunSeconds(2);
   }
 }
+
+// "Buy this upgrade": the hand points at the button, and leaves its caption and its price to read, on every phone.
+class EvolveHandTest : public TutorialTest, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(EvolveHandTest, TheHandLeavesTheWordsOfItsButtonToRead) {
+  Display::SetWindowSize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
+  Profile::Data().coins = 100000;
+  Profile::Feature::AddUnique(GameFeature::Evolve);
+  Profile::Feature::SetTutorialEnable(GameFeature::Evolve, true);
+  Navigator::CheckLockStatus();
+  Tap("evolveButton");
+  Await("State_Evolve");
+  RunSeconds(3);
+  ASSERT_TRUE(Scene::Find("tutorialPanel_Step2")->ActiveInHierarchy());
+  Tap("tutorialPanel_Step2/holder/button");
+  RunSeconds(2);
+  ASSERT_TRUE(Scene::Find("tutorialPanel_Step3")->ActiveInHierarchy());
+  const Rect hand = ScreenRectOf("tutorialPanel_Step3/holder/hand/hand");
+  for (const Ref<Text>& text : Scene::Find("upgradeInfo/bubble/claimButton")->GetAllInChildren<Text>()) {
+    const LayoutRect& rect = *text->GetNode()->Get<LayoutRect>();
+    const Rect bounds = text->TextBounds();
+    const Rect words{rect.LocalToScreen(bounds.min), rect.LocalToScreen(bounds.max)};
+    EXPECT_FALSE(words.Overlaps(hand)) << '"' << text->PlainText() << "\" lies under the hand";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, EvolveHandTest, testing::ValuesIn(kPhones));
 
 }  // namespace

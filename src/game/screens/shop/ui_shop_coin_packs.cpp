@@ -5,6 +5,7 @@
 #include "game/data/app_events.h"
 #include "game/data/balance/reward_lookups.h"
 #include "game/data/balance/shop_lookups.h"
+#include "game/data/helpers/numbers.h"
 #include "game/data/toast_message_config.h"
 #include "game/framework/localization/local_text.h"
 #include "game/framework/states/game_manager.h"
@@ -46,7 +47,9 @@ void UiShopCoinPack::ShowValue(const BalanceKit::ShopCoinPackModel& row) {
                           .value;
   coinValue = Math::RoundToInt(coins);
   patrolValueText->SetFormatedText(row.patrolCoinHour);
-  coinValueText->SetText(std::to_string(coinValue));
+  // In the compact form of every count of coins, the counters' and the confirmation's, so that the tile and the popup
+  // that asks to confirm it say one thing.
+  coinValueText->SetText(ExtensionMethods::ToKMB(coinValue));
 }
 
 void UiShopCoinPack::Setup(const BalanceKit::ShopCoinPackModel& row) {

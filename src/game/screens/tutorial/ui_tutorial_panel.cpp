@@ -20,6 +20,7 @@ namespace {
 
 constexpr float kHintGap = 130;    // layout units between the link and the hint: room for the hand
 constexpr float kSubjectGap = 16;  // and between the hint and what the step is about
+constexpr float kTipGap = 10;      // beyond the link's edge, to the hand's tip: the link's words stay in sight
 
 // In the panel's own units, about its middle.
 Rect LocalBox(const LayoutRect& panel, const LayoutRect& part) {
@@ -158,9 +159,13 @@ void UiTutorialPanel::FollowLinkButton() {
   const auto fits = [room](float y) { return std::abs(y) <= room; };
   const float y = fits(first) ? first : fits(second) ? second : Math::Clamp(first, -room, room);
   hint->SetAnchoredPosition({0, y});
-  // The hand comes from the hint's side.
+  // The hand comes from the hint's side, and points at the link's edge there rather than into it, so that it covers
+  // neither the caption nor a price beneath it.
   const float up = y > link.Center().y ? 1 : -1;
   hand->SetLocalScale(Vec3(link.Center().x > 1 ? -1 : 1, -up, 1));
+  if (const Ref<LayoutRect> tip = hand->Get<LayoutRect>()) {
+    tip->SetAnchoredPosition({0, up * (holder->Height() / 2 + kTipGap)});
+  }
 
   const Rect screen = Rect::Around(Vec2(0), panel.Size());
   const bool crowded = !fits(first) && !fits(second) && target.Overlaps(screen);

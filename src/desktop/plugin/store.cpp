@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <random>
 
 #include "desktop/plugin/catalogue.h"
 #include "desktop/plugin/plugin_files.h"
@@ -19,6 +21,14 @@ constexpr size_t kTokenLength = 12;  // each one stays in the player's save for 
 
 enum ErrorCode { kCancelled = 1, kUnknownProduct = 4, kStoreError = 6, kAlreadyOwned = 7 };
 
+// From the system's entropy, not the game's seeded source: two runs of one script on copies of one home must not
+// hand out the same token either.
+std::string NewSalt() {
+  std::random_device entropy;
+  const uint64_t high = entropy();
+  return fmt::format("{:016x}", (high << 32) | entropy());
+}
+
 }  // namespace
 
 void Store::Order::Describe(Fields& fields) {
@@ -29,10 +39,13 @@ void Store::Order::Describe(Fields& fields) {
   fields("accountId", accountId);
   fields("profileId", profileId);
   fields("payload", payload);
+  fields("salt", salt);
 }
 
 std::string Store::Order::Token() const {
-  return Md5::Hex(fmt::format("{} {} {}", sku, number, time)).substr(0, kTokenLength);
+  const std::string seed =
+      salt.empty() ? fmt::format("{} {} {}", sku, number, time) : fmt::format("{} {} {} {}", sku, number, time, salt);
+  return Md5::Hex(seed).substr(0, kTokenLength);
 }
 
 Json Store::Order::ToAnswer() const {
@@ -127,6 +140,7 @@ void Store::Complete(const Request& request, Status status) {
     order = changed.owned.insert(order, request.order);
     order->number = ++changed.orders;
     order->time = Calendar::Now().ToIso();
+    order->salt = NewSalt();
   }
   order->status = status;
   Json answer = order->ToAnswer();

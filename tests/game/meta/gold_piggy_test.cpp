@@ -1,4 +1,5 @@
 #include "engine/core/date_time.h"
+#include "engine/platform/files.h"
 #include "game/data/app_ids.h"
 #include "game/data/balance/balance_setting.h"
 #include "game/data/balance/default_settings.h"
@@ -103,10 +104,25 @@ TEST_F(GoldPiggyTest, APurchaseBegunDuringTheSaleIsHonouredOnceAfterIt) {
   EXPECT_TRUE(IsActive()) << "the next piggy goes on filling";
 }
 
-TEST_F(GoldPiggyTest, BuyingEndsTheSale) {
+// The sale ends with the grant's own save, which holds the token: a crash between two writes could otherwise leave a
+// sale ended whose gems never came, or a piggy granted and on sale again.
+TEST_F(GoldPiggyTest, BuyingEndsTheSaleAndWritesNothingBeforeTheGrant) {
   SetGoldPiggyProgress(1);
+  int written = 0;
+  Files::SetWriteGate([&](Files::WriteStep, const std::string&) { return ++written, 0; });
   EXPECT_TRUE(CompletePurchase(0));
+  Files::SetWriteGate(nullptr);
+  EXPECT_EQ(written, 0);
   EXPECT_FALSE(IsActive());
+  EXPECT_FALSE(CompletePurchase(0));
+
+  // A later start knows it from the record alone.
+  SetGoldPiggyActive(0);
+  SetGoldPiggyProgress(1);
+  EXPECT_TRUE(IsPurchasable());
+  Profile::PurchasedHistory().packs.emplace_back().sku = ActiveGoldPiggy()->sku;
+  EXPECT_FALSE(IsActive());
+  EXPECT_FALSE(IsPurchasable());
   EXPECT_FALSE(CompletePurchase(0));
 }
 

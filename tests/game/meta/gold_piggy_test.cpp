@@ -126,6 +126,28 @@ TEST_F(GoldPiggyTest, BuyingEndsTheSaleAndWritesNothingBeforeTheGrant) {
   EXPECT_FALSE(CompletePurchase(0));
 }
 
+// A paid order that the store hands over in a later run, when no purchase of it was begun in this one: the piggy's
+// sale has run out, and the next has taken its place. Its gems are due once; a piggy never on sale is not paid for.
+TEST_F(GoldPiggyTest, APaidOrderOfAPiggyWhoseSaleEndedIsGrantedOnce) {
+  EXPECT_FALSE(CompletePurchase(1)) << "never on sale";
+  SetGoldPiggyProgress(1);
+  EndSale();
+  EXPECT_FALSE(IsActive());
+  EXPECT_TRUE(CompletePurchase(0)) << "full, its sale over";
+  Profile::PurchasedHistory().packs.emplace_back().sku = ActiveGoldPiggy()->sku;
+  SetGoldPiggyActive(0);
+  SetGoldPiggyProgress(1);
+  EndSale();
+  EXPECT_TRUE(TryActiveNewPiggy(1));
+  EXPECT_FALSE(CompletePurchase(0)) << "bought already";
+
+  Profile::PurchasedHistory().packs.clear();
+  EXPECT_TRUE(CompletePurchase(0)) << "replaced by the next";
+  EXPECT_FALSE(CompletePurchase(0));
+  EXPECT_TRUE(IsActive()) << "the next piggy goes on filling";
+  EXPECT_FALSE(CompletePurchase(1)) << "not full";
+}
+
 TEST(GoldPiggySizeTest, HasAShortName) {
   EXPECT_EQ(Extension::GetShortName(GoldPiggySize::Small), "S");
   EXPECT_EQ(Extension::GetShortName(GoldPiggySize::XXLarge), "XXL");

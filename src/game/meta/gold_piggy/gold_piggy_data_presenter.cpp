@@ -118,10 +118,14 @@ bool BeginPurchase() {
   return true;
 }
 
+// The store may hand over a paid order in a later run, once the sale has run out or the next piggy has taken its
+// place: a piggy that was ever on sale and is not bought yet is granted for it.
 bool CompletePurchase(int id) {
-  const bool isActivePiggy = id == ActiveGoldPiggyId();
+  const GoldPiggyModel* const piggy = RowOf(id);
   const bool wasOrdered = Ordered().erase(id) > 0;
-  if (!wasOrdered && !(isActivePiggy && IsPurchasable())) return false;
+  if (!piggy || IsBought(*piggy)) return false;
+  const bool wasOnSale = id < ActiveGoldPiggyId() || (id == ActiveGoldPiggyId() && IsFull());
+  if (!wasOrdered && !wasOnSale) return false;
   Granted().insert(id);  // and the grant that follows records it as bought
   return true;
 }

@@ -28,7 +28,8 @@ void SetGoldPiggyActive(int id);  // empty, and not saved
 void SetGoldPiggyActivateTime();  // starts the sale
 void InactivePiggy();             // ends it
 
-// The store may answer long after it was asked. A purchase begun during the sale is honoured even once that has ended.
+// The store may answer long after it was asked, even in a later run. A purchase begun during the sale is honoured even
+// once that has ended, and so is a paid order of any piggy that was on sale and is not bought.
 bool BeginPurchase();  // false unless the active piggy is on sale
 // True when its gems are due, which is once. Its sale ends when the purchase is recorded, with the gems.
 bool CompletePurchase(int id);

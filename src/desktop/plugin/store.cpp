@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <random>
 
 #include "desktop/plugin/catalogue.h"
 #include "desktop/plugin/plugin_files.h"
 #include "desktop/plugin/store_sheet.h"
 #include "engine/core/date_time.h"
+#include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/platform/encoding.h"
 
@@ -21,12 +21,12 @@ constexpr size_t kTokenLength = 12;  // each one stays in the player's save for 
 
 enum ErrorCode { kCancelled = 1, kUnknownProduct = 4, kStoreError = 6, kAlreadyOwned = 7 };
 
-// From the system's entropy, not the game's seeded source: two runs of one script on copies of one home must not
-// hand out the same token either.
+// From the source of looks, which starts from the system's entropy, or from the seed of a driven run, which then plays
+// the same: a draw there changes no rule of the game.
 std::string NewSalt() {
-  std::random_device entropy;
-  const uint64_t high = entropy();
-  return fmt::format("{:016x}", (high << 32) | entropy());
+  RandomGenerator& source = Random::Looks::Generator();
+  const uint64_t high = source.NextBits();
+  return fmt::format("{:016x}", (high << 32) | source.NextBits());
 }
 
 }  // namespace

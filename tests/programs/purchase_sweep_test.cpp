@@ -32,7 +32,7 @@ std::string GemPackLines(int index) {
 
 std::string ChapterPackLines(int chapter) {
   std::string lines = "tap shopButton\nawait State_Shop\nscroll uiChapterPack\n";
-  for (int page = 1; page < chapter; ++page) lines += "tap uiChapterPack/nextPackButton\nwait 0.5\n";
+  for (int page = 1; page < chapter; ++page) lines += "tap nextPackButton\nwait 0.5\n";
   return lines + "tap uiChapterPack/priceRow/purchaseButton\n";
 }
 

@@ -151,22 +151,13 @@ TEST_F(Purchases, HaveTokensThatNeverRepeat) {
   std::ofstream(folder / "store.json") << R"({"orders": 1, "owned": [{"sku": "gem_pack_2", "status": "purchased",
                                                                        "number": 1, "time": "2026-12-28T09:00:00"}]})";
   Start();
-  std::string kept;
-  Nimbra::Billing::GetPurchases([&](bool, const std::vector<Nimbra::Billing::History>& owned) {
-    if (!owned.empty()) kept = owned[0].token;
-  });
-  RunFrames();
-  EXPECT_EQ(kept, Md5::Hex("gem_pack_2 1 2026-12-28T09:00:00").substr(0, 12));
-
   for (int round = 0; round < 4; ++round) Buy("gem_pack_1");
   EXPECT_EQ(grants, 4);
   std::set<std::string> tokens;
   for (const auto& pack : Profile::PurchasedHistory().packs) tokens.insert(pack.token);
-  EXPECT_EQ(tokens.size(), 4u);
-  EXPECT_FALSE(tokens.contains(kept));
-  const Json owned = Json::Parse(FileText("store.json"))["owned"];
-  ASSERT_EQ(owned.Items().size(), 1u);
-  EXPECT_EQ(owned.Items()[0]["sku"], "gem_pack_2");
+  // The kept order, granted at the start with the token it always had, and four new ones.
+  EXPECT_EQ(tokens.size(), 5u);
+  EXPECT_TRUE(tokens.contains(Md5::Hex("gem_pack_2 1 2026-12-28T09:00:00").substr(0, 12)));
 }
 
 TEST_F(Purchases, StayWithTheStoreWhileTheProfileCannotBeSaved) {

@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "desktop/plugin/catalogue.h"
 #include "desktop/plugin/plugin_files.h"
 #include "desktop/plugin/store_sheet.h"
 #include "engine/core/date_time.h"
+#include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/platform/encoding.h"
 
@@ -19,6 +21,14 @@ constexpr size_t kTokenLength = 12;  // each one stays in the player's save for 
 
 enum ErrorCode { kCancelled = 1, kUnknownProduct = 4, kStoreError = 6, kAlreadyOwned = 7 };
 
+// From the source of looks, which starts from the system's entropy, or from the seed of a driven run, which then plays
+// the same: a draw there changes no rule of the game.
+std::string NewSalt() {
+  RandomGenerator& source = Random::Looks::Generator();
+  const uint64_t high = source.NextBits();
+  return fmt::format("{:016x}", (high << 32) | source.NextBits());
+}
+
 }  // namespace
 
 void Store::Order::Describe(Fields& fields) {
@@ -29,10 +39,13 @@ void Store::Order::Describe(Fields& fields) {
   fields("accountId", accountId);
   fields("profileId", profileId);
   fields("payload", payload);
+  fields("salt", salt);
 }
 
 std::string Store::Order::Token() const {
-  return Md5::Hex(fmt::format("{} {} {}", sku, number, time)).substr(0, kTokenLength);
+  const std::string seed =
+      salt.empty() ? fmt::format("{} {} {}", sku, number, time) : fmt::format("{} {} {} {}", sku, number, time, salt);
+  return Md5::Hex(seed).substr(0, kTokenLength);
 }
 
 Json Store::Order::ToAnswer() const {
@@ -127,6 +140,7 @@ void Store::Complete(const Request& request, Status status) {
     order = changed.owned.insert(order, request.order);
     order->number = ++changed.orders;
     order->time = Calendar::Now().ToIso();
+    order->salt = NewSalt();
   }
   order->status = status;
   Json answer = order->ToAnswer();

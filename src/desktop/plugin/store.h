@@ -30,6 +30,10 @@ class Store final : public Feature {
     std::string accountId;
     std::string profileId;
     std::string payload;
+    // Drawn at random for each order, so that its token is new even where the number and the second are not: in the
+    // same second, or once a spoilt file is kept aside and the orders are numbered afresh. Orders from before it came
+    // have none, and keep their tokens.
+    std::string salt;
   };
 
   struct Account {

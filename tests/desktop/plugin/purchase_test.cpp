@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <set>
 
 #include "desktop/plugin/plugin_fixture.h"
 #include "desktop/plugin/store_sheet.h"
@@ -6,6 +7,7 @@
 #include "engine/canvas/text.h"
 #include "engine/core/utf8.h"
 #include "engine/platform/bridge.h"
+#include "engine/platform/encoding.h"
 #include "game/data/app_events.h"
 #include "game/data/balance/shop_lookups.h"
 #include "game/framework/runtime/console_commands.h"
@@ -141,6 +143,21 @@ TEST_F(Purchases, AreOnDiskWithTheirDeferredRewardsBeforeTheStoreLetsGo) {
   EXPECT_THAT(written, ElementsAre("store.json", "Profile.Data", "store.json"));
   EXPECT_EQ(Saved().gems, 300);
   EXPECT_EQ(Saved().purchasedHistory.packs.size(), 1u);
+}
+
+// The store's tokens are new for every order, also in the same second (the scenario shop/store_tokens plays a spoilt
+// file and a restart); an order that it kept from before keeps its token, which the game may hold.
+TEST_F(Purchases, HaveTokensThatNeverRepeat) {
+  std::ofstream(folder / "store.json") << R"({"orders": 1, "owned": [{"sku": "gem_pack_2", "status": "purchased",
+                                                                       "number": 1, "time": "2026-12-28T09:00:00"}]})";
+  Start();
+  for (int round = 0; round < 4; ++round) Buy("gem_pack_1");
+  EXPECT_EQ(grants, 4);
+  std::set<std::string> tokens;
+  for (const auto& pack : Profile::PurchasedHistory().packs) tokens.insert(pack.token);
+  // The kept order, granted at the start with the token it always had, and four new ones.
+  EXPECT_EQ(tokens.size(), 5u);
+  EXPECT_TRUE(tokens.contains(Md5::Hex("gem_pack_2 1 2026-12-28T09:00:00").substr(0, 12)));
 }
 
 TEST_F(Purchases, StayWithTheStoreWhileTheProfileCannotBeSaved) {

@@ -1,4 +1,5 @@
 #include "engine/core/date_time.h"
+#include "engine/platform/files.h"
 #include "game/data/app_ids.h"
 #include "game/data/balance/balance_setting.h"
 #include "game/data/balance/default_settings.h"
@@ -103,11 +104,48 @@ TEST_F(GoldPiggyTest, APurchaseBegunDuringTheSaleIsHonouredOnceAfterIt) {
   EXPECT_TRUE(IsActive()) << "the next piggy goes on filling";
 }
 
-TEST_F(GoldPiggyTest, BuyingEndsTheSale) {
+// The sale ends with the grant's own save, which holds the token: a crash between two writes could otherwise leave a
+// sale ended whose gems never came, or a piggy granted and on sale again.
+TEST_F(GoldPiggyTest, BuyingEndsTheSaleAndWritesNothingBeforeTheGrant) {
   SetGoldPiggyProgress(1);
+  int written = 0;
+  Files::SetWriteGate([&](Files::WriteStep, const std::string&) { return ++written, 0; });
   EXPECT_TRUE(CompletePurchase(0));
+  Files::SetWriteGate(nullptr);
+  EXPECT_EQ(written, 0);
   EXPECT_FALSE(IsActive());
   EXPECT_FALSE(CompletePurchase(0));
+
+  // A later start knows it from the record alone.
+  SetGoldPiggyActive(0);
+  SetGoldPiggyProgress(1);
+  EXPECT_TRUE(IsPurchasable());
+  Profile::PurchasedHistory().packs.emplace_back().sku = ActiveGoldPiggy()->sku;
+  EXPECT_FALSE(IsActive());
+  EXPECT_FALSE(IsPurchasable());
+  EXPECT_FALSE(CompletePurchase(0));
+}
+
+// A paid order that the store hands over in a later run, when no purchase of it was begun in this one: the piggy's
+// sale has run out, and the next has taken its place. Its gems are due once; a piggy never on sale is not paid for.
+TEST_F(GoldPiggyTest, APaidOrderOfAPiggyWhoseSaleEndedIsGrantedOnce) {
+  EXPECT_FALSE(CompletePurchase(1)) << "never on sale";
+  SetGoldPiggyProgress(1);
+  EndSale();
+  EXPECT_FALSE(IsActive());
+  EXPECT_TRUE(CompletePurchase(0)) << "full, its sale over";
+  Profile::PurchasedHistory().packs.emplace_back().sku = ActiveGoldPiggy()->sku;
+  SetGoldPiggyActive(0);
+  SetGoldPiggyProgress(1);
+  EndSale();
+  EXPECT_TRUE(TryActiveNewPiggy(1));
+  EXPECT_FALSE(CompletePurchase(0)) << "bought already";
+
+  Profile::PurchasedHistory().packs.clear();
+  EXPECT_TRUE(CompletePurchase(0)) << "replaced by the next";
+  EXPECT_FALSE(CompletePurchase(0));
+  EXPECT_TRUE(IsActive()) << "the next piggy goes on filling";
+  EXPECT_FALSE(CompletePurchase(1)) << "not full";
 }
 
 TEST(GoldPiggySizeTest, HasAShortName) {

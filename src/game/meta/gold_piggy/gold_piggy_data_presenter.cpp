@@ -25,6 +25,12 @@ std::set<int>& Ordered() {
   return ids;
 }
 
+// The piggies whose gems were granted in this run, whose purchase the record may not hold yet.
+std::set<int>& Granted() {
+  static std::set<int> ids;
+  return ids;
+}
+
 const GoldPiggyModel* RowOf(int id) {
   const std::vector<GoldPiggyModel>& rows = BalanceKit::BalanceUtils::GoldPiggy::GetGoldPiggyModels();
   const auto row = std::ranges::find(rows, id, &GoldPiggyModel::id);
@@ -35,9 +41,19 @@ bool IsFull() { return ActiveGoldPiggyProgress() >= 1; }
 
 bool IsFilling() { return !IsFull() && !Timer::Exist(kSaleTimer); }
 
+// Bought, as the record says: its sale ends in the save that holds the gems and the token, and in no other file, so
+// that no crash can leave a sale ended and its order unpaid for, nor a piggy granted and on sale again.
+bool IsBought(const GoldPiggyModel& piggy) {
+  return Granted().contains(piggy.id) ||
+         std::ranges::count(Profile::PurchasedHistory().packs, piggy.sku, &Varrow::PurchasedPackProfileModel::sku) > 0;
+}
+
 }  // namespace
 
-bool IsActive() { return ActiveGoldPiggy() && (IsFilling() || GetRemainTime() > 0); }
+bool IsActive() {
+  const GoldPiggyModel* const piggy = ActiveGoldPiggy();
+  return piggy && !IsBought(*piggy) && (IsFilling() || GetRemainTime() > 0);
+}
 
 bool IsProgressDone() { return IsActive() && IsFull(); }
 
@@ -84,6 +100,7 @@ bool TryActiveNewPiggy(int id) {
 
 void SetGoldPiggyActive(int id) {
   Timer::Remove(kSaleTimer);
+  Granted().clear();
   Profile::GoldPiggyState().activeGoldPiggyId = RowOf(id) ? id : kNoPiggy;
   SetActiveGoldPiggyProgress(0);
 }
@@ -101,11 +118,15 @@ bool BeginPurchase() {
   return true;
 }
 
+// The store may hand over a paid order in a later run, once the sale has run out or the next piggy has taken its
+// place: a piggy that was ever on sale and is not bought yet is granted for it.
 bool CompletePurchase(int id) {
-  const bool isActivePiggy = id == ActiveGoldPiggyId();
+  const GoldPiggyModel* const piggy = RowOf(id);
   const bool wasOrdered = Ordered().erase(id) > 0;
-  if (!wasOrdered && !(isActivePiggy && IsPurchasable())) return false;
-  if (isActivePiggy) InactivePiggy();
+  if (!piggy || IsBought(*piggy)) return false;
+  const bool wasOnSale = id < ActiveGoldPiggyId() || (id == ActiveGoldPiggyId() && IsFull());
+  if (!wasOrdered && !wasOnSale) return false;
+  Granted().insert(id);  // and the grant that follows records it as bought
   return true;
 }
 

@@ -8,7 +8,7 @@ struct GoldPiggyModel;
 // time; once that is over, or it is bought, the main menu moves on to the next.
 namespace GoldPiggy::Presenters::GoldPiggyDataPresenter {
 
-bool IsActive();  // filling, or full and on sale
+bool IsActive();  // filling, or full and on sale and not bought
 bool IsProgressDone();
 bool IsPurchasable();
 
@@ -28,9 +28,11 @@ void SetGoldPiggyActive(int id);  // empty, and not saved
 void SetGoldPiggyActivateTime();  // starts the sale
 void InactivePiggy();             // ends it
 
-// The store may answer long after it was asked. A purchase begun during the sale is honoured even once that has ended.
-bool BeginPurchase();           // false unless the active piggy is on sale
-bool CompletePurchase(int id);  // ends its sale. True when its gems are due, which is once
+// The store may answer long after it was asked, even in a later run. A purchase begun during the sale is honoured even
+// once that has ended, and so is a paid order of any piggy that was on sale and is not bought.
+bool BeginPurchase();  // false unless the active piggy is on sale
+// True when its gems are due, which is once. Its sale ends when the purchase is recorded, with the gems.
+bool CompletePurchase(int id);
 
 void SaveData();
 

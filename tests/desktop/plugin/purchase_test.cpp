@@ -192,7 +192,7 @@ TEST_F(Purchases, ThatNeverReachedTheGameAreHandedOverAgainWithoutASecondPayment
   Start(R"({"purchase": "purchased", "answers": {"OnPurchaseResult": "drop"}})");
   Buy("gem_pack_3");
   host->options = {};
-  RunSeconds(StoreStrategy::kAnswerWaitSeconds);  // no purchase begins while the answer may still come
+  RunSeconds(StoreStrategy::kPurchaseHoldSeconds);  // no purchase begins while the answer may still come
   EXPECT_EQ(grants + Calls("consume"), 0);
 
   Buy("gem_pack_3");
@@ -208,7 +208,7 @@ TEST_F(Purchases, ThatNeverReachedTheGameAreGrantedByARestore) {
   Buy("gem_pack_3");
   host->options = {};
   BillingLogic::TryGetPackDetail("gem_pack_3");
-  RunSeconds(StoreStrategy::kAnswerWaitSeconds);
+  RunSeconds(StoreStrategy::kPurchaseHoldSeconds);
   BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
   RunFrames(2);
   EXPECT_EQ(grants, 1);
@@ -246,7 +246,7 @@ TEST_F(Purchases, WaitForTheAnswerBeforeAnotherBegins) {
   FromJson(Json::Parse(R"({"purchase": "purchased"})"), host->options);
   Buy("gem_pack_4");
   EXPECT_EQ(Calls("purchase"), 3);
-  RunSeconds(StoreStrategy::kAnswerWaitSeconds);
+  RunSeconds(StoreStrategy::kPurchaseHoldSeconds);
   Buy("gem_pack_4");
   EXPECT_EQ(Calls("purchase"), 4);
   EXPECT_EQ(grants, 2);  // the order whose answer never came is granted with the store's next word of what it owns
@@ -384,7 +384,7 @@ TEST_F(Purchases, ARestoreWhileAnAnswerIsPlacedEndsAndGrantsWhatWasPaidFor) {
   // The second answer, at 51 s, asks the store what it paid for; the restore asks while that question waits.
   for (const char* sku : {"gem_pack_1", "gem_pack_2"}) {
     buy(sku);
-    RunSeconds(StoreStrategy::kAnswerWaitSeconds + 1);
+    RunSeconds(StoreStrategy::kPurchaseHoldSeconds + 1);
   }
   BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
   RunSeconds(60);
@@ -439,7 +439,7 @@ TEST_F(Purchases, AnsweredBeforeAnEarlierQuestionThatFailsAreStillGranted) {
 // purchase made meanwhile, which waits for the answer to its own question.
 TEST_F(Purchases, MadeWhileAnEarlierQuestionIsAnsweredLateAreGrantedInThatRun) {
   Start(R"({"purchase": "purchased", "answers": {"OnPurchasesResult": "delay"}, "delaySeconds": 35})");
-  RunSeconds(StoreStrategy::kAnswerWaitSeconds + 1);
+  RunSeconds(StoreStrategy::kPurchaseHoldSeconds + 1);
   Buy("gem_pack_1");
   RunSeconds(10);
   EXPECT_EQ(grants, 0);
@@ -478,7 +478,7 @@ TEST_F(Purchases, AnsweredAsAcknowledgedAreGrantedAndConsumed) {
 
   host->options.answers["OnPurchaseResult"] = Fault::drop;
   Buy("gem_pack_2");
-  RunSeconds(StoreStrategy::kAnswerWaitSeconds + 1);
+  RunSeconds(StoreStrategy::kPurchaseHoldSeconds + 1);
   EXPECT_EQ(grants, 2);
   BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
   RunFrames(2);
@@ -565,7 +565,7 @@ TEST_F(Purchases, AnsweredLateGrantWhatWasPaidFor) {
   std::vector<std::string> granted;
   const auto buy = [&](const char* sku) {
     BillingLogic::Purchase(sku, [&granted, sku] { granted.push_back(sku); });
-    RunSeconds(StoreStrategy::kAnswerWaitSeconds + 1);
+    RunSeconds(StoreStrategy::kPurchaseHoldSeconds + 1);
   };
   buy("gem_pack_1");
   buy("gem_pack_2");
@@ -598,7 +598,7 @@ TEST_F(Purchases, AnsweredLateGrantWhatWasPaidFor) {
 TEST_F(Purchases, AnsweredLateWhileOneWaitsAreGrantedOnlyForWhatTheStorePaidFor) {
   Start(R"({"purchase": "purchased", "answers": {"OnPurchaseResult": "delay"}, "delaySeconds": 40})");
   Buy("gem_pack_1");
-  RunSeconds(StoreStrategy::kAnswerWaitSeconds + 1);
+  RunSeconds(StoreStrategy::kPurchaseHoldSeconds + 1);
   Bridge::Send("Nimbra", "OnPurchaseResult", R"({"status": "purchased", "token": "forged000001"})");
   RunSeconds(10);
   EXPECT_EQ(grants, 1);
@@ -615,7 +615,7 @@ TEST_F(Purchases, AnsweredLateOneAfterAnotherAreEachGrantedWhatWasPaidFor) {
   std::vector<std::string> granted;
   for (const char* sku : {"gem_pack_1", "gem_pack_2", "gem_pack_3"}) {
     BillingLogic::Purchase(sku, [&granted, sku] { granted.push_back(sku); });
-    RunSeconds(StoreStrategy::kAnswerWaitSeconds + 1);
+    RunSeconds(StoreStrategy::kPurchaseHoldSeconds + 1);
   }
   RunSeconds(90);
   EXPECT_THAT(granted, UnorderedElementsAre("gem_pack_1", "gem_pack_2", "gem_pack_3"));
@@ -725,11 +725,11 @@ TEST_F(Purchases, ARestoreThatRestoresNothingEndsWithAnAnswer) {
   }
 }
 
-// A store that never answers is given as long as a purchase is.
+// A store that never answers a restore is given its own wait, then the restore fails.
 TEST_F(Purchases, ARestoreThatTheStoreNeverAnswersFailsInTime) {
   Start(R"({"answers": {"OnPurchasesResult": "drop"}})");
   BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
-  RunSeconds(StoreStrategy::kAnswerWaitSeconds - 1);
+  RunSeconds(StoreStrategy::kRestoreWaitSeconds - 1);
   EXPECT_THAT(Shown(), ElementsAre("Restore Purchase|Loading..."));
   RunSeconds(2);
   EXPECT_THAT(TakePopups(), ElementsAre("Restore Failed|Failed to fetch data from store."));

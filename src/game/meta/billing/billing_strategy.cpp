@@ -43,7 +43,7 @@ void StoreStrategy::GrantOrdersWith(OrderGrant grant, TokenCallback isRecorded) 
 }
 
 void StoreStrategy::Purchase(const std::string& sku, GrantCallback onSuccess) {
-  if (AwaitsPurchaseAnswer() && Time::UnscaledNow() - purchaseAnswerSince < kAnswerWaitSeconds) {
+  if (AwaitsPurchaseAnswer() && Time::UnscaledNow() - purchaseAnswerSince < kPurchaseHoldSeconds) {
     Log::Info("{0} Billing Purchase of {1} ignored: another one waits for its answer", Name(), sku);
     return;
   }
@@ -192,7 +192,7 @@ void StoreStrategy::RestorePurchase(SkuCallback onRestorePack, SkuCallback onPen
   });
   // A restore, which only reads, does not wait for questions asked so long ago that their answers are likely lost.
   restoreOwedBefore = static_cast<size_t>(
-      std::ranges::count_if(ownedOwed, [](double asked) { return Time::UnscaledNow() - asked < kAnswerWaitSeconds; }));
+      std::ranges::count_if(ownedOwed, [](double asked) { return Time::UnscaledNow() - asked < kRestoreWaitSeconds; }));
   AskOwned();
   GiveUpRestore(restoring, *this, ownedAnswers);
 }
@@ -201,7 +201,7 @@ void StoreStrategy::RestorePurchase(SkuCallback onRestorePack, SkuCallback onPen
 // Answered since, though not as often as it was owed, the restore takes the latest answer: an earlier one was lost.
 Task<> StoreStrategy::GiveUpRestore(std::weak_ptr<OwnedCallback> restore, StoreStrategy& strategy,
                                     size_t answersBefore) {
-  co_await UnscaledSeconds(static_cast<float>(kAnswerWaitSeconds));
+  co_await UnscaledSeconds(static_cast<float>(kRestoreWaitSeconds));
   const std::shared_ptr<OwnedCallback> unanswered = restore.lock();
   if (!unanswered || unanswered != strategy.restoring) co_return;
   strategy.restoring = nullptr;
@@ -210,7 +210,7 @@ Task<> StoreStrategy::GiveUpRestore(std::weak_ptr<OwnedCallback> restore, StoreS
     (*unanswered)(latest.success, latest.owned, latest.grantedNow);
     co_return;
   }
-  Log::Warning("{0} Billing restore given up: the store did not answer in {1} s", strategy.Name(), kAnswerWaitSeconds);
+  Log::Warning("{0} Billing restore given up: the store did not answer in {1} s", strategy.Name(), kRestoreWaitSeconds);
   (*unanswered)(false, {}, {});
 }
 

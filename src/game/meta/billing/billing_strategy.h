@@ -66,9 +66,12 @@ class IBillingStrategy {
 // is lost only makes a later token wait for one answer more.
 class StoreStrategy : public IBillingStrategy {
  public:
-  // How long the purchase begun last holds the way while its answer does not come, and how long a restore waits for
-  // the store's owned purchases before it fails.
-  static constexpr double kAnswerWaitSeconds = 30;
+  // How long the purchase begun last holds the way while its answer does not come: no other purchase begins until
+  // then.
+  static constexpr double kPurchaseHoldSeconds = 30;
+  // How long a restore waits for the store's owned purchases before it fails; questions asked longer ago than this are
+  // taken as lost, and a restore does not wait for their answers.
+  static constexpr double kRestoreWaitSeconds = 30;
 
   void Initialize() override;
   void GrantOrdersWith(OrderGrant grant, TokenCallback recorded) override;

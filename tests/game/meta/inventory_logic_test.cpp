@@ -4,6 +4,7 @@
 #include <climits>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "engine/canvas/text.h"
@@ -19,6 +20,7 @@
 #include "game/profile/inventory/inventory_checks.h"
 #include "game/profile/profile.h"
 #include "game/screens/equipment/popup_merge_results.h"
+#include "game/ui/items/ui_equipment_item_view_with_level.h"
 #include "support/menu_test.h"
 
 namespace Varrow {
@@ -499,22 +501,38 @@ TEST_F(MergeAllPopupTest, APopupHiddenMidRunMergesOnWhenShownAgain) {
 }
 
 }  // namespace
-// Two merges of three: the popup's first row shows the item of each merge once, and says so; its grid, what came out.
-TEST_F(MergeAllPopupTest, ItSaysWhatEachRowIs) {
+// The popup's first row says it shows what was merged and its grid what came out; the inputs repeat over the three
+// tiles, so one merge shows on all three.
+TEST_F(MergeAllPopupTest, ItSaysWhatEachRowIsAndRepeatsTheInputsOverTheTiles) {
+  struct Case {
+    int kunai;
+    std::vector<size_t> shown;  // for each tile, which of the inputs it shows
+  };
   BootToMenu();
-  InventoryProfileModel& inventory = Profile::Inventory();
-  for (const Shared<Item>& item : InventoryProfileModel::ItemList(inventory.Items())) inventory.DeleteItem(item);
-  AddKunai(Common, 6);
-  const Ref<Popup_ItemMergeAllCompleted> popup = Open();
-  RunSeconds(4);
-  std::vector<std::string> words;
-  for (const Ref<Text>& text : popup->GetNode()->GetAllInChildren<Text>()) words.push_back(text->PlainText());
-  EXPECT_THAT(words, testing::Contains("Merges: 2"));
-  EXPECT_THAT(words, testing::Contains("New items: 2"));
-  int tiles = 0;
-  for (const char* tile : {"input1", "input2", "input3"})
-    tiles += popup->GetNode()->FindDescendant(tile)->ActiveInHierarchy();
-  EXPECT_EQ(tiles, 2);
+  for (const Case& row : {Case{3, {0, 0, 0}}, Case{6, {0, 1, 0}}}) {
+    SCOPED_TRACE(row.kunai);
+    InventoryProfileModel& inventory = Profile::Inventory();
+    for (const Shared<Item>& item : InventoryProfileModel::ItemList(inventory.Items())) inventory.DeleteItem(item);
+    AddKunai(Common, row.kunai);
+    const Ref<Popup_ItemMergeAllCompleted> popup = Open();
+    RunSeconds(4);
+    std::vector<std::string> words;
+    for (const Ref<Text>& text : popup->GetNode()->GetAllInChildren<Text>()) words.push_back(text->PlainText());
+    EXPECT_THAT(words, testing::IsSupersetOf({"Merged items", "New items"}));
+    const auto tiles = popup->GetNode()->FindDescendant("inputs")->GetAllInChildren<UiEquipmentItemViewWithLevel>();
+    ASSERT_EQ(tiles.size(), row.shown.size());
+    std::vector<Shared<Item>> inputs;  // in the order the tiles first show them
+    for (size_t i = 0; i < tiles.size(); ++i) {
+      EXPECT_TRUE(tiles[i]->GetNode()->ActiveInHierarchy()) << i;
+      ASSERT_NE(tiles[i]->Item(), nullptr) << i;
+      if (row.shown[i] == inputs.size()) inputs.push_back(tiles[i]->Item());
+      ASSERT_LT(row.shown[i], inputs.size()) << i;
+      EXPECT_EQ(tiles[i]->Item(), inputs[row.shown[i]]) << i;
+    }
+    EXPECT_EQ(std::set(inputs.begin(), inputs.end()).size(), inputs.size());
+    Quorvel::GameManager::ClosePopup();
+    RunSeconds(1);
+  }
 }
 
 }  // namespace Varrow

@@ -132,8 +132,6 @@ void Popup_ItemMergeAllCompleted::Describe(Fields& fields) {
   fields("uiItemSample", uiItemSample).Required();
   fields("showDurationSeconds", showDurationSeconds).AtLeast(0);
   fields("viewItems", viewItems);
-  fields("inputsCaption", inputsCaption);
-  fields("madeCaption", madeCaption);
 }
 
 Ref<Popup_ItemMergeAllCompleted> Popup_ItemMergeAllCompleted::Setup(
@@ -162,13 +160,8 @@ float Popup_ItemMergeAllCompleted::PreClose() {
 }
 
 void Popup_ItemMergeAllCompleted::ShowInputs(const std::vector<Shared<Item>>& shown) {
-  // Each merge's own item once: a tile beyond them would show a merge that never happened. With more merges than tiles,
-  // the caption tells how many there were.
-  for (size_t i = 0; i < viewItems.size(); ++i) {
-    viewItems[i]->GetNode()->SetActive(i < shown.size());
-    if (i < shown.size()) viewItems[i]->Refresh(shown[i]);
-  }
-  if (inputsCaption) inputsCaption->SetFormatedText(static_cast<int>(shown.size()));
+  // The inputs repeat over the tiles when there are more tiles than inputs.
+  for (size_t i = 0; i < viewItems.size() && !shown.empty(); ++i) viewItems[i]->Refresh(shown[i % shown.size()]);
 }
 
 void Popup_ItemMergeAllCompleted::Back() {
@@ -193,7 +186,6 @@ Routine Popup_ItemMergeAllCompleted::Reveal() {
   inputs = run->Inputs();
   SortItems();
   ShowInputs(inputs);
-  if (madeCaption) madeCaption->SetFormatedText(static_cast<int>(items.size()));
   for (Node* child : std::vector(uiContainer->Children())) child->DestroyImmediately();
   const float step = items.empty() ? 0 : showDurationSeconds / static_cast<float>(items.size());
   uiItems.clear();

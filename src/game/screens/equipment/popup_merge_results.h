@@ -90,10 +90,6 @@ class Popup_ItemMergeAllCompleted final : public Quorvel::GameState {
   Ref<UiEquipmentItemViewSimple> uiItemSample;
   float showDurationSeconds = 3;
   std::vector<Ref<UiEquipmentItemViewWithLevel>> viewItems;
-  // Over the two rows, formatted with the count of merges, whose first items the tiles show, and of the items that
-  // came out. Either may be missing.
-  Ref<Quorvel::Localization::LocalText> inputsCaption;
-  Ref<Quorvel::Localization::LocalText> madeCaption;
 
   std::vector<Ref<UiEquipmentItemViewSimple>> uiItems;
   std::unique_ptr<InventoryLogic::MergeAllRun> run;

@@ -59,22 +59,22 @@ Seen& TheSeen() {
   return seen;
 }
 
-// The oracle's own list, kept apart from the masking's and wider than it needs to be: each common name of a secret, as
-// its words joined. A key holds a secret when its letters and digits, in lower case, hold one of them. Where the
-// masking lacks a word of it, a message with that key finds it. Counts are left to the length of what is checked: a
-// count of the game's is far shorter than the shortest secret that is looked for.
+// The oracle's own rule, wider than the masking's list of words: a key holds a secret when its letters and digits, in
+// lower case, hold a fragment of a secret's name, unless it is one of the game's own keys that only look like one.
+// Where the masking lacks a word that the rule finds, a message with that key finds it. Counts are left to the length
+// of what is checked: a count of the game's is far shorter than the shortest secret that is looked for.
 bool IsSecretKey(std::string_view key) {
   std::string letters;
   for (const char c : key) {
     if (std::isalnum(static_cast<unsigned char>(c))) letters += static_cast<char>(std::tolower(c));
   }
-  constexpr std::string_view kNames[] = {
-      "token",     "accesstoken",   "refreshtoken", "sessiontoken", "receipt",    "signature",    "authcode",
-      "authkey",   "authorization", "secret",       "clientsecret", "apisecret",  "secretkey",    "password",
-      "passwd",    "pwd",           "passphrase",   "passcode",     "credential", "credentials",  "cookie",
-      "sessionid", "sessionkey",    "bearer",       "jwt",          "apikey",     "accesskey",    "privatekey",
-      "storekey",  "gamekey",       "licensekey",   "masterkey",    "signingkey", "encryptionkey"};
-  return std::ranges::any_of(kNames, [&](std::string_view name) { return letters.find(name) != letters.npos; });
+  constexpr std::string_view kFragments[] = {"secret",  "token", "pass", "pwd",     "auth",   "cred", "cookie",
+                                             "session", "sign",  "key",  "receipt", "bearer", "jwt"};
+  constexpr std::string_view kGameKeys[] = {"key",    "goldkey",  "silverkey",    "publickeyurl",  "iospublickeyurl",
+                                            "signin", "design",   "author",       "tokens",        "tokencount",
+                                            "keys",   "keycount", "goldkeycount", "silverkeycount"};
+  if (std::ranges::find(kGameKeys, letters) != std::end(kGameKeys)) return false;
+  return std::ranges::any_of(kFragments, [&](std::string_view part) { return letters.find(part) != letters.npos; });
 }
 
 // The secrets of a message, and the message with each of them left out. A text that is JSON is a message too.

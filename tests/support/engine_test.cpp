@@ -52,7 +52,9 @@ void EngineTest::RunFrames(int count) {
 void EngineTest::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
 
 void EngineTest::TakeRastersMadeAhead() {
-  Sprite::AwaitRastersMadeAhead();
+  if (!Sprite::AwaitRastersMadeAhead(kLongestRasterWait)) {
+    ADD_FAILURE() << "the rasters being made ahead were not made within " << kLongestRasterWait << " s";
+  }
   Sprite::TakeRastersMadeAhead();
 }
 

@@ -22,7 +22,10 @@ class EngineTest : public testing::Test {
   void RunFrames(int count = 1);  // of 1/60 s each
   void RunSeconds(double seconds);
 
-  // Waits for every raster being made ahead, however long that takes, and takes them in as a drawn frame would.
+  // The longest that a test waits for the rasters being made ahead before it fails, in seconds of real time.
+  static constexpr double kLongestRasterWait = 60;
+  // Waits for every raster being made ahead, failing the test when they are not made within the wait above, and takes
+  // in those made as a drawn frame would.
   static void TakeRastersMadeAhead();
   // Runs and draws (dry) frames. After each, the rasters it left to be made ahead are waited for and taken in, as if
   // the threads that make them kept up with the frames however loaded the machine is. Answers the rasters that the

@@ -67,7 +67,8 @@ uint64_t Little(std::string_view bytes, size_t at, int count) {
   return value;
 }
 
-// The length of the page at `at`, header included; 0 when none begins there, or when the bytes end before it does.
+}  // namespace
+
 size_t PageLength(std::string_view bytes, size_t at) {
   if (bytes.size() < at + kPageHeader || bytes.substr(at, 4) != kCapture || bytes[at + 4] != 0) return 0;
   const size_t segments = static_cast<unsigned char>(bytes[at + 26]);
@@ -76,8 +77,6 @@ size_t PageLength(std::string_view bytes, size_t at) {
   for (size_t i = 0; i < segments; ++i) length += static_cast<unsigned char>(bytes[at + kPageHeader + i]);
   return bytes.size() - at < length ? 0 : length;
 }
-
-}  // namespace
 
 std::optional<ClipHeader> ReadVorbisHeader(std::string_view bytes) {
   // The first page holds the identification packet alone: type 1, "vorbis", version 0, channels, rate.

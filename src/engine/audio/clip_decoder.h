@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -34,3 +35,5 @@ struct ClipHeader {
   int64_t frames = 0;
 };
 std::optional<ClipHeader> ReadVorbisHeader(std::string_view encoded);
+// The length of the Ogg page at `at`, header included; 0 when none begins there, or when the bytes end before it does.
+size_t PageLength(std::string_view bytes, size_t at);

@@ -1,5 +1,6 @@
 #include "engine/platform/file_keeping.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <set>
@@ -145,6 +146,10 @@ bool RetryDue(const std::string& path) {
   if (found == TheState().writes.end()) return false;
   const Writes& writes = found->second;
   return writes.failure != 0 && writes.underWay == 0 && Time::Real() >= writes.retryAt;
+}
+
+bool AnyFailing() {
+  return std::ranges::any_of(TheState().writes, [](const auto& entry) { return entry.second.failure != 0; });
 }
 
 std::vector<int> Failures() {

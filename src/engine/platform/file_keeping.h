@@ -57,6 +57,8 @@ int Failure(const std::string& path);
 // Whether the file is failing, no write to it is under way, and a second of real time has passed since it failed: the
 // moment for its owner to write it again.
 bool RetryDue(const std::string& path);
+// Whether any file is failing: a question cheap enough for every frame, to ask before naming a file for the one above.
+bool AnyFailing();
 // The failures of all the files that are failing.
 std::vector<int> Failures();
 

@@ -125,10 +125,10 @@ class Rasteriser {
     }
   }
 
-  // Until a thread has made it, however long that takes.
-  void Await(const Job& job) {
+  // Until a thread has made it, or the deadline has passed: whether it was made.
+  bool Await(const Job& job, std::chrono::steady_clock::time_point deadline) {
     std::unique_lock lock(mutex);
-    finished.wait(lock, [&] { return job.done; });
+    return finished.wait_until(lock, deadline, [&] { return job.done; });
   }
 
   // Waits if the thread has begun it.
@@ -396,10 +396,15 @@ void Sprite::TakeRastersMadeAhead() {
 
 bool Sprite::RasterisingAhead() { return !TheCache().ahead.empty(); }
 
-void Sprite::AwaitRastersMadeAhead() {
+bool Sprite::AwaitRastersMadeAhead(double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() +
+                        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(seconds));
   for (const Sprite* sprite : TheCache().ahead) {
-    for (const Pending& raster : sprite->source->pending) TheRasteriser().Await(*raster.job);
+    for (const Pending& raster : sprite->source->pending) {
+      if (!TheRasteriser().Await(*raster.job, deadline)) return false;
+    }
   }
+  return true;
 }
 
 void Sprite::FrameKept() { ++TheCache().framesKept; }

@@ -49,8 +49,9 @@ class Sprite final : public FileAsset {
   // After each drawn frame: the rasters made ahead since join the others.
   static void TakeRastersMadeAhead();
   static bool RasterisingAhead();
-  // Until every raster being made ahead is made, however long that takes; they join the others at the next call above.
-  static void AwaitRastersMadeAhead();
+  // For tests: until every raster being made ahead is made, or `seconds` of real time have passed. Whether they all
+  // were; they join the others at the next call above.
+  static bool AwaitRastersMadeAhead(double seconds);
   // While on (in the frames drawn, not in a capture), a drawing just come into view that lacks the raster it wants but
   // has one nearly as fine, made ahead for where it comes to rest, shows that one for a frame or two while the one it
   // wants is made ahead. Answers what it was.

@@ -7,11 +7,13 @@
 #include "engine/core/utf8.h"
 #include "engine/platform/bridge.h"
 #include "game/data/app_events.h"
+#include "game/data/balance/shop_lookups.h"
 #include "game/framework/runtime/console_commands.h"
 #include "game/framework/runtime/loader.h"
 #include "game/meta/billing/billing_config.h"
 #include "game/meta/billing/billing_logic.h"
 #include "game/meta/billing/billing_strategy.h"
+#include "game/meta/growth_fund/growth_fund_logic.h"
 #include "game/meta/rewards/pending_grant.h"
 #include "game/profile/profile.h"
 #include "game/profile/profile_storage.h"
@@ -174,15 +176,32 @@ TEST_F(Purchases, ThatNeverReachedTheGameAreHandedOverAgainWithoutASecondPayment
   Buy("gem_pack_3");
   host->options = {};
   RunSeconds(StoreStrategy::kAnswerWaitSeconds);  // no purchase begins while the answer may still come
-  BillingLogic::CheckPurchaseRestore(nullptr, true);
-  RunFrames(2);
   EXPECT_EQ(grants + Calls("consume"), 0);
-  EXPECT_THAT(TakePopups(), IsEmpty());
 
   Buy("gem_pack_3");
   EXPECT_FALSE(Scene::FindFirst<Plugin::StoreSheet>());
   EXPECT_EQ(grants, 1);
   EXPECT_EQ(Calls("consume"), 1);
+  EXPECT_EQ(Json::Parse(FileText("store.json"))["orders"], 1);
+}
+
+// Or at the latest when the player asks for a restore, whose popup says what it granted.
+TEST_F(Purchases, ThatNeverReachedTheGameAreGrantedByARestore) {
+  Start(R"({"purchase": "purchased", "answers": {"OnPurchaseResult": "drop"}})");
+  Buy("gem_pack_3");
+  host->options = {};
+  BillingLogic::TryGetPackDetail("gem_pack_3");
+  RunSeconds(StoreStrategy::kAnswerWaitSeconds);
+  BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
+  RunFrames(2);
+  EXPECT_EQ(grants, 1);
+  EXPECT_EQ(Calls("consume"), 1);
+  EXPECT_THAT(TakePopups(), ElementsAre("Restore Successful|1200 Gems package restored."));
+
+  BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
+  RunFrames(2);
+  EXPECT_EQ(grants, 1);
+  EXPECT_THAT(TakePopups(), ElementsAre("Restore Purchase|No purchases to restore."));
 }
 
 // The answer names no product, so a second purchase begun before it came would take the first one's answer.
@@ -213,7 +232,7 @@ TEST_F(Purchases, WaitForTheAnswerBeforeAnotherBegins) {
   RunSeconds(StoreStrategy::kAnswerWaitSeconds);
   Buy("gem_pack_4");
   EXPECT_EQ(Calls("purchase"), 4);
-  EXPECT_EQ(grants, 1);
+  EXPECT_EQ(grants, 2);  // the order whose answer never came is granted with the store's next word of what it owns
 }
 
 // The save keeps the first 255 bytes of a text; the store's token may be longer.
@@ -327,8 +346,9 @@ TEST_F(Purchases, RepeatedWhileAnotherWaitsAreFinishedAsTheProductTheyWereFor) {
   Buy("gem_pack_1");
   Bridge::Send("Nimbra", "OnPurchaseResult", Json(Json::Object{{"status", "purchased"}, {"token", fund}}).Dump());
   RunFrames(2);
-  EXPECT_EQ(grants, 1);
-  EXPECT_EQ(Calls("consume"), 0);
+  EXPECT_EQ(grants, 2);  // the gem pack too, which the store's owned purchases hold paid
+  EXPECT_EQ(Calls("consume"), 1);
+  EXPECT_EQ(Calls("acknowledgePurchase"), 1);
 
   host->options = {};
   BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
@@ -398,6 +418,101 @@ TEST_F(Purchases, AnsweredBeforeAnEarlierQuestionThatFailsAreStillGranted) {
   EXPECT_EQ(Calls("consume"), 1);
 }
 
+// The start's question of owned purchases, answered 35 s late, is not forgotten: its answer knows nothing of a
+// purchase made meanwhile, which waits for the answer to its own question.
+TEST_F(Purchases, MadeWhileAnEarlierQuestionIsAnsweredLateAreGrantedInThatRun) {
+  Start(R"({"purchase": "purchased", "answers": {"OnPurchasesResult": "delay"}, "delaySeconds": 35})");
+  RunSeconds(StoreStrategy::kAnswerWaitSeconds + 1);
+  Buy("gem_pack_1");
+  RunSeconds(10);
+  EXPECT_EQ(grants, 0);
+  EXPECT_EQ(LoggedWith("refused"), 0);
+  RunSeconds(30);
+  EXPECT_EQ(grants, 1);
+  EXPECT_EQ(Calls("consume"), 1);
+  EXPECT_EQ(LoggedWith("refused"), 0);
+}
+
+// One answer of owned purchases serves both the restore and the purchase answer that waits for it: the token is
+// granted and finished once.
+TEST_F(Purchases, ARestoreAndAPlacedTokenFinishItOnce) {
+  Start(R"({"purchase": "purchased", "answers": {"OnPurchasesResult": "delay"}, "delaySeconds": 5})");
+  Buy("gem_pack_1");
+  RunSeconds(1);
+  BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
+  RunSeconds(10);
+  EXPECT_EQ(grants, 1);
+  EXPECT_EQ(Calls("consume"), 1);
+  EXPECT_THAT(TakePopups(), ElementsAre("Restore Purchase|No purchases to restore."));
+}
+
+// A consumable that the store answers as acknowledged is paid all the same: it is granted and consumed, and can be
+// bought again; lost, a restore grants it and says so.
+TEST_F(Purchases, AnsweredAsAcknowledgedAreGrantedAndConsumed) {
+  Start(R"({"purchase": "acked"})");
+  Buy("gem_pack_1");
+  Buy("gem_pack_1");
+  EXPECT_EQ(grants, 2);
+  EXPECT_EQ(Calls("consume"), 2);
+  EXPECT_THAT(TakePopups(), IsEmpty());
+  BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
+  RunFrames(2);
+  EXPECT_THAT(TakePopups(), ElementsAre("Restore Purchase|No purchases to restore."));
+
+  host->options.answers["OnPurchaseResult"] = Fault::drop;
+  Buy("gem_pack_2");
+  RunSeconds(StoreStrategy::kAnswerWaitSeconds + 1);
+  EXPECT_EQ(grants, 2);
+  BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
+  RunFrames(2);
+  EXPECT_EQ(grants, 3);
+  EXPECT_EQ(Calls("consume"), 3);
+  EXPECT_THAT(TakePopups(), ElementsAre("Restore Successful|500 Gems package restored."));
+  EXPECT_EQ(Json::Parse(FileText("store.json"))["owned"].Dump(), "[]");
+}
+
+// Paid orders that an earlier run never granted, of every product sold for money, whatever became of their offers: a
+// gold piggy whose sale has run out, a chapter's pack, a fund. The next start grants each once, as its own product.
+TEST_F(Purchases, PaidOrdersOfEveryProductAreGrantedAtTheNextStart) {
+  Json::Array owned;
+  int number = 0;
+  for (const BillingConfig::PackModel& pack : BillingConfig::Packs()) {
+    owned.push_back(Json::Object{
+        {"sku", pack.sku}, {"status", "purchased"}, {"number", ++number}, {"time", "2026-12-28T09:00:00"}});
+  }
+  std::ofstream(folder / "store.json") << Json(Json::Object{{"orders", number}, {"owned", owned}}).Dump();
+  GrowthFundLogic::OnInitialized();
+  Start(R"({"answers": {"OnPurchasesResult": "delay"}, "delaySeconds": 1})");
+  const int gems = Profile::Gems().value;  // before the answer to the start's question
+  host->options = {};
+  RunSeconds(2);
+
+  std::vector<std::string> granted;
+  for (const auto& pack : Profile::PurchasedHistory().packs) granted.push_back(pack.sku);
+  std::vector<std::string> sold;
+  int paidGems = 0;
+  for (const BillingConfig::PackModel& pack : BillingConfig::Packs()) sold.push_back(pack.sku);
+  for (const auto& row : BalanceKit::BalanceUtils::Shop::GemPacks()) paidGems += row.gemReward;
+  for (const auto& row : BalanceKit::BalanceUtils::Shop::ChapterPack::Packs()) paidGems += row->gemReward;
+  for (const auto& row : BalanceKit::BalanceUtils::GoldPiggy::GetGoldPiggyModels()) paidGems += row.gemAmount;
+  EXPECT_THAT(granted, UnorderedElementsAreArray(sold));
+  EXPECT_EQ(Profile::Gems().value - gems, paidGems);
+  EXPECT_THAT(Profile::Shop().chapterPacks, SizeIs(BalanceKit::BalanceUtils::Shop::ChapterPack::Packs().size()));
+  EXPECT_TRUE(std::ranges::all_of(Profile::GrowthFund().packs, [](const auto& pack) { return pack->purchased; }));
+  const Json left = Json::Parse(FileText("store.json"))["owned"];
+  EXPECT_THAT(left.Items(), SizeIs(2));  // the funds, acknowledged
+  EXPECT_EQ(Saved().purchasedHistory.packs.size(), sold.size());
+
+  // Nothing twice: not by the next check, nor by a restore, which has nothing to say of them.
+  GameManager::ClosePopup(true);  // the chapter packs' rewards
+  RunFrames();
+  BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
+  RunFrames(3);
+  EXPECT_EQ(Profile::PurchasedHistory().packs.size(), sold.size());
+  EXPECT_EQ(Profile::Gems().value - gems, paidGems);
+  EXPECT_THAT(TakePopups(), Each(HasSubstr("Growth Fund")));  // which stay owned, and are the restore's to give back
+}
+
 TEST_F(Purchases, AreGrantedOnlyForAnAnswerThatAPurchaseWaitsFor) {
   Start();
   Buy("gem_pack_1");
@@ -409,8 +524,9 @@ TEST_F(Purchases, AreGrantedOnlyForAnAnswerThatAPurchaseWaitsFor) {
   EXPECT_EQ(Calls("consume"), 1);
   EXPECT_EQ(LoggedWith("refused: no purchase waits for it"), 3);
 
-  // While one waits, an answer without a token, or with one that the store does not own, grants nothing.
-  host->options.answers["OnPurchaseResult"] = Fault::delay;
+  // While one waits, an answer without a token, or with one that the store does not own, grants nothing: the store
+  // owns no order of it until the player has bought on its sheet.
+  host->options = {};
   Buy("gem_pack_2");
   for (const char* forged :
        {R"({"status": "purchased", "token": ""})", R"({"status": "purchased", "token": "0123"})"}) {
@@ -420,7 +536,8 @@ TEST_F(Purchases, AreGrantedOnlyForAnAnswerThatAPurchaseWaitsFor) {
   EXPECT_EQ(grants, 1);
   EXPECT_EQ(LoggedWith("refused: it has no token"), 1);
   EXPECT_EQ(LoggedWith("refused: the store owns no unfinished purchase with it"), 1);
-  RunSeconds(host->options.delaySeconds);
+  Scene::FindFirst<Plugin::StoreSheet>()->Close(true);
+  RunFrames(3);
   EXPECT_EQ(grants, 2);
   EXPECT_EQ(Profile::PurchasedHistory().packs.size(), 2u);
 }
@@ -451,11 +568,10 @@ TEST_F(Purchases, AnsweredLateGrantWhatWasPaidFor) {
   EXPECT_EQ(Calls("consume"), 2);
   EXPECT_EQ(LoggedWith("refused: the store does not say what it paid for"), 2);
 
+  // The first answer of them grants both, each to its own purchase.
   host->options.answers.erase("OnPurchasesResult");
-  for (const char* sku : {"gem_pack_3", "gem_pack_4"}) {
-    buy(sku);
-    RunSeconds(20);
-  }
+  buy("gem_pack_3");
+  RunSeconds(20);
   EXPECT_THAT(granted, ElementsAre("gem_pack_1", "gem_pack_2", "gem_pack_3", "gem_pack_4"));
   EXPECT_EQ(Calls("consume"), 4);
   EXPECT_EQ(Json::Parse(FileText("store.json"))["orders"], 4);  // each paid once
@@ -504,7 +620,6 @@ TEST_F(Purchases, ThatGoWrongShowAPopupAndGrantNothing) {
       {"gem_pack_4",
        R"({"purchase": "pending"})",
        {"Pending Payment|Item is already purchased and the payment is pending."}},
-      {"gem_pack_5", R"({"purchase": "acked"})", {}},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.options);
@@ -519,7 +634,7 @@ TEST_F(Purchases, ThatGoWrongShowAPopupAndGrantNothing) {
   host->options.answers = {{"OnPurchaseResult", Fault::drop}, {"OnPurchasesResult", Fault::drop}};
   Buy("no_such_pack");
   Deliver("no_such_pack", "0123456789");
-  EXPECT_THAT(TakeErrors(), SizeIs(1));  // the configuration's look-up
+  EXPECT_EQ(LoggedWith("refused: no_such_pack is not sold"), 1);
 
   EXPECT_EQ(grants + Calls("consume"), 0);
   EXPECT_THAT(Profile::PurchasedHistory().packs, IsEmpty());
@@ -676,18 +791,13 @@ TEST_P(PurchaseAnswers, GrantExactlyWhatWasPaidForOnce) {
   const float ownAt = answered ? answers.at[own - answers.order.begin()] : 0;
   Start(fmt::format(R"({{"purchase": "purchased", "answers": {{"OnPurchaseResult": "{}"}}, "delaySeconds": {}}})",
                     answered ? "delay" : "drop", ownAt));
-  std::string other;
-  Nimbra::Billing::GetPurchases([&](bool, const std::vector<Nimbra::Billing::History>& owned) {
-    if (!owned.empty()) other = owned[0].token;
-  });
-  RunFrames();
-  ASSERT_FALSE(other.empty());
+  // The order that the earlier start paid for is granted by the store's first word of what it owns.
+  ASSERT_EQ(Profile::PurchasedHistory().packs.size(), 1u);
+  EXPECT_EQ(Profile::PurchasedHistory().packs[0].sku, "gem_pack_2");
+  const std::string other = Profile::PurchasedHistory().packs[0].token;
 
   std::vector<std::string> granted;
-  const auto buy = [&granted](const char* sku) {
-    BillingLogic::Purchase(sku, [&granted, sku] { granted.push_back(sku); });
-  };
-  buy("gem_pack_1");
+  BillingLogic::Purchase("gem_pack_1", [&granted] { granted.push_back("gem_pack_1"); });
   for (size_t i = 0; i < answers.order.size(); ++i) {
     if (answers.order[i] == "own") continue;
     const std::string token = answers.order[i] == "other" ? other : "forged000001";
@@ -696,23 +806,12 @@ TEST_P(PurchaseAnswers, GrantExactlyWhatWasPaidForOnce) {
                           .afterSeconds = answers.at[i]});
   }
   RunSeconds(60);
-  EXPECT_EQ(granted, answered ? std::vector<std::string>{"gem_pack_1"} : std::vector<std::string>{});
+  // Without its own answer, the store's owned purchases that another answer asks for hold it paid.
+  EXPECT_THAT(granted, ElementsAre("gem_pack_1"));
   const auto& history = Profile::PurchasedHistory().packs;
-  ASSERT_EQ(history.size(), granted.size());
-  for (const auto& pack : history) EXPECT_THAT(pack.token, AllOf(Not(other), Not("forged000001")));
-  const Json owned = Json::Parse(FileText("store.json"))["owned"];
-  ASSERT_EQ(owned.Items().size(), answered ? 1u : 2u);  // the other order is left with the store, unfinished
-  EXPECT_EQ(owned.Items()[0]["sku"], "gem_pack_2");
-
-  // What was paid for and has not come yet comes when it is bought again, without a second payment.
-  host->options = {};
-  FromJson(Json::Parse(R"({"purchase": "purchased"})"), host->options);
-  for (const char* sku : {"gem_pack_1", "gem_pack_2"}) {
-    if (sku == std::string("gem_pack_1") && answered) continue;
-    buy(sku);
-    RunFrames(3);
-  }
-  EXPECT_THAT(granted, UnorderedElementsAre("gem_pack_1", "gem_pack_2"));
+  ASSERT_EQ(history.size(), 2u);
+  EXPECT_EQ(history[1].sku, "gem_pack_1");
+  EXPECT_THAT(history[1].token, AllOf(Not(other), Not("forged000001")));
   EXPECT_EQ(Calls("consume"), 2);
   EXPECT_EQ(Json::Parse(FileText("store.json")).Dump(), Json::Parse(R"({"orders": 2, "owned": []})").Dump());
   EXPECT_THAT(TakePopups(), IsEmpty());

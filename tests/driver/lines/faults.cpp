@@ -1,6 +1,8 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "driver/driver.h"
 #include "driver/lines/lines.h"
@@ -17,27 +19,43 @@ int ErrorNamed(const std::string& reason) {
   throw LineError("REASON must be space, io or permission, not \"" + reason + "\"");
 }
 
-void SetGates(const std::function<int(const std::string& path)>& gate) {
-  if (!gate) {
+// The files that `fail` lines have named in this process, each with the error of the last line that named it.
+std::map<std::string, int>& FailingFiles() {
+  static std::map<std::string, int>& failing = *new std::map<std::string, int>;
+  return failing;
+}
+
+// The writer thread asks the gates, so each holds a copy of the files as they were when it was set.
+void SetGates() {
+  if (FailingFiles().empty()) {
     Files::SetWriteGate({});
     return Files::SetOperationGate({});
   }
-  Files::SetWriteGate([gate](Files::WriteStep, const std::string& path) { return gate(path); });
-  Files::SetOperationGate([gate](Files::Operation, const std::string& path) { return gate(path); });
+  const auto failure = [failing = FailingFiles()](const std::string& path) {
+    const auto found = failing.find(path);
+    return found == failing.end() ? 0 : found->second;
+  };
+  Files::SetWriteGate([failure](Files::WriteStep, const std::string& path) { return failure(path); });
+  Files::SetOperationGate([failure](Files::Operation, const std::string& path) { return failure(path); });
 }
 
 }  // namespace
 
-// fail FILE REASON: from here on, in this process, every operation on that file of the home fails. fail off: none.
+// fail FILE REASON: from here on, in this process, every operation on that file of the home fails, as do those on the
+// files of the lines before (a file named again fails with the later reason). fail off: none of them.
 Action Fail(Arguments& arguments) {
   const std::string file = arguments.Word("a file of the home, or off");
   if (file == "off") {
-    return [](Driver&) { SetGates({}); };
+    return [](Driver&) {
+      FailingFiles().clear();
+      SetGates();
+    };
   }
   const int error = ErrorNamed(arguments.Word("REASON"));
   return [file, error](Driver&) {
     const std::string home = std::filesystem::path(Files::DataFolder()).parent_path().string();
-    SetGates([path = home + "/" + file, error](const std::string& touched) { return touched == path ? error : 0; });
+    FailingFiles()[home + "/" + file] = error;
+    SetGates();
   };
 }
 

@@ -266,17 +266,28 @@ TEST_F(AudioTest, AClipsPagesTellWhatADecoderDoesOrNothing) {
     ++read;
 
     if (read > 1) continue;
-    // Cut off anywhere through its first two pages, half way or one byte short, no last page ends it. A copy of
-    // each cut, so that a read past its end is one past the buffer (the sanitized build reports it).
-    const size_t secondPageEnd = bytes.find("OggS", bytes.find("OggS", 1) + 1);
+    // Cut off anywhere through its first two pages, half way or one byte short, no last page ends it, and a page is
+    // measured only where it lies whole. A copy of each cut, so that a read past its end is one past the buffer (the
+    // sanitized build reports it).
+    const size_t secondPage = bytes.find("OggS", 1);
+    const size_t secondPageEnd = bytes.find("OggS", secondPage + 1);
     ASSERT_NE(secondPageEnd, std::string::npos) << entry.path();
+    EXPECT_EQ(PageLength(bytes, 0), secondPage);
+    EXPECT_EQ(PageLength(bytes, secondPage), secondPageEnd - secondPage);
+    EXPECT_EQ(PageLength(bytes, bytes.rfind("OggS")), bytes.size() - bytes.rfind("OggS"));
+    EXPECT_EQ(PageLength(bytes, 1), 0);
     std::vector<size_t> cuts(secondPageEnd + 1);
     std::iota(cuts.begin(), cuts.end(), size_t{0});
     cuts.insert(cuts.end(), {bytes.size() / 2, bytes.size() - 1});
     for (const size_t cut : cuts) {
       const std::unique_ptr<char[]> copy(new char[cut]);
       std::copy_n(bytes.data(), cut, copy.get());
-      EXPECT_FALSE(ReadVorbisHeader(std::string_view(copy.get(), cut))) << cut;
+      const std::string_view part(copy.get(), cut);
+      EXPECT_FALSE(ReadVorbisHeader(part)) << cut;
+      EXPECT_EQ(PageLength(part, 0), cut < secondPage ? 0 : secondPage) << cut;
+      if (cut >= secondPage && cut <= secondPageEnd) {
+        EXPECT_EQ(PageLength(part, secondPage), cut < secondPageEnd ? 0 : secondPageEnd - secondPage) << cut;
+      }
     }
     EXPECT_FALSE(ReadVorbisHeader(bytes + "trailing")) << "a last page that does not end the file";
     std::string notVorbis = bytes;

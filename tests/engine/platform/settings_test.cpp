@@ -1,13 +1,13 @@
 #include "engine/platform/settings.h"
 
 #include <cfloat>
-#include <chrono>
 #include <cmath>
 
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
 #include "engine/runtime/application.h"
 #include "support/engine_test.h"
+#include "support/growth.h"
 
 namespace {
 
@@ -123,20 +123,21 @@ TEST_F(SettingsTest, ADamagedFileIsKeptAsideBeforeTheDefaultsReplaceIt) {
   }
 }
 
-// However many keys the file holds, saving one of them takes time in proportion.
+// However many keys the file holds, reading it and saving one of them takes time in proportion.
 TEST_F(SettingsTest, AFileOfVeryManyKeysIsReadAndSavedAtOnce) {
-  constexpr int kKeys = 200'000;
-  std::string text = "{";
-  for (int key = 0; key < kKeys; ++key) text += fmt::format("\"key {}\": {},", key, key);
-  text += "\"last\": 0}";
-  ASSERT_TRUE(Files::Write(file, TextToBytes(text)));
-  const auto start = std::chrono::steady_clock::now();
-  Restart();
-  Settings::SetInt("last", 1);
-  RunFrames();
-  Files::Flush();
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(seconds, 10);
+  const double growth = CostGrowth(20'000, [&](int keys) {
+    std::string text = "{";
+    for (int key = 0; key < keys; ++key) text += fmt::format("\"key {}\": {},", key, key);
+    text += "\"last\": 0}";
+    EXPECT_TRUE(Files::Write(file, TextToBytes(text)));
+    return [&] {
+      Restart();
+      Settings::SetInt("last", 1);
+      RunFrames();
+      Files::Flush();
+    };
+  });
+  EXPECT_LT(growth, kNearlyInProportion) << "as ten times the keys cost";
   Restart();
   EXPECT_EQ(Settings::GetInt("key 199999"), 199'999);
   EXPECT_EQ(Settings::GetInt("last"), 1);

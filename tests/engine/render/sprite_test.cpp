@@ -88,12 +88,24 @@ TEST_F(SpriteTest, AFrameCountsTheRastersItMadeItselfAndNotThoseMadeAhead) {
   Graphics::DrawFrameDry();  // while it is being made, or with it made and taken in
   EXPECT_EQ(Graphics::LastFrame().rasterised, 0);
   sprite->Prepare(0.3f, true);
-  Sprite::AwaitRastersMadeAhead();
+  ASSERT_TRUE(Sprite::AwaitRastersMadeAhead(kLongestRasterWait));
   ASSERT_TRUE(Sprite::RasterisingAhead());  // made, and not yet taken in
   Graphics::DrawFrameDry();                 // which takes it in
   EXPECT_EQ(Graphics::LastFrame().rasterised, 0);
   EXPECT_FALSE(Sprite::RasterisingAhead());
   EXPECT_EQ(Sprite::Rasters().made, made + 2);
+}
+
+// A test waits for the rasters made ahead only so long, and then fails instead of hanging.
+TEST_F(SpriteTest, AWaitForTheRastersMadeAheadEndsAtItsLimit) {
+  UseAssets("assets");
+  const Shared<Sprite> sprite = Assets::Load<Sprite>("Art/Ui/backdrop_trials");
+  ASSERT_TRUE(sprite);
+  EXPECT_TRUE(Sprite::AwaitRastersMadeAhead(0)) << "nothing to wait for";
+  // More rasters than the threads make at once, each of some millions of pixels.
+  for (const float scale : {1.0f, 1.1f, 1.2f}) sprite->Prepare(scale, true);
+  EXPECT_FALSE(Sprite::AwaitRastersMadeAhead(0));
+  EXPECT_TRUE(Sprite::AwaitRastersMadeAhead(kLongestRasterWait));
 }
 
 TEST_F(SpriteTest, AGrowingDrawingIsNotHeldUpByEachNewRung) {

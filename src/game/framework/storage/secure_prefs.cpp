@@ -54,7 +54,8 @@ void SaveFailed(std::string_view path, std::string reason, int error) {
   FileKeeping::Failed(FullPath(path), LinesOf(path), {std::move(reason), error});
 }
 
-bool RetryDue(std::string_view path) { return FileKeeping::RetryDue(FullPath(path)); }
+// Asked every frame by each owner of a file: the full path is made only while some file fails.
+bool RetryDue(std::string_view path) { return FileKeeping::AnyFailing() && FileKeeping::RetryDue(FullPath(path)); }
 
 Files::Contents LoadData(std::string_view path) {
   Files::Contents contents = FileKeeping::Read(FullPath(path));

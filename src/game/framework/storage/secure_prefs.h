@@ -35,7 +35,8 @@ void SaveData(std::string_view path, ByteArray bytes, std::function<void(bool sa
 // For a save that failed before anything was written, such as of bytes that could not be made: it counts as a failed
 // write, logged and tried again the same way. `error` is an errno value for SaveTrouble.
 void SaveFailed(std::string_view path, std::string reason, int error);
-// Whether the file's saves are failing and the next try is due: once a second of real time.
+// Whether the file's saves are failing and the next try is due: once a second of real time. Asking makes no
+// allocation while no file fails, so it may be asked every frame.
 bool RetryDue(std::string_view path);
 // Its `status` tells a missing file from an unreadable one, which is also logged.
 Files::Contents LoadData(std::string_view path);

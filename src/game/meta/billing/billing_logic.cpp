@@ -9,6 +9,7 @@
 #include "game/framework/states/game_manager.h"
 #include "game/meta/billing/billing_config.h"
 #include "game/meta/billing/billing_strategy.h"
+#include "game/meta/billing/paid_products.h"
 #include "game/meta/billing_restore_handler.h"
 #include "game/meta/rewards/pending_grant.h"
 #include "game/profile/profile.h"
@@ -133,7 +134,26 @@ const PurchasedPackProfileModel* Recorded(const std::string& token) {
 
 bool HasToken(const std::string& token) { return Recorded(token) != nullptr; }
 
-bool WasGranted(const std::string& token) { return HasToken(token) && Profile::SaveAndWait(); }
+// Grants the purchase with `grant`, records it and saves, unless its token was granted before.
+IBillingStrategy::Granted Record(const std::string& sku, const std::string& token, const std::function<bool()>& grant) {
+  // The store hands an unfinished purchase over again, also one that was granted but could not be saved yet.
+  if (const PurchasedPackProfileModel* granted = Recorded(token)) {
+    return {.now = false, .saved = Profile::SaveAndWait(), .sku = granted->sku};
+  }
+  if (!grant()) return {.now = false, .saved = false, .sku = sku};
+  PendingGrant::SettleAll();  // what was paid for must not wait for a popup to close
+  PurchasedPackProfileModel& record = Profile::PurchasedHistory().packs.emplace_back();
+  record.sku = sku;
+  record.token = PurchasedPackProfileModel::Kept(token);
+  App::Events::Purchase::OnBillingSuccessed.RaiseGuarded(sku);
+  return {.now = true, .saved = Profile::SaveAndWait(), .sku = sku};
+}
+
+// A paid order that no purchase of this run waits for: its screen is gone, its offer may have ended.
+IBillingStrategy::Granted GrantOrder(const std::string& sku, const std::string& token) {
+  Log::Info("[BillingLogic]: a paid order of {} is granted", sku);
+  return Record(sku, token, [&] { return PaidProducts::Grant(sku); });
+}
 
 void LogDetails(const std::string& sku) {
   if (!TheState().strategic) return;
@@ -152,6 +172,7 @@ void LogDetails(const std::string& sku) {
 void OnInitialize() {
   TheState().strategic = std::make_unique<BillingGoogleplayStrategy>();
   TheState().strategic->Initialize();
+  TheState().strategic->GrantOrdersWith(GrantOrder, HasToken);
   TheState().instance = Node::Create("Billing")->Add<Requester>();
   Quorvel::Loader::OnLoadCompleted().Subscribe(OnLoadCompleted);
 }
@@ -160,18 +181,11 @@ void AddConsoleCommands() { Quorvel::ConsoleCommands::Add({"iap", "get_detail", 
 
 void Purchase(const std::string& sku, std::function<void()> onSuccess) {
   if (!TheState().strategic) return;
-  TheState().strategic->Purchase(sku, [sku, onSuccess](const std::string& token) -> IBillingStrategy::Granted {
-    // The store hands an unfinished purchase over again, also one that was granted but could not be saved yet.
-    if (const PurchasedPackProfileModel* granted = Recorded(token)) {
-      return {.now = false, .saved = Profile::SaveAndWait(), .sku = granted->sku};
-    }
-    if (onSuccess) onSuccess();
-    PendingGrant::SettleAll();  // what was paid for must not wait for a popup to close
-    PurchasedPackProfileModel& record = Profile::PurchasedHistory().packs.emplace_back();
-    record.sku = sku;
-    record.token = PurchasedPackProfileModel::Kept(token);
-    App::Events::Purchase::OnBillingSuccessed.RaiseGuarded(sku);
-    return {.now = true, .saved = Profile::SaveAndWait(), .sku = sku};
+  TheState().strategic->Purchase(sku, [sku, onSuccess](const std::string& token) {
+    return Record(sku, token, [&] {
+      if (onSuccess) onSuccess();
+      return true;
+    });
   });
 }
 
@@ -189,7 +203,7 @@ void CheckPurchaseRestore(Ref<Quorvel::GameState> loadingPopup, bool showResultA
   TheState().loadingPopup = loadingPopup;
   TheState().restoreShowingUi = showResultAsPopup;
   Log::Info("[Nimbra] [Billing]: RestorePurchases");
-  if (TheState().strategic) TheState().strategic->RestorePurchase(ClaimRestored, ReportPending, WasGranted, EndRestore);
+  if (TheState().strategic) TheState().strategic->RestorePurchase(ClaimRestored, ReportPending, EndRestore);
 }
 
 const std::vector<Detail>& PackDetails() { return TheState().packDetails; }

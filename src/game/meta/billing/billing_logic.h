@@ -26,8 +26,9 @@ void Purchase(const std::string& sku, std::function<void()> onSuccess);
 // again.
 std::optional<Nimbra::Billing::Detail> TryGetPackDetail(const std::string& sku);
 
-// Reports pending payments. With `showResultAsPopup` it also restores the acknowledged packs, the first of which closes
-// `loadingPopup`.
+// Asks the store for its owned purchases: every paid order that the history lacks is granted, and pending payments are
+// reported. With `showResultAsPopup` it also gives back the acknowledged packs and says what it granted, the first of
+// which closes `loadingPopup`; with nothing to say, the popup says so.
 void CheckPurchaseRestore(Ref<Quorvel::GameState> loadingPopup, bool showResultAsPopup);
 
 const std::vector<Nimbra::Billing::Detail>& PackDetails();

@@ -21,6 +21,15 @@ bool IsConsumable(const std::string& sku) {
   return BillingConfig::GetPackType(sku) == BillingConfig::PackPurchaseType::Consumable;
 }
 
+bool IsListed(const std::string& sku) {
+  return std::ranges::find(BillingConfig::Packs(), sku, &BillingConfig::PackModel::sku) != BillingConfig::Packs().end();
+}
+
+// Paid, whether finished by acknowledging or not; a pending payment is not.
+bool IsPaid(const Billing::History& order) {
+  return !order.token.empty() && (order.status == PurchaseStatus::Purchased || order.status == PurchaseStatus::Acked);
+}
+
 }  // namespace
 
 void StoreStrategy::Initialize() {
@@ -28,43 +37,88 @@ void StoreStrategy::Initialize() {
       [this](bool result) { Log::Info(Format("{0} Billing initialization result:{1}", Name(), result)); });
 }
 
+void StoreStrategy::GrantOrdersWith(OrderGrant grant, TokenCallback isRecorded) {
+  grantOrder = std::move(grant);
+  recorded = std::move(isRecorded);
+}
+
 void StoreStrategy::Purchase(const std::string& sku, GrantCallback onSuccess) {
-  if (Awaits() && Time::UnscaledNow() - askedAt < kAnswerWaitSeconds) {
+  if (AwaitsPurchaseAnswer() && Time::UnscaledNow() - purchaseAnswerSince < kAnswerWaitSeconds) {
     Log::Info("{0} Billing Purchase of {1} ignored: another one waits for its answer", Name(), sku);
     return;
   }
-  askedAt = Time::UnscaledNow();
-  awaited = sku;
+  purchaseAnswerSince = Time::UnscaledNow();
+  awaitedSku = sku;
   // Asked for again, the store hands over a purchase of the product that is paid and unfinished.
-  std::erase_if(waiting, [&](const Asked& asked) { return asked.sku == sku; });
-  waiting.push_back({sku, std::move(onSuccess)});
+  std::erase_if(ungranted, [&](const Asked& asked) { return asked.sku == sku; });
+  ungranted.push_back({sku, std::move(onSuccess)});
   Billing::StartPurchase(
       sku, [this](PurchaseStatus status, const Billing::PurchaseResult& result) { OnAnswer(status, result); });
 }
 
 void StoreStrategy::AskOwned() {
-  questions.push_back(Time::UnscaledNow());
-  ++questionsAsked;
-  Billing::GetPurchases([this](bool success, const std::vector<Billing::History>& owned) {
-    if (!questions.empty()) questions.pop_front();
-    // The restore first: what is placed now is granted and finished here, and not finished twice.
-    finishedByRestore.clear();
-    if (const auto restore = std::exchange(restoring, nullptr)) Guarded([&] { (*restore)(success, owned); });
-    Place(success, owned);
-  });
+  ownedOwed.push_back(Time::UnscaledNow());
+  ++ownedAsked;
+  Billing::GetPurchases([this](bool success, const std::vector<Billing::History>& owned) { OnOwned(success, owned); });
 }
 
-size_t StoreStrategy::Unanswered() {
-  while (!questions.empty() && Time::UnscaledNow() - questions.front() >= kAnswerWaitSeconds) questions.pop_front();
-  return questions.size();
+void StoreStrategy::OnOwned(bool success, const std::vector<Billing::History>& owned) {
+  if (!ownedOwed.empty()) ownedOwed.pop_front();
+  ++ownedAnswers;
+  std::vector<std::string> paid;
+  std::vector<std::string> grantedNow;
+  for (const Billing::History& order : success ? owned : std::vector<Billing::History>{}) {
+    if (!IsPaid(order)) continue;
+    paid.push_back(order.token);
+    Guarded([&] {
+      if (Settle(order)) grantedNow.push_back(order.token);
+    });
+  }
+  Place(success, paid);
+  latest = {success, owned, grantedNow};
+  if (!restoring) return;
+  // An answer to a question asked before the restore is not the restore's.
+  if (restoreOwedBefore > 0) return void(--restoreOwedBefore);
+  const auto restore = std::exchange(restoring, nullptr);
+  Guarded([&] { (*restore)(success, owned, grantedNow); });
+}
+
+bool StoreStrategy::Settle(const Billing::History& order) {
+  if (!IsListed(order.sku)) {
+    Refuse(order.token, order.sku + " is not sold");
+    return false;
+  }
+  const bool consumable = IsConsumable(order.sku);
+  const bool wasRecorded = recorded && recorded(order.token);
+  const auto asked = std::ranges::find(ungranted, order.sku, &Asked::sku);
+  // The game acknowledges a product that stays owned once it is granted and saved: a restore gives it back to a
+  // history that lacks it, and only a purchase of it that waits takes it as its own.
+  if (order.status == PurchaseStatus::Acked && !consumable && (wasRecorded || asked == ungranted.end())) return false;
+  Granted granted;
+  if (asked != ungranted.end()) {
+    const GrantCallback grant = asked->onSuccess;
+    const ptrdiff_t index = asked - ungranted.begin();
+    ungranted.erase(asked);
+    granted = grant(order.token);
+    // Granted before, the order is not the one that the purchase waits for.
+    if (!granted.now) ungranted.insert(ungranted.begin() + index, {order.sku, grant});
+  } else if (grantOrder) {
+    granted = grantOrder(order.sku, order.token);
+  }
+  if (granted.now && order.sku == awaitedSku) StopAwaitingPurchaseAnswer();
+  if (granted.saved && (granted.now || wasRecorded)) {
+    Finish(order.token, granted.now || !IsListed(granted.sku) ? consumable : IsConsumable(granted.sku));
+  }
+  return granted.now;
 }
 
 void StoreStrategy::OnAnswer(PurchaseStatus status, const Billing::PurchaseResult& result) {
   Log::Info("{0} Billing Purchase result:{1} token:{2}", Name(), EnumName(status), result.ToString());
-  if (status == PurchaseStatus::Purchased) return OnPurchased(result.token);
+  // Acknowledged already, a purchase is as paid as one purchased: a consumable is still to be granted and consumed.
+  if (status == PurchaseStatus::Purchased || status == PurchaseStatus::Acked) return OnPurchased(result.token);
   // Repeated, or after the purchase was granted, a failure is no one's to hear of.
-  if (!Awaits()) return Refuse(result.token, "no purchase waits for it");
-  EndWait();
+  if (!AwaitsPurchaseAnswer()) return Refuse(result.token, "no purchase waits for it");
+  StopAwaitingPurchaseAnswer();
   // The purchase still waits to be granted: the store may yet complete it, or hand over an unfinished one.
   if (status == PurchaseStatus::Failed) {
     Popup_Purchase::Open("Purchase Failed", "Failed to fetch data from store.");
@@ -75,56 +129,36 @@ void StoreStrategy::OnAnswer(PurchaseStatus status, const Billing::PurchaseResul
 
 void StoreStrategy::OnPurchased(const std::string& token) {
   if (token.empty()) return Refuse(token, "it has no token");
-  if (waiting.empty()) return Refuse(token, "no purchase waits for it");
+  if (ungranted.empty()) return Refuse(token, "no purchase waits for it");
   Log::Info("{0} Billing Purchase answer: the store is asked what it paid for", Name());
-  if (std::ranges::find(unplaced, token, &Unplaced::token) == unplaced.end()) unplaced.push_back({token, Unanswered()});
+  if (std::ranges::find(unplaced, token, &Unplaced::token) == unplaced.end())
+    unplaced.push_back({token, ownedOwed.size()});
   AskOwned();
 }
 
-// A later question takes the answer of an earlier one, so each answer places every token that waits for it.
-void StoreStrategy::Place(bool success, const std::vector<Billing::History>& owned) {
+// The paid orders of the answer are granted by then; a token that the answer does not hold waits for the answer that
+// can know of it.
+void StoreStrategy::Place(bool success, const std::vector<std::string>& paid) {
   bool askAgain = false;
   for (Unplaced& each : std::exchange(unplaced, {})) {
     const std::string& token = each.token;
-    const auto paid = std::ranges::find_if(owned, [&](const Billing::History& purchase) {
-      return purchase.token == token && purchase.status == PurchaseStatus::Purchased;
-    });
-    // An answer to a question asked before the token came, whatever it says, says nothing of it.
-    if (paid == owned.end() && each.earlier > 0) {
-      --each.earlier;
+    if (std::ranges::find(paid, token) != paid.end()) continue;
+    if (each.owedBefore > 0) {
+      --each.owedBefore;
       unplaced.push_back(std::move(each));
       askAgain = true;
       continue;
     }
     if (!success) {
       // Nor can it be told whose answer this was; the player may try again, and is not charged twice.
-      EndWait();
+      StopAwaitingPurchaseAnswer();
       Refuse(token, "the store does not say what it paid for");
       continue;
     }
-    if (paid == owned.end()) {
-      Refuse(token, "the store owns no unfinished purchase with it");
-      continue;
-    }
-    if (paid->sku == awaited) EndWait();
-    if (std::ranges::find(finishedByRestore, token) != finishedByRestore.end()) continue;  // granted, and finished now
-    if (const auto asked = std::ranges::find(waiting, paid->sku, &Asked::sku); asked == waiting.end()) {
-      Refuse(token, "no purchase of " + paid->sku + " waits for it");
-    } else {
-      Guarded([&] { Grant(asked - waiting.begin(), token); });
-    }
+    if (recorded && recorded(token)) continue;  // granted and finished since
+    Refuse(token, "the store owns no unfinished purchase with it");
   }
-  if (askAgain) AskAgain(alive, *this, questionsAsked);
-}
-
-void StoreStrategy::Grant(size_t index, const std::string& token) {
-  const Asked asked = waiting[index];
-  waiting.erase(waiting.begin() + static_cast<ptrdiff_t>(index));
-  const bool consumable = IsConsumable(asked.sku);  // throws for an unlisted product, before anything is granted
-  const Granted granted = asked.onSuccess(token);
-  // Granted before, the purchase that this answer repeats is not the one that waits, and may be of another type.
-  if (!granted.now) waiting.insert(waiting.begin() + static_cast<ptrdiff_t>(index), asked);
-  if (granted.saved) Finish(token, granted.now ? consumable : IsConsumable(granted.sku));
+  if (askAgain) AskAgain(alive, *this, ownedAsked);
 }
 
 void StoreStrategy::Refuse(const std::string& token, std::string_view reason) const {
@@ -140,45 +174,58 @@ void StoreStrategy::RequestGetDetails(std::function<void(const std::vector<Billi
       skus);
 }
 
-void StoreStrategy::RestorePurchase(SkuCallback onRestorePack, SkuCallback onPendingPack, TokenCallback wasGranted,
+void StoreStrategy::RestorePurchase(SkuCallback onRestorePack, SkuCallback onPendingPack,
                                     std::function<void(bool)> onFinished) {
-  restoring = std::make_shared<OwnedCallback>([=, this](bool success, const std::vector<Billing::History>& owned) {
+  restoring = std::make_shared<OwnedCallback>([=](bool success, const std::vector<Billing::History>& owned,
+                                                  const std::vector<std::string>& grantedNow) {
     if (!success) return Answer(onFinished, false);
     for (const Billing::History& purchase : owned) {
-      if (purchase.status == PurchaseStatus::Pending) {
-        onPendingPack(purchase.sku);
-      } else if (purchase.status == PurchaseStatus::Acked) {
+      if (std::ranges::find(grantedNow, purchase.token) != grantedNow.end()) {
         onRestorePack(purchase.sku);
-      } else if (purchase.status == PurchaseStatus::Purchased && wasGranted(purchase.token)) {
-        finishedByRestore.push_back(purchase.token);
-        Guarded([&] { Finish(purchase.token, IsConsumable(purchase.sku)); });
+      } else if (purchase.status == PurchaseStatus::Pending) {
+        onPendingPack(purchase.sku);
+      } else if (purchase.status == PurchaseStatus::Acked && IsListed(purchase.sku) && !IsConsumable(purchase.sku)) {
+        onRestorePack(purchase.sku);
       }
     }
     Answer(onFinished, true);
   });
+  // A restore, which only reads, does not wait for questions asked so long ago that their answers are likely lost.
+  restoreOwedBefore = static_cast<size_t>(
+      std::ranges::count_if(ownedOwed, [](double asked) { return Time::UnscaledNow() - asked < kAnswerWaitSeconds; }));
   AskOwned();
-  GiveUpUnanswered(restoring, *this);
+  GiveUpRestore(restoring, *this, ownedAnswers);
 }
 
 // The restore only holds itself: once it is gone, so may the strategy be.
-Task<> StoreStrategy::GiveUpUnanswered(std::weak_ptr<OwnedCallback> restore, StoreStrategy& strategy) {
+// Answered since, though not as often as it was owed, the restore takes the latest answer: an earlier one was lost.
+Task<> StoreStrategy::GiveUpRestore(std::weak_ptr<OwnedCallback> restore, StoreStrategy& strategy,
+                                    size_t answersBefore) {
   co_await UnscaledSeconds(static_cast<float>(kAnswerWaitSeconds));
   const std::shared_ptr<OwnedCallback> unanswered = restore.lock();
   if (!unanswered || unanswered != strategy.restoring) co_return;
   strategy.restoring = nullptr;
+  if (strategy.ownedAnswers > answersBefore) {
+    const Owned& latest = strategy.latest;
+    (*unanswered)(latest.success, latest.owned, latest.grantedNow);
+    co_return;
+  }
   Log::Warning("{0} Billing restore given up: the store did not answer in {1} s", strategy.Name(), kAnswerWaitSeconds);
-  (*unanswered)(false, {});
+  (*unanswered)(false, {}, {});
 }
 
-Task<> StoreStrategy::AskAgain(std::weak_ptr<const bool> alive, StoreStrategy& strategy, size_t questionsAsked) {
+Task<> StoreStrategy::AskAgain(std::weak_ptr<const bool> alive, StoreStrategy& strategy, size_t ownedAsked) {
   co_await NextFrame();
-  if (!alive.expired() && strategy.questionsAsked == questionsAsked && !strategy.unplaced.empty()) strategy.AskOwned();
+  if (!alive.expired() && strategy.ownedAsked == ownedAsked && !strategy.unplaced.empty()) strategy.AskOwned();
 }
 
-void StoreStrategy::Finish(const std::string& token, bool consumable) const {
-  const auto report = [this](bool success, const std::string& finished) {
+// Once a run: a later answer of owned purchases may still hold the order, as it was when its question was asked.
+void StoreStrategy::Finish(const std::string& token, bool consumable) {
+  if (!finished.insert(token).second) return;
+  const auto report = [this, alive = std::weak_ptr(alive)](bool success, const std::string& answered) {
     Log::Info(Format("{0} Billing FinishPurchase Callback success: {1}, token: {2}", Name(), success,
-                     Secrets::Mask(finished)));
+                     Secrets::Mask(answered)));
+    if (!success && !alive.expired()) finished.erase(answered);  // to be finished with the next answer that holds it
   };
   Billing::FinishPurchase(token, report, consumable);
 }

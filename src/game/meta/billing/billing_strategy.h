@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,28 +17,34 @@ namespace Zyl {
 class IBillingStrategy {
  public:
   using SkuCallback = std::function<void(const std::string& sku)>;
-  // Answers whether the purchase with this token is granted and safely saved.
+  // Answers whether the history holds the token, so that what it paid for was granted.
   using TokenCallback = std::function<bool(const std::string& token)>;
   // What the grant of a purchase made of its token.
   struct Granted {
-    bool now = false;    // false when the history already held the token, so that nothing was granted
+    bool now = false;    // false when nothing was granted: the history already held the token, or no grant knew it
     bool saved = false;  // the profile, history and all, is on disk
     std::string sku;     // of the product that the token was granted for, which is finished by its own type
   };
   using GrantCallback = std::function<Granted(const std::string& token)>;
+  // Grants a paid order of this product that no purchase of this run waits for.
+  using OrderGrant = std::function<Granted(const std::string& sku, const std::string& token)>;
 
   virtual ~IBillingStrategy() = default;
 
   virtual std::string_view Name() const = 0;  // tags its log lines
   virtual void Initialize() = 0;
+  // Every paid order that the store owns and the history lacks is granted with `grant` once the store names it,
+  // unless a purchase of its product waits, whose own grant takes it.
+  virtual void GrantOrdersWith(OrderGrant grant, TokenCallback recorded) = 0;
   // The purchase is consumed or acknowledged only once `onSuccess` has saved it, so that the store keeps it for as
   // long as a crash could lose it here.
   virtual void Purchase(const std::string& sku, GrantCallback onSuccess) = 0;
   virtual void RequestGetDetails(std::function<void(const std::vector<Nimbra::Billing::Detail>&)> onResultReceived,
                                  std::function<void()> onResultFailed, const std::vector<std::string>& skus) = 0;
-  // An unfinished purchase is never restored. One that `wasGranted` was cut short after its save, and is finished.
-  // `onFinished` hears whether the store answered, after the packs.
-  virtual void RestorePurchase(SkuCallback onRestorePack, SkuCallback onPendingPack, TokenCallback wasGranted,
+  // Asks the store for its owned purchases. `onRestorePack` hears of each product that the answer granted and of each
+  // acknowledged one that stays owned, `onPendingPack` of each payment pending, and `onFinished` whether the store
+  // answered, after them. An unfinished order is granted before it is told.
+  virtual void RestorePurchase(SkuCallback onRestorePack, SkuCallback onPendingPack,
                                std::function<void(bool)> onFinished) = 0;
 };
 
@@ -46,19 +53,29 @@ class IBillingStrategy {
 // The store's answer names no product, and goes to the latest purchase. So while one purchase waits for its answer,
 // another is not begun: a quick second tap, before the store has shown itself, would otherwise pay twice. Nor does an
 // answer say what it paid for: the store may hand over an unfinished purchase of another product at any time, and a
-// forged answer looks like any other. So an answer grants only once the store's owned purchases give its token a
-// product, and then that product's purchase, once; one that comes while no purchase waits, or without a token, or
-// with a token that the store does not own unfinished, grants nothing.
+// forged answer looks like any other. So an answer grants nothing of itself: the store's owned purchases name each
+// paid order's product, and each answer of them grants every paid order whose token the history lacks, once, to the
+// purchase of its product that waits or else through the product's own grant. A purchase answer whose token no such
+// answer holds grants nothing.
+//
+// The store has one slot for the answer of owned purchases. Each question puts its callback there in place of the one
+// before, and the store answers every question in turn, however late, each answer going to the callback in the slot
+// when it comes. So every question is asked with the same callback, `OnOwned`, which counts the answers still owed:
+// the next answer is the one of the oldest question still unanswered, and knows only of the tokens that came before
+// that question was asked. A question is never given up for, as the store may answer it at any time; one whose answer
+// is lost only makes a later token wait for one answer more.
 class StoreStrategy : public IBillingStrategy {
  public:
-  // An answer that never comes holds the way for so long at most, and a restore waits for so long.
+  // How long the purchase begun last holds the way while its answer does not come, and how long a restore waits for
+  // the store's owned purchases before it fails.
   static constexpr double kAnswerWaitSeconds = 30;
 
   void Initialize() override;
+  void GrantOrdersWith(OrderGrant grant, TokenCallback recorded) override;
   void Purchase(const std::string& sku, GrantCallback onSuccess) override;
   void RequestGetDetails(std::function<void(const std::vector<Nimbra::Billing::Detail>&)> onResultReceived,
                          std::function<void()> onResultFailed, const std::vector<std::string>& skus) override;
-  void RestorePurchase(SkuCallback onRestorePack, SkuCallback onPendingPack, TokenCallback wasGranted,
+  void RestorePurchase(SkuCallback onRestorePack, SkuCallback onPendingPack,
                        std::function<void(bool)> onFinished) override;
 
  private:
@@ -67,42 +84,52 @@ class StoreStrategy : public IBillingStrategy {
     GrantCallback onSuccess;
   };
 
-  using OwnedCallback = std::function<void(bool success, const std::vector<Nimbra::Billing::History>& owned)>;
+  // Hears the store's answer of owned purchases, with the tokens of the paid orders that this answer granted.
+  using OwnedCallback = std::function<void(bool success, const std::vector<Nimbra::Billing::History>& owned,
+                                           const std::vector<std::string>& grantedNow)>;
 
-  // An answer's token, until the store's owned purchases say what it paid for.
-  struct Unplaced {
-    std::string token;
-    size_t earlier = 0;  // questions asked before it came, whose answers cannot know of it yet
+  struct Owned {
+    bool success = false;
+    std::vector<Nimbra::Billing::History> owned;
+    std::vector<std::string> grantedNow;
   };
 
-  // The store answers only the latest question for the owned purchases, so every answer serves the restore that waits
-  // and places the tokens that wait.
+  // A purchase answer's token, until an answer of owned purchases that can know of it holds it or not.
+  struct Unplaced {
+    std::string token;
+    size_t owedBefore = 0;  // answers of owned purchases owed when it came, which cannot know of it
+  };
+
   void AskOwned();
-  // The questions that the store may still answer: it answers each in turn, and an answer that comes while no
-  // question waits is lost, so one given up for is forgotten after a while.
-  size_t Unanswered();
-  void Place(bool success, const std::vector<Nimbra::Billing::History>& owned);
+  void OnOwned(bool success, const std::vector<Nimbra::Billing::History>& owned);
+  // True when it granted the order now.
+  bool Settle(const Nimbra::Billing::History& order);
+  void Place(bool success, const std::vector<std::string>& paid);
   void OnAnswer(Nimbra::Billing::PurchaseStatus status, const Nimbra::Billing::PurchaseResult& result);
   void OnPurchased(const std::string& token);
-  void Grant(size_t asked, const std::string& token);
   void Refuse(const std::string& token, std::string_view reason) const;
-  void Finish(const std::string& token, bool consumable) const;
-  // A restore that the store has not answered in time fails, and a late answer only places tokens.
-  static Task<> GiveUpUnanswered(std::weak_ptr<OwnedCallback> restore, StoreStrategy& strategy);
-  // The store's answer has emptied its slot, so the question is asked again once that answer has run, unless another
-  // has been asked meanwhile.
-  static Task<> AskAgain(std::weak_ptr<const bool> alive, StoreStrategy& strategy, size_t questionsAsked);
-  bool Awaits() const { return askedAt >= 0; }
-  void EndWait() { askedAt = -1; }
+  void Finish(const std::string& token, bool consumable);
+  // A restore whose answer has not come in time fails; the late answer then only grants.
+  static Task<> GiveUpRestore(std::weak_ptr<OwnedCallback> restore, StoreStrategy& strategy, size_t answersBefore);
+  // The question is asked again once the answer that did not hold a token has run, unless another has been asked
+  // meanwhile.
+  static Task<> AskAgain(std::weak_ptr<const bool> alive, StoreStrategy& strategy, size_t ownedAsked);
+  bool AwaitsPurchaseAnswer() const { return purchaseAnswerSince >= 0; }
+  void StopAwaitingPurchaseAnswer() { purchaseAnswerSince = -1; }
 
-  double askedAt = -1;                         // unscaled seconds, while the purchase begun last waits for its answer
-  std::string awaited;                         // the product of that purchase
-  std::vector<Asked> waiting;                  // purchases not granted yet, one a product, the oldest first
-  std::vector<Unplaced> unplaced;              // tokens of answers whose product the store is asked for
-  std::deque<double> questions;                // when each question of owned purchases still unanswered was asked
-  size_t questionsAsked = 0;                   // of owned purchases, ever
-  std::vector<std::string> finishedByRestore;  // tokens, from the store's latest answer of owned purchases
-  std::shared_ptr<OwnedCallback> restoring;    // the latest restore, until the store has answered or the wait is over
+  OrderGrant grantOrder;            // of a paid order that no purchase waits for
+  TokenCallback recorded;           // whether the history holds a token
+  double purchaseAnswerSince = -1;  // unscaled seconds, while the purchase begun last awaits its purchase answer
+  std::string awaitedSku;           // the product of that purchase
+  std::vector<Asked> ungranted;     // purchases that no paid order has been granted to yet, one a product, oldest first
+  std::vector<Unplaced> unplaced;   // tokens of purchase answers, until an answer of owned purchases places them
+  std::deque<double> ownedOwed;     // when each question of owned purchases not answered yet was asked, in unscaled s
+  size_t ownedAnswers = 0;          // of owned purchases, ever
+  Owned latest;                     // the latest answer of owned purchases
+  size_t ownedAsked = 0;            // questions of owned purchases, ever
+  std::set<std::string> finished;   // tokens sent to be consumed or acknowledged, and not refused
+  std::shared_ptr<OwnedCallback> restoring;  // the latest restore, until the store has answered or its wait is over
+  size_t restoreOwedBefore = 0;              // answers owed when it asked, which are not its own
   std::shared_ptr<const bool> alive = std::make_shared<const bool>(true);  // tells a task that the strategy is there
 };
 

@@ -111,7 +111,8 @@ void NimbraReceiver::Expose(Methods& methods) {
   answer("OnRateAppResult", slots.onRateAppResult);
   answer("OnPurchaseResult", slots.onPurchaseResult, After::Keep);
   answer("OnSkuDetailsResult", slots.onSkuDetailsResult);
-  answer("OnPurchasesResult", slots.onPurchaseHistoryResult, After::Clear, "OnPurchaseHistoryResult");
+  // Each question of owned purchases is answered in turn, also late: none is lost to an emptied slot.
+  answer("OnPurchasesResult", slots.onPurchaseHistoryResult, After::Keep, "OnPurchaseHistoryResult");
   answer("OnConsumeOrAcknowledgeResult", slots.onConsumeOrAcknowledgeResult);
   answer("OnRequestConsentInfoUpdateResult", slots.onRequestConsentInfoUpdateResult);
   answer("OnConsentFormDismissed", slots.onConsentFormDismissed);

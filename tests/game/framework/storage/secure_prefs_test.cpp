@@ -7,6 +7,7 @@
 #include "game/framework/storage/json_ex.h"
 #include "game/framework/storage/save_trouble.h"
 #include "game/framework/storage/static_config_data.h"
+#include "support/allocations.h"
 #include "support/storage_test.h"
 
 namespace Quorvel {
@@ -123,6 +124,40 @@ TEST_F(SecurePrefsTest, AFileThatKeepsFailingIsLoggedOnceTellsWhyAndIsClearedByS
     EXPECT_EQ(SaveTrouble::Current(), std::nullopt);
     EXPECT_EQ(std::ranges::count(Logged(), "Saved the file again: slot"), rounds);
   }
+}
+
+// The record's autosave and the timers ask every frame whether their file is due again: while none fails, that asks
+// nothing of the heap.
+TEST_F(SecurePrefsTest, AFailingFileIsDueOnceASecondAndAskingCostsNoAllocationWhileNoneFails) {
+  std::vector<bool> due;
+  const auto ask = [&] {
+    due = {SecurePrefs::RetryDue("slot"), SecurePrefs::RetryDue("other")};
+    return CountAllocations([] {
+      SecurePrefs::RetryDue("slot");
+      SecurePrefs::RetryDue("other");
+    });
+  };
+  SecurePrefs::SaveData("slot", {1});
+  RunFrames();
+  EXPECT_EQ(ask(), 0);
+  EXPECT_THAT(due, ElementsAre(false, false));
+
+  Files::SetWriteGate(
+      [](Files::WriteStep step, const std::string&) { return step == Files::WriteStep::Fill ? ENOSPC : 0; });
+  SecurePrefs::SaveData("slot", {2});
+  RunFrames();
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Can't save the file: ")));
+  ask();
+  EXPECT_THAT(due, ElementsAre(false, false)) << "within the second";
+  RunSeconds(1);
+  ask();
+  EXPECT_THAT(due, ElementsAre(true, false));
+
+  Files::SetWriteGate({});
+  SecurePrefs::SaveData("slot", {3});
+  RunFrames();
+  EXPECT_EQ(ask(), 0);
+  EXPECT_THAT(due, ElementsAre(false, false));
 }
 
 TEST_F(SecurePrefsTest, AnUnreadableFileIsNotMissingAndIsNeverReplaced) {

@@ -1,4 +1,3 @@
-#include <chrono>
 #include <limits>
 
 #include "game/services/bridge/ad_records.h"
@@ -6,6 +5,7 @@
 #include "game/services/bridge/jsoner.h"
 #include "game/services/bridge/proxy.h"
 #include "game/services/bridge/secrets.h"
+#include "support/growth.h"
 
 namespace Nimbra {
 namespace {
@@ -117,11 +117,14 @@ def})"},
 
 // A message cut short inside a text that carries another one, as a remote configuration may be.
 TEST(SecretsTest, AMessageCutInsideALongTextCostsNoMoreThanItsLength) {
-  std::string cut = R"({"token":"abcdef1234","config":"{)";
-  for (int i = 0; i < 40'000; ++i) cut += R"(\"key\":1,)";
-  const auto start = std::chrono::steady_clock::now();
-  const std::string masked = Secrets::MaskJson(cut);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));  // it took half a minute
+  std::string cut;
+  std::string masked;
+  const double growth = CostGrowth(4'000, [&](int keys) {
+    cut = R"({"token":"abcdef1234","config":"{)";
+    for (int i = 0; i < keys; ++i) cut += R"(\"key\":1,)";
+    return [&] { masked = Secrets::MaskJson(cut); };
+  });
+  EXPECT_LT(growth, kNearlyInProportion) << "as ten times the keys cost";  // the square of the length, once
   EXPECT_TRUE(masked.starts_with(R"({"token":"****1234","config":"{\"key\":1,)"));
   EXPECT_EQ(masked.size(), cut.size() - 2);
 }

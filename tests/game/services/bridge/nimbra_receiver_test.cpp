@@ -36,7 +36,7 @@ TEST_F(NimbraReceiverTest, EveryMessageFromAnotherThreadReachesItsOwnSlotOnceOrA
   slots.onRateAppResult = listen("OnRateAppResult", false);
   slots.onPurchaseResult = listen("OnPurchaseResult", true);
   slots.onSkuDetailsResult = listen("OnSkuDetailsResult", false);
-  slots.onPurchaseHistoryResult = listen("OnPurchasesResult", false);
+  slots.onPurchaseHistoryResult = listen("OnPurchasesResult", true);
   slots.onGameAnalyticsInitialized = listen("OnGameAnalyticsInitialized", false);
   slots.onBillingInitializationResult = listen("OnBillingInitializationResult", false);
   slots.onConsumeOrAcknowledgeResult = listen("OnConsumeOrAcknowledgeResult", false);

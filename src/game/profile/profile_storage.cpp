@@ -134,14 +134,21 @@ std::optional<std::vector<Copy>> CopiesKeptAside() {
 // The countdowns of a copy kept aside lie beside it, so that they stay together.
 std::string TimersOf(const std::string& copy) { return copy + ".timers"; }
 
-void KeepTimersWith(const std::string& copy) {
+enum class TimersKept { None, Moved, Stuck };
+
+// Stuck when they are there and cannot go: the copy is then not made, or the start that tells of it would write the
+// new player's over them.
+TimersKept KeepTimersWith(const std::string& copy) {
   const std::string timers = Timer::StoredFile();
   // Those already kept aside as damaged have gone, and one that cannot be read stays as it is.
-  if (!Files::Exists(timers) || FileKeeping::IsLeftAlone(timers)) return;
+  if (!Files::Exists(timers) || FileKeeping::IsLeftAlone(timers)) return TimersKept::None;
   const std::string kept = TimersOf(copy);
-  if (const Files::Outcome removed = Files::Remove(kept); !removed)
+  if (const Files::Outcome removed = Files::Remove(kept); !removed) {
     Log::Error("Can't delete the file: {}", removed.error);
-  FileKeeping::KeepAsideAs(timers, kept);  // or else they stay, and nothing writes over them in this run
+    return TimersKept::Stuck;
+  }
+  // Or else they stay, and nothing writes over them in this run.
+  return FileKeeping::KeepAsideAs(timers, kept) ? TimersKept::Moved : TimersKept::Stuck;
 }
 
 // The countdowns kept with a copy come back with it. The new player's, whose they were until now, go.
@@ -201,9 +208,18 @@ void BeginAnew(std::string_view word, std::string_view notice) {
   const std::optional<std::vector<Copy>> copies = CopiesKeptAside();
   if (!copies) return LeaveFileAlone();
   const int number = copies->empty() ? 1 : copies->back().number + 1;
-  const std::optional<std::string> aside = SecurePrefs::SetAsideDamaged(kFileName, word, number);
-  if (!aside) return LeaveFileAlone();
-  KeepTimersWith(*aside);
+  // The countdowns go first, so that a copy is never made without them; if the record cannot follow, they come back.
+  const std::string record = FilePath();
+  const std::string aside = Files::FreeName(record, word, number);
+  const TimersKept timers = KeepTimersWith(aside);
+  if (timers == TimersKept::Stuck) return LeaveFileAlone();
+  if (!FileKeeping::KeepAsideAs(record, aside)) {
+    if (const Files::Outcome back =
+            timers == TimersKept::Moved ? Files::Rename(TimersOf(aside), Timer::StoredFile()) : Files::Outcome{};
+        !back)
+      Log::Error("Can't rename the file, so the countdowns stay beside where the copy would be: {}", back.error);
+    return LeaveFileAlone();
+  }
   Timer::Save();
   TellOnce(notice);
 }

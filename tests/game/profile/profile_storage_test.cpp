@@ -410,6 +410,40 @@ TEST_F(ProfileStorageTest, TheCountdownsOfASaveSetAsideStayWithItAndComeBackWith
   EXPECT_FALSE(Files::Exists(file + ".newer.timers"));
 }
 
+// A record whose countdowns cannot go with it is not set aside without them, or the start that tells of the copy would
+// write the new player's over them: the two stay as they are for that run, as a record that cannot be moved does.
+TEST_F(ProfileStorageTest, ARecordWhoseCountdownsCannotGoWithItStaysWithThem) {
+  const std::string timers = Quorvel::Timer::StoredFile();
+  Quorvel::SecurePrefs::SetJson("Quorvel.Timer", Json::Parse(R"({"obj": [{"id": 7, "startTime": 1, "duration": 5}]})"));
+  Files::Flush();
+  const ByteArray countdowns = Files::Read(timers).bytes;
+  ASSERT_TRUE(Files::Write(file, TextToBytes("damaged")));
+  EXPECT_EXIT(
+      {
+        Files::SetOperationGate([timers](Files::Operation operation, const std::string& path) {
+          return operation == Files::Operation::Move && path == timers ? EIO : 0;
+        });
+        Start();
+        const bool toldSo = Profile::LoadNotice().value_or("").find("could not be read") != std::string::npos;
+        Profile::NoticeRead();
+        Application::Quit();
+        Files::Flush();
+        std::_Exit(toldSo ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_EQ(Files::Read(file).bytes, TextToBytes("damaged"));
+  EXPECT_EQ(Files::Read(timers).bytes, countdowns);
+  EXPECT_FALSE(Files::Exists(file + ".damaged"));
+
+  // The next start, which can move both, keeps them together.
+  Start();
+  Files::Flush();
+  TakeErrors();
+  EXPECT_THAT(Profile::LoadNotice().value_or(""), HasSubstr("damaged"));
+  EXPECT_EQ(Files::Read(file + ".damaged").bytes, TextToBytes("damaged"));
+  EXPECT_EQ(Files::Read(file + ".damaged.timers").bytes, countdowns);
+}
+
 // The fault run can fail the walk of the data folder: a copy there may be untold, so the start leaves the file alone
 // and tells the player so, rather than saving a new game over what it could not see.
 TEST_F(ProfileStorageTest, AFolderThatCannotBeWalkedForCopiesLeavesTheFileAlone) {

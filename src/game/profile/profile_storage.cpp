@@ -151,43 +151,60 @@ TimersKept KeepTimersWith(const std::string& copy) {
   return FileKeeping::KeepAsideAs(timers, kept) ? TimersKept::Moved : TimersKept::Stuck;
 }
 
-// The countdowns kept with a copy come back with it. The new player's, whose they were until now, go.
-void TakeBackTimers(const std::string& copy) {
-  Timer::RemoveAll();
+// The countdowns kept with a copy are put in their place, before the copy is: Stuck when they are there and cannot
+// come, and the copy then waits with them.
+TimersKept PutBackTimers(const std::string& copy) {
   const std::string kept = TimersOf(copy);
+  if (!Files::Exists(kept)) return TimersKept::None;
   const std::string timers = Timer::StoredFile();
-  if (Files::Exists(kept)) {
-    const Files::Outcome removed = Files::Remove(timers);
-    const Files::Outcome moved = removed ? Files::Rename(kept, timers) : removed;
-    if (!moved) return Log::Error("Can't rename the file: {}", moved.error);  // they stay with the copy
-    FileKeeping::Forget(timers);
+  const Files::Outcome removed = Files::Remove(timers);
+  const Files::Outcome moved = removed ? Files::Rename(kept, timers) : removed;
+  if (!moved) {
+    Log::Error("Can't rename the file, so the save stays kept aside with its countdowns: {}", moved.error);
+    return TimersKept::Stuck;
+  }
+  FileKeeping::Forget(timers);
+  return TimersKept::Moved;
+}
+
+// The countdowns put back with a copy are played with it. The new player's, whose they were until now, go.
+void PlayTimersBack(TimersKept timers, const std::string& copy) {
+  Timer::RemoveAll();
+  if (timers == TimersKept::Moved) {
     try {
       Timer::ReadAgain();
-      return Log::Info("[Profile] The countdowns kept as {} are played again", kept);
+      return Log::Info("[Profile] The countdowns kept as {} are played again", TimersOf(copy));
     } catch (const std::exception& error) {
       Log::Error("[Timer] The stored timers are damaged: {}", error.what());
       Timer::RemoveAll();
-      if (!FileKeeping::KeepAside(timers)) return;
+      if (!FileKeeping::KeepAside(Timer::StoredFile())) return;
     }
   }
   Timer::Save();
 }
 
+enum class Taken { Yes, Unreadable, Stuck };
+
 // A copy set aside for coming from a newer version is put back in its place and played, once this version can read it.
-bool TakeBack(const std::string& copy) {
+Taken TakeBack(const std::string& copy) {
   const std::string record = FilePath();
   const Files::Contents kept = Files::Read(copy);
-  if (!kept) return false;
+  if (!kept) return Taken::Unreadable;
   Varrow::Database taken;
   try {
     taken.Decode(kept.bytes);
   } catch (const std::exception& error) {
     Log::Info("[Profile] The save kept as {} can't be read by this version: {}", copy, error.what());
-    return false;
+    return Taken::Unreadable;
   }
   if (const Files::Outcome removed = Files::Remove(record); !removed) {
     Log::Error("Can't delete the file: {}", removed.error);
-    return false;
+    return Taken::Stuck;
+  }
+  const TimersKept timers = PutBackTimers(copy);
+  if (timers == TimersKept::Stuck) {
+    TheStorage().image.clear();  // a record that was in its place is written again
+    return Taken::Stuck;
   }
   if (const Files::Outcome moved = Files::Rename(copy, record); moved) {
     TheStorage().image = kept.bytes;
@@ -196,8 +213,8 @@ bool TakeBack(const std::string& copy) {
   }
   Log::Info("[Profile] The save kept as {} is played again", copy);
   Data() = std::move(taken);
-  TakeBackTimers(copy);
-  return true;
+  PlayTimersBack(timers, copy);
+  return Taken::Yes;
 }
 
 // For a record that cannot be read, whatever the reason: the run begins anew, from a copy kept aside with its
@@ -228,7 +245,12 @@ void BeginAnew(std::string_view word, std::string_view notice) {
 // have not begun anew yet, and are told again, of that copy as what it is. One from a newer version that this
 // version can read now is played instead. The timers on disk are of that start's new record.
 void TellOfTheLastCopy(const Copy& last) {
-  if (last.newer && TakeBack(last.path)) return;
+  const Taken taken = last.newer ? TakeBack(last.path) : Taken::Unreadable;
+  if (taken == Taken::Yes) return;
+  if (taken == Taken::Stuck) {
+    Timer::RemoveAll();
+    return LeaveFileAlone();  // it comes back at a later start; a new game saved now would stand in its way
+  }
   Log::Info("[Profile] The player has not been told yet why the saved profile was kept as {}", last.path);
   Timer::RemoveAll();
   Timer::Save();
@@ -246,7 +268,7 @@ void TakeBackNewer() {
   const std::optional<std::vector<Copy>> copies = CopiesKeptAside();
   if (!copies) return;
   for (auto copy = copies->rbegin(); copy != copies->rend(); ++copy) {
-    if (copy->newer && TakeBack(copy->path)) return;
+    if (copy->newer && TakeBack(copy->path) != Taken::Unreadable) return;  // or an earlier one would come in its place
   }
 }
 

@@ -444,6 +444,55 @@ TEST_F(ProfileStorageTest, ARecordWhoseCountdownsCannotGoWithItStaysWithThem) {
   EXPECT_EQ(Files::Read(file + ".damaged.timers").bytes, countdowns);
 }
 
+// A save from a newer version whose countdowns cannot come back with it stays kept aside with them for that run, and
+// comes back with them at a later start, whether a record was in its place or none.
+TEST_F(ProfileStorageTest, ASaveWhoseCountdownsCannotComeBackWithItWaitsForThem) {
+  const std::string timers = Quorvel::Timer::StoredFile();
+  const std::string kept = file + ".newer2.timers";
+  const auto played = [](int sessions) {
+    Database record;
+    record.sessions = sessions;
+    record.battleCount = 3;
+    return record.Encode();
+  };
+  for (const bool newPlayersInPlace : {false, true}) {
+    SCOPED_TRACE(newPlayersInPlace ? "in place of a new player's" : "in place of none");
+    Quorvel::SecurePrefs::ClearData();
+    Quorvel::SecurePrefs::SetJson("Quorvel.Timer",
+                                  Json::Parse(R"({"obj": [{"id": 7, "startTime": 1, "duration": 5}]})"));
+    Files::Flush();
+    ASSERT_TRUE(Files::Write(kept, Files::Read(timers).bytes));
+    ASSERT_TRUE(Files::Remove(timers));
+    ASSERT_TRUE(Files::Write(file + ".newer", played(4)));
+    ASSERT_TRUE(Files::Write(file + ".newer2", played(9)));
+    if (newPlayersInPlace) {
+      ASSERT_TRUE(Files::Write(file, RecordOf(1, 500)));
+    }
+    EXPECT_EXIT(
+        {
+          Files::SetOperationGate([kept](Files::Operation operation, const std::string& path) {
+            return operation == Files::Operation::Move && path == kept ? EIO : 0;
+          });
+          Start();
+          // Not the earlier copy in its place either.
+          const bool other = Profile::Data().sessions == 5;
+          Profile::NoticeRead();
+          Application::Quit();
+          Files::Flush();
+          std::_Exit(other ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
+    TakeErrors();
+    EXPECT_TRUE(Files::Exists(kept));
+    ASSERT_TRUE(Profile::Load().Done());
+    Files::Flush();
+    TakeErrors();
+    EXPECT_EQ(Profile::Data().sessions, 9);
+    EXPECT_TRUE(Quorvel::Timer::Exist(7)) << "the countdowns did not come back with the save";
+    EXPECT_FALSE(Files::Exists(kept));
+  }
+}
+
 // The fault run can fail the walk of the data folder: a copy there may be untold, so the start leaves the file alone
 // and tells the player so, rather than saving a new game over what it could not see.
 TEST_F(ProfileStorageTest, AFolderThatCannotBeWalkedForCopiesLeavesTheFileAlone) {

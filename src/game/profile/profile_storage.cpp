@@ -225,6 +225,11 @@ void BeginAnew(std::string_view word, std::string_view notice) {
   const std::optional<std::vector<Copy>> copies = CopiesKeptAside();
   if (!copies) return LeaveFileAlone();
   const int number = copies->empty() ? 1 : copies->back().number + 1;
+  if (number > Files::kLastKeptNumber) {
+    Log::Error("[Profile] A copy kept aside has the last number, so no later start would find this one: {}",
+               copies->back().path);
+    return LeaveFileAlone();
+  }
   // The countdowns go first, so that a copy is never made without them; if the record cannot follow, they come back.
   const std::string record = FilePath();
   const std::string aside = Files::FreeName(record, word, number);

@@ -493,6 +493,31 @@ TEST_F(ProfileStorageTest, ASaveWhoseCountdownsCannotComeBackWithItWaitsForThem)
   }
 }
 
+// A copy numbered as high as copies are counted leaves no number for the next one that a later start would find: the
+// record stays as it is, rather than go aside where it would never be told.
+TEST_F(ProfileStorageTest, ACopyNumberedAtTheLastNumberLeavesTheNextRecordInPlace) {
+  const std::string last = file + ".newer999999999";
+  ASSERT_TRUE(Files::Write(last, NewerRecordOf(9, 70)));
+  ASSERT_TRUE(Files::Write(file, TextToBytes("damaged")));
+  EXPECT_EXIT(
+      {
+        Start();
+        raise(SIGKILL);  // before the notice is closed
+      },
+      EndedAs(false), "");
+  TakeErrors();
+  ASSERT_TRUE(Profile::Load().Done());
+  TakeErrors();
+  const std::string told = Profile::LoadNotice().value_or("");
+  if (Files::Exists(file)) {
+    EXPECT_EQ(Files::Read(file).bytes, TextToBytes("damaged"));
+    EXPECT_THAT(told, HasSubstr("could not be read"));
+  } else {
+    EXPECT_THAT(told, HasSubstr("damaged")) << "the copy set aside is told as one from a newer version";
+  }
+  EXPECT_EQ(Files::Read(last).bytes, NewerRecordOf(9, 70));
+}
+
 // The fault run can fail the walk of the data folder: a copy there may be untold, so the start leaves the file alone
 // and tells the player so, rather than saving a new game over what it could not see.
 TEST_F(ProfileStorageTest, AFolderThatCannotBeWalkedForCopiesLeavesTheFileAlone) {

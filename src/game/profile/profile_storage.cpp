@@ -137,18 +137,20 @@ std::string TimersOf(const std::string& copy) { return copy + ".timers"; }
 enum class TimersKept { None, Moved, Stuck };
 
 // Stuck when they are there and cannot go: the copy is then not made, or the start that tells of it would write the
-// new player's over them.
+// new player's over them. Those already kept aside as damaged have gone; those that could not be read go too, since a
+// later start that reads them would take them for the new player's, but where they cannot, they stay as they were.
 TimersKept KeepTimersWith(const std::string& copy) {
   const std::string timers = Timer::StoredFile();
-  // Those already kept aside as damaged have gone, and one that cannot be read stays as it is.
-  if (!Files::Exists(timers) || FileKeeping::IsLeftAlone(timers)) return TimersKept::None;
+  if (!Files::Exists(timers)) return TimersKept::None;
+  const bool leftAlone = FileKeeping::IsLeftAlone(timers);
+  const TimersKept stays = leftAlone ? TimersKept::None : TimersKept::Stuck;
   const std::string kept = TimersOf(copy);
   if (const Files::Outcome removed = Files::Remove(kept); !removed) {
     Log::Error("Can't delete the file: {}", removed.error);
-    return TimersKept::Stuck;
+    return stays;
   }
   // Or else they stay, and nothing writes over them in this run.
-  return FileKeeping::KeepAsideAs(timers, kept) ? TimersKept::Moved : TimersKept::Stuck;
+  return FileKeeping::KeepAsideAs(timers, kept) ? TimersKept::Moved : stays;
 }
 
 // The countdowns kept with a copy are put in their place, before the copy is: Stuck when they are there and cannot

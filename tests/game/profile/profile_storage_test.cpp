@@ -444,6 +444,33 @@ TEST_F(ProfileStorageTest, ARecordWhoseCountdownsCannotGoWithItStaysWithThem) {
   EXPECT_EQ(Files::Read(file + ".damaged.timers").bytes, countdowns);
 }
 
+// Countdowns that could not be read at the start that set the record aside go with it all the same: a later start
+// that reads them must not take them for the new player's.
+TEST_F(ProfileStorageTest, CountdownsThatCouldNotBeReadGoWithTheRecordSetAside) {
+  const std::string timers = Quorvel::Timer::StoredFile();
+  Quorvel::SecurePrefs::SetJson("Quorvel.Timer", Json::Parse(R"({"obj": [{"id": 7, "startTime": 1, "duration": 5}]})"));
+  Files::Flush();
+  const ByteArray countdowns = Files::Read(timers).bytes;
+  ASSERT_TRUE(Files::Write(file, TextToBytes("damaged")));
+  EXPECT_EXIT(
+      {
+        Files::SetOperationGate([timers](Files::Operation operation, const std::string& path) {
+          return operation == Files::Operation::Read && path == timers ? EIO : 0;
+        });
+        Start();
+        raise(SIGKILL);  // before the notice is closed
+      },
+      EndedAs(false), "");
+  TakeErrors();
+  ASSERT_TRUE(Files::Exists(file + ".damaged"));
+  Start();
+  Files::Flush();
+  TakeErrors();
+  EXPECT_THAT(Profile::LoadNotice().value_or(""), HasSubstr("damaged"));
+  EXPECT_EQ(Files::Read(file + ".damaged.timers").bytes, countdowns);
+  EXPECT_FALSE(Quorvel::Timer::Exist(7)) << "the copy's countdowns are played as the new player's";
+}
+
 // A save from a newer version whose countdowns cannot come back with it stays kept aside with them for that run, and
 // comes back with them at a later start, whether a record was in its place or none.
 TEST_F(ProfileStorageTest, ASaveWhoseCountdownsCannotComeBackWithItWaitsForThem) {

@@ -193,7 +193,7 @@ namespace {
 // 1 for the plain name, N for one ending in a number that names no other, 0 for what is not kept so.
 int NumberOfSuffix(std::string_view number) {
   if (number.empty()) return 1;
-  if (number.size() >= 10 || number[0] == '0' ||
+  if (number.size() > std::to_string(kLastKeptNumber).size() || number[0] == '0' ||
       !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; }))
     return 0;
   return std::stoi(std::string(number));

@@ -52,6 +52,8 @@ std::string FreeName(const std::string& path, std::string_view word, int from = 
 // last one set aside is usually last. None when the folder cannot be read (a missing one holds none). Its walk of the
 // folder is a Read of the folder's path for the operation gate.
 std::optional<std::vector<std::string>> KeptAside(const std::string& path, std::string_view word);
+// The highest number that KeptAside finds: a file kept past it would be lost to it.
+constexpr int kLastKeptNumber = 999'999'999;
 // The number of a name that KeptAside finds: 1 for "<path>.<word>", N for "<path>.<word>N".
 int KeptAsideNumber(const std::string& path, std::string_view word, const std::string& aside);
 Outcome CreateFolder(const std::string& path);  // with its parents; does not wait for writes

@@ -134,53 +134,79 @@ std::optional<std::vector<Copy>> CopiesKeptAside() {
 // The countdowns of a copy kept aside lie beside it, so that they stay together.
 std::string TimersOf(const std::string& copy) { return copy + ".timers"; }
 
-void KeepTimersWith(const std::string& copy) {
+enum class TimersKept { None, Moved, Stuck };
+
+// Stuck when they are there and cannot go: the copy is then not made, or the start that tells of it would write the
+// new player's over them. Those already kept aside as damaged have gone; those that could not be read go too, since a
+// later start that reads them would take them for the new player's, but where they cannot, they stay as they were.
+TimersKept KeepTimersWith(const std::string& copy) {
   const std::string timers = Timer::StoredFile();
-  // Those already kept aside as damaged have gone, and one that cannot be read stays as it is.
-  if (!Files::Exists(timers) || FileKeeping::IsLeftAlone(timers)) return;
+  if (!Files::Exists(timers)) return TimersKept::None;
+  const bool leftAlone = FileKeeping::IsLeftAlone(timers);
+  const TimersKept stays = leftAlone ? TimersKept::None : TimersKept::Stuck;
   const std::string kept = TimersOf(copy);
-  if (const Files::Outcome removed = Files::Remove(kept); !removed)
+  if (const Files::Outcome removed = Files::Remove(kept); !removed) {
     Log::Error("Can't delete the file: {}", removed.error);
-  FileKeeping::KeepAsideAs(timers, kept);  // or else they stay, and nothing writes over them in this run
+    return stays;
+  }
+  // Or else they stay, and nothing writes over them in this run.
+  return FileKeeping::KeepAsideAs(timers, kept) ? TimersKept::Moved : stays;
 }
 
-// The countdowns kept with a copy come back with it. The new player's, whose they were until now, go.
-void TakeBackTimers(const std::string& copy) {
-  Timer::RemoveAll();
+// The countdowns kept with a copy are put in their place, before the copy is: Stuck when they are there and cannot
+// come, and the copy then waits with them.
+TimersKept PutBackTimers(const std::string& copy) {
   const std::string kept = TimersOf(copy);
+  if (!Files::Exists(kept)) return TimersKept::None;
   const std::string timers = Timer::StoredFile();
-  if (Files::Exists(kept)) {
-    const Files::Outcome removed = Files::Remove(timers);
-    const Files::Outcome moved = removed ? Files::Rename(kept, timers) : removed;
-    if (!moved) return Log::Error("Can't rename the file: {}", moved.error);  // they stay with the copy
-    FileKeeping::Forget(timers);
+  const Files::Outcome removed = Files::Remove(timers);
+  const Files::Outcome moved = removed ? Files::Rename(kept, timers) : removed;
+  if (!moved) {
+    Log::Error("Can't rename the file, so the save stays kept aside with its countdowns: {}", moved.error);
+    return TimersKept::Stuck;
+  }
+  FileKeeping::Forget(timers);
+  return TimersKept::Moved;
+}
+
+// The countdowns put back with a copy are played with it. The new player's, whose they were until now, go.
+void PlayTimersBack(TimersKept timers, const std::string& copy) {
+  Timer::RemoveAll();
+  if (timers == TimersKept::Moved) {
     try {
       Timer::ReadAgain();
-      return Log::Info("[Profile] The countdowns kept as {} are played again", kept);
+      return Log::Info("[Profile] The countdowns kept as {} are played again", TimersOf(copy));
     } catch (const std::exception& error) {
       Log::Error("[Timer] The stored timers are damaged: {}", error.what());
       Timer::RemoveAll();
-      if (!FileKeeping::KeepAside(timers)) return;
+      if (!FileKeeping::KeepAside(Timer::StoredFile())) return;
     }
   }
   Timer::Save();
 }
 
+enum class Taken { Yes, Unreadable, Stuck };
+
 // A copy set aside for coming from a newer version is put back in its place and played, once this version can read it.
-bool TakeBack(const std::string& copy) {
+Taken TakeBack(const std::string& copy) {
   const std::string record = FilePath();
   const Files::Contents kept = Files::Read(copy);
-  if (!kept) return false;
+  if (!kept) return Taken::Unreadable;
   Varrow::Database taken;
   try {
     taken.Decode(kept.bytes);
   } catch (const std::exception& error) {
     Log::Info("[Profile] The save kept as {} can't be read by this version: {}", copy, error.what());
-    return false;
+    return Taken::Unreadable;
   }
   if (const Files::Outcome removed = Files::Remove(record); !removed) {
     Log::Error("Can't delete the file: {}", removed.error);
-    return false;
+    return Taken::Stuck;
+  }
+  const TimersKept timers = PutBackTimers(copy);
+  if (timers == TimersKept::Stuck) {
+    TheStorage().image.clear();  // a record that was in its place is written again
+    return Taken::Stuck;
   }
   if (const Files::Outcome moved = Files::Rename(copy, record); moved) {
     TheStorage().image = kept.bytes;
@@ -189,8 +215,8 @@ bool TakeBack(const std::string& copy) {
   }
   Log::Info("[Profile] The save kept as {} is played again", copy);
   Data() = std::move(taken);
-  TakeBackTimers(copy);
-  return true;
+  PlayTimersBack(timers, copy);
+  return Taken::Yes;
 }
 
 // For a record that cannot be read, whatever the reason: the run begins anew, from a copy kept aside with its
@@ -201,9 +227,23 @@ void BeginAnew(std::string_view word, std::string_view notice) {
   const std::optional<std::vector<Copy>> copies = CopiesKeptAside();
   if (!copies) return LeaveFileAlone();
   const int number = copies->empty() ? 1 : copies->back().number + 1;
-  const std::optional<std::string> aside = SecurePrefs::SetAsideDamaged(kFileName, word, number);
-  if (!aside) return LeaveFileAlone();
-  KeepTimersWith(*aside);
+  if (number > Files::kLastKeptNumber) {
+    Log::Error("[Profile] A copy kept aside has the last number, so no later start would find this one: {}",
+               copies->back().path);
+    return LeaveFileAlone();
+  }
+  // The countdowns go first, so that a copy is never made without them; if the record cannot follow, they come back.
+  const std::string record = FilePath();
+  const std::string aside = Files::FreeName(record, word, number);
+  const TimersKept timers = KeepTimersWith(aside);
+  if (timers == TimersKept::Stuck) return LeaveFileAlone();
+  if (!FileKeeping::KeepAsideAs(record, aside)) {
+    if (const Files::Outcome back =
+            timers == TimersKept::Moved ? Files::Rename(TimersOf(aside), Timer::StoredFile()) : Files::Outcome{};
+        !back)
+      Log::Error("Can't rename the file, so the countdowns stay beside where the copy would be: {}", back.error);
+    return LeaveFileAlone();
+  }
   Timer::Save();
   TellOnce(notice);
 }
@@ -212,7 +252,12 @@ void BeginAnew(std::string_view word, std::string_view notice) {
 // have not begun anew yet, and are told again, of that copy as what it is. One from a newer version that this
 // version can read now is played instead. The timers on disk are of that start's new record.
 void TellOfTheLastCopy(const Copy& last) {
-  if (last.newer && TakeBack(last.path)) return;
+  const Taken taken = last.newer ? TakeBack(last.path) : Taken::Unreadable;
+  if (taken == Taken::Yes) return;
+  if (taken == Taken::Stuck) {
+    Timer::RemoveAll();
+    return LeaveFileAlone();  // it comes back at a later start; a new game saved now would stand in its way
+  }
   Log::Info("[Profile] The player has not been told yet why the saved profile was kept as {}", last.path);
   Timer::RemoveAll();
   Timer::Save();
@@ -230,7 +275,7 @@ void TakeBackNewer() {
   const std::optional<std::vector<Copy>> copies = CopiesKeptAside();
   if (!copies) return;
   for (auto copy = copies->rbegin(); copy != copies->rend(); ++copy) {
-    if (copy->newer && TakeBack(copy->path)) return;
+    if (copy->newer && TakeBack(copy->path) != Taken::Unreadable) return;  // or an earlier one would come in its place
   }
 }
 

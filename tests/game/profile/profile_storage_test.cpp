@@ -410,6 +410,141 @@ TEST_F(ProfileStorageTest, TheCountdownsOfASaveSetAsideStayWithItAndComeBackWith
   EXPECT_FALSE(Files::Exists(file + ".newer.timers"));
 }
 
+// A record whose countdowns cannot go with it is not set aside without them, or the start that tells of the copy would
+// write the new player's over them: the two stay as they are for that run, as a record that cannot be moved does.
+TEST_F(ProfileStorageTest, ARecordWhoseCountdownsCannotGoWithItStaysWithThem) {
+  const std::string timers = Quorvel::Timer::StoredFile();
+  Quorvel::SecurePrefs::SetJson("Quorvel.Timer", Json::Parse(R"({"obj": [{"id": 7, "startTime": 1, "duration": 5}]})"));
+  Files::Flush();
+  const ByteArray countdowns = Files::Read(timers).bytes;
+  ASSERT_TRUE(Files::Write(file, TextToBytes("damaged")));
+  EXPECT_EXIT(
+      {
+        Files::SetOperationGate([timers](Files::Operation operation, const std::string& path) {
+          return operation == Files::Operation::Move && path == timers ? EIO : 0;
+        });
+        Start();
+        const bool toldSo = Profile::LoadNotice().value_or("").find("could not be read") != std::string::npos;
+        Profile::NoticeRead();
+        Application::Quit();
+        Files::Flush();
+        std::_Exit(toldSo ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_EQ(Files::Read(file).bytes, TextToBytes("damaged"));
+  EXPECT_EQ(Files::Read(timers).bytes, countdowns);
+  EXPECT_FALSE(Files::Exists(file + ".damaged"));
+
+  // The next start, which can move both, keeps them together.
+  Start();
+  Files::Flush();
+  TakeErrors();
+  EXPECT_THAT(Profile::LoadNotice().value_or(""), HasSubstr("damaged"));
+  EXPECT_EQ(Files::Read(file + ".damaged").bytes, TextToBytes("damaged"));
+  EXPECT_EQ(Files::Read(file + ".damaged.timers").bytes, countdowns);
+}
+
+// Countdowns that could not be read at the start that set the record aside go with it all the same: a later start
+// that reads them must not take them for the new player's.
+TEST_F(ProfileStorageTest, CountdownsThatCouldNotBeReadGoWithTheRecordSetAside) {
+  const std::string timers = Quorvel::Timer::StoredFile();
+  Quorvel::SecurePrefs::SetJson("Quorvel.Timer", Json::Parse(R"({"obj": [{"id": 7, "startTime": 1, "duration": 5}]})"));
+  Files::Flush();
+  const ByteArray countdowns = Files::Read(timers).bytes;
+  ASSERT_TRUE(Files::Write(file, TextToBytes("damaged")));
+  EXPECT_EXIT(
+      {
+        Files::SetOperationGate([timers](Files::Operation operation, const std::string& path) {
+          return operation == Files::Operation::Read && path == timers ? EIO : 0;
+        });
+        Start();
+        raise(SIGKILL);  // before the notice is closed
+      },
+      EndedAs(false), "");
+  TakeErrors();
+  ASSERT_TRUE(Files::Exists(file + ".damaged"));
+  Start();
+  Files::Flush();
+  TakeErrors();
+  EXPECT_THAT(Profile::LoadNotice().value_or(""), HasSubstr("damaged"));
+  EXPECT_EQ(Files::Read(file + ".damaged.timers").bytes, countdowns);
+  EXPECT_FALSE(Quorvel::Timer::Exist(7)) << "the copy's countdowns are played as the new player's";
+}
+
+// A save from a newer version whose countdowns cannot come back with it stays kept aside with them for that run, and
+// comes back with them at a later start, whether a record was in its place or none.
+TEST_F(ProfileStorageTest, ASaveWhoseCountdownsCannotComeBackWithItWaitsForThem) {
+  const std::string timers = Quorvel::Timer::StoredFile();
+  const std::string kept = file + ".newer2.timers";
+  const auto played = [](int sessions) {
+    Database record;
+    record.sessions = sessions;
+    record.battleCount = 3;
+    return record.Encode();
+  };
+  for (const bool newPlayersInPlace : {false, true}) {
+    SCOPED_TRACE(newPlayersInPlace ? "in place of a new player's" : "in place of none");
+    Quorvel::SecurePrefs::ClearData();
+    Quorvel::SecurePrefs::SetJson("Quorvel.Timer",
+                                  Json::Parse(R"({"obj": [{"id": 7, "startTime": 1, "duration": 5}]})"));
+    Files::Flush();
+    ASSERT_TRUE(Files::Write(kept, Files::Read(timers).bytes));
+    ASSERT_TRUE(Files::Remove(timers));
+    ASSERT_TRUE(Files::Write(file + ".newer", played(4)));
+    ASSERT_TRUE(Files::Write(file + ".newer2", played(9)));
+    if (newPlayersInPlace) {
+      ASSERT_TRUE(Files::Write(file, RecordOf(1, 500)));
+    }
+    EXPECT_EXIT(
+        {
+          Files::SetOperationGate([kept](Files::Operation operation, const std::string& path) {
+            return operation == Files::Operation::Move && path == kept ? EIO : 0;
+          });
+          Start();
+          // Not the earlier copy in its place either.
+          const bool other = Profile::Data().sessions == 5;
+          Profile::NoticeRead();
+          Application::Quit();
+          Files::Flush();
+          std::_Exit(other ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
+    TakeErrors();
+    EXPECT_TRUE(Files::Exists(kept));
+    ASSERT_TRUE(Profile::Load().Done());
+    Files::Flush();
+    TakeErrors();
+    EXPECT_EQ(Profile::Data().sessions, 9);
+    EXPECT_TRUE(Quorvel::Timer::Exist(7)) << "the countdowns did not come back with the save";
+    EXPECT_FALSE(Files::Exists(kept));
+  }
+}
+
+// A copy numbered as high as copies are counted leaves no number for the next one that a later start would find: the
+// record stays as it is, rather than go aside where it would never be told.
+TEST_F(ProfileStorageTest, ACopyNumberedAtTheLastNumberLeavesTheNextRecordInPlace) {
+  const std::string last = file + ".newer999999999";
+  ASSERT_TRUE(Files::Write(last, NewerRecordOf(9, 70)));
+  ASSERT_TRUE(Files::Write(file, TextToBytes("damaged")));
+  EXPECT_EXIT(
+      {
+        Start();
+        raise(SIGKILL);  // before the notice is closed
+      },
+      EndedAs(false), "");
+  TakeErrors();
+  ASSERT_TRUE(Profile::Load().Done());
+  TakeErrors();
+  const std::string told = Profile::LoadNotice().value_or("");
+  if (Files::Exists(file)) {
+    EXPECT_EQ(Files::Read(file).bytes, TextToBytes("damaged"));
+    EXPECT_THAT(told, HasSubstr("could not be read"));
+  } else {
+    EXPECT_THAT(told, HasSubstr("damaged")) << "the copy set aside is told as one from a newer version";
+  }
+  EXPECT_EQ(Files::Read(last).bytes, NewerRecordOf(9, 70));
+}
+
 // The fault run can fail the walk of the data folder: a copy there may be untold, so the start leaves the file alone
 // and tells the player so, rather than saving a new game over what it could not see.
 TEST_F(ProfileStorageTest, AFolderThatCannotBeWalkedForCopiesLeavesTheFileAlone) {

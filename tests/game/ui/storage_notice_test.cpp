@@ -1,6 +1,7 @@
 #include <cerrno>
 
 #include "engine/canvas/button.h"
+#include "engine/canvas/input.h"
 #include "engine/canvas/layout_rect.h"
 #include "engine/canvas/pointer.h"
 #include "engine/canvas/reach.h"
@@ -186,6 +187,33 @@ TEST_P(StorageNoticeBattleTest, TheBannerKeepsOffTheCourierAndTheArenaAroundItFr
       GameManager::CurrentState()->GetNode()->FindDescendant("skillLevelPanel")->Get<LayoutRect>()->ScreenRect();
   EXPECT_LE(bar.min.y - Banner().min.y, 40 * GetParam().width / 720.0f)
       << fmt::format("the banner at {},{} {},{}", Banner().min.x, Banner().min.y, Banner().max.x, Banner().max.y);
+}
+
+// The arena lies wholly below the HUD, so a courier at its top wall is still out of the banner's row: the banner
+// keeps that row, over no play, and does not go down into the arena below the courier.
+TEST_P(StorageNoticeBattleTest, TheBannerKeepsItsRowWhileTheCourierIsAtTheTopWall) {
+  Profile::Data().headChapterIndex = Profile::Data().selectionChapterIndex = 2;  // a walled arena
+  FailSaves();
+  Tap("playButton");
+  Await("State_Game");
+  RunSeconds(1);
+  const Rect home = Banner();
+  // The joystick held up and to the left, as far as the courier goes.
+  const float width = static_cast<float>(GetParam().width), height = static_cast<float>(GetParam().height);
+  Input::Press({width / 2, height * 0.84f});
+  RunFrames(2);
+  Input::Move({width / 2 - 0.1f * width, height * 0.84f - 0.1f * width});
+  std::vector<std::string> faults;
+  for (int frame = 1; frame <= 5 * 60 && GameInfo::finishState == GameFinishState::None; ++frame) {
+    RunFrames(1);
+    const Rect banner = Banner();
+    if (std::abs(banner.min.y - home.min.y) > 1) {
+      faults.push_back(fmt::format("frame {}: the banner left its row for {},{} {},{}", frame, banner.min.x,
+                                   banner.min.y, banner.max.x, banner.max.y));
+    }
+  }
+  Input::Release();
+  EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 // The shop is full of words from top to bottom: it makes the banner a row of its own above its sections, wherever it

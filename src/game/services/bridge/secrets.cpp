@@ -25,9 +25,13 @@ constexpr std::string_view kSecretWords[] = {
     "sessionkey", "bearer",     "jwt",        "gamekey",   "apikey",        "accesskey",    "privatekey",
     "storekey",   "licensekey", "authkey",    "masterkey", "signingkey",    "encryptionkey"};
 // What may follow the secret word in the key of a count of them, such as the game's own: tokens, tokenCount,
-// receipts_total. Only a whole number under it is a count; anything else stays a secret.
-constexpr std::string_view kCounting[] = {"s",   "count", "counts", "scount", "number",  "snumber",
-                                          "num", "total", "stotal", "amount", "samount", "quantity"};
+// receipts_total. Only a whole number under it is a count; anything else stays a secret. A number after the word names
+// one of them (receiptNumber), and is no count.
+constexpr std::string_view kCounting[] = {"s",     "count",  "counts", "scount",  "snumber",
+                                          "total", "stotal", "amount", "samount", "quantity"};
+// Only things that are held or handed over can be counted so. A secret, a password, a passcode or a key is itself often
+// a number, and a number under its name is that secret (secretNumber, passcodes, pwdCount).
+constexpr std::string_view kCountable[] = {"token", "receipt", "signature"};
 
 enum class KeyKind { Clear, Secret, Count };
 
@@ -38,15 +42,17 @@ KeyKind KindOf(std::string_view key) {
   }
   size_t end = 0;
   bool secret = false;
+  bool countable = true;  // every secret word the key holds
   for (const std::string_view word : kSecretWords) {
     if (const size_t at = letters.rfind(word); at != letters.npos) {
       end = std::max(end, at + word.size());
       secret = true;
+      countable = countable && std::ranges::find(kCountable, word) != std::end(kCountable);
     }
   }
   if (!secret) return KeyKind::Clear;
-  return std::ranges::find(kCounting, std::string_view(letters).substr(end)) != std::end(kCounting) ? KeyKind::Count
-                                                                                                    : KeyKind::Secret;
+  const bool counting = std::ranges::find(kCounting, std::string_view(letters).substr(end)) != std::end(kCounting);
+  return countable && counting ? KeyKind::Count : KeyKind::Secret;
 }
 
 bool IsSecret(std::string_view key) { return KindOf(key) != KeyKind::Clear; }

@@ -111,6 +111,10 @@ TEST(SecretsTest, OnlySecretValuesAreMasked) {
       // is.
       {R"({"tokens":3,"tokenCount":4,"token_count":5,"reviveTokens":2,"receiptsTotal":1,"tokens":["abcdef1234"]})",
        R"({"tokens":3,"tokenCount":4,"token_count":5,"reviveTokens":2,"receiptsTotal":1,"tokens":"****"})"},
+      // A number under a secret's own words is that secret, not a count of them: a secret number, a passcode, a
+      // receipt's number.
+      {R"({"secretNumber":123456,"pwdNum":4321,"passcodes":246810,"PIN_passcodeCount":1357,"receiptNumber":12345678})",
+       R"({"secretNumber":"****3456","pwdNum":"****","passcodes":"****6810","PIN_passcodeCount":"****","receiptNumber":"****5678"})"},
       {R"({"tokensLeft":"abcdef1234","tokens":"abcdef1234","tokenCount":"abcdef1234","author":"a","passenger":"b"})",
        R"({"tokensLeft":"****1234","tokens":"****1234","tokenCount":"****1234","author":"a","passenger":"b"})"},
       // A bare value that is no JSON is masked as far as its line goes, or to what ends a value.

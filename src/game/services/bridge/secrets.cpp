@@ -211,6 +211,12 @@ std::string MaskJson(std::string_view json) {
   return masked.append(json.substr(copied));
 }
 
+std::string MaskUnder(std::string_view key, std::string_view value) {
+  const KeyKind kind = KindOf(key);
+  if (kind == KeyKind::Clear || (kind == KeyKind::Count && IsCount(value))) return MaskJson(value);
+  return Mask(value);
+}
+
 std::string MaskError(const JsonError& error) {
   const std::optional<std::string>& quoted = error.Quoted();
   if (!quoted) return error.what();

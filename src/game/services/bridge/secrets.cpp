@@ -64,6 +64,22 @@ bool IsCount(std::string_view value) {
   return !value.empty() && value.size() <= kLongestCount && value.find_first_not_of("0123456789") == value.npos;
 }
 
+// The text with each byte that is no UTF-8, and each control character, which JSON writes only as an escape, as
+// U+FFFD: a text that holds them still reads as what it says otherwise.
+std::string Readable(std::string_view text) {
+  std::u32string characters = Utf8::Decode(text);
+  for (char32_t& c : characters) {
+    if (c < U' ') c = Utf8::kReplacement;
+  }
+  return Utf8::Encode(characters);
+}
+
+// What a text of the message says when it is read as JSON.
+std::optional<std::string> TextOf(const std::string& quoted) {
+  const std::optional<Json> text = Json::TryParse(quoted);
+  return text && text->IsText() ? std::optional(text->AsText()) : std::nullopt;
+}
+
 // A quoted text of the message, from its opening quote; one that was cut short runs to the end.
 struct Quoted {
   std::string_view raw;  // with its quotes
@@ -76,11 +92,17 @@ struct Quoted {
     raw = json.substr(at, closed ? end + 1 - at : json.npos);
   }
 
-  // What it says, with its escapes read; one that cannot be read, as it stands.
+  // What it says, with its escapes read; none for one that cannot be read.
   std::optional<std::string> Text() const {
     if (!closed) return std::nullopt;
-    const std::optional<Json> text = Json::TryParse(raw);
-    return text && text->IsText() ? std::optional(text->AsText()) : std::nullopt;
+    return TextOf(std::string(raw));
+  }
+
+  // The same, with what is no text in it read as U+FFFD, so that a message it carries is still found.
+  std::optional<std::string> ReadableText() const {
+    if (!closed) return std::nullopt;
+    if (std::optional<std::string> text = Text()) return text;
+    return TextOf(Readable(raw));
   }
 
   std::string_view Inside() const { return raw.substr(1, raw.size() - (closed ? 2 : 1)); }
@@ -89,9 +111,13 @@ struct Quoted {
   std::optional<std::string> TextSoFar() const {
     constexpr size_t kLongestEscape = 6;  // \u and four digits
     const std::string_view inside = Inside();
-    for (size_t cut = 0; cut <= std::min(kLongestEscape, inside.size()); ++cut) {
-      const std::optional<Json> text = Json::TryParse("\"" + std::string(inside.substr(0, inside.size() - cut)) + "\"");
-      if (text && text->IsText()) return text->AsText();
+    // As it stands first, so that a character cut in two at its end is left out, not read as U+FFFD.
+    for (const bool readable : {false, true}) {
+      for (size_t cut = 0; cut <= std::min(kLongestEscape, inside.size()); ++cut) {
+        const std::string_view kept = inside.substr(0, inside.size() - cut);
+        const std::string quoted = "\"" + (readable ? Readable(kept) : std::string(kept)) + "\"";
+        if (std::optional<std::string> text = TextOf(quoted)) return text;
+      }
     }
     return std::nullopt;
   }
@@ -183,7 +209,7 @@ std::string MaskJson(std::string_view json) {
       }
       break;
     }
-    const std::optional<std::string> text = quoted.Text();
+    const std::optional<std::string> text = quoted.ReadableText();
     const size_t after = at + quoted.raw.size();
     const size_t colon = NextToken(json, after);
     const bool isKey = quoted.closed && colon != json.npos && json[colon] == ':';

@@ -134,6 +134,21 @@ def})"},
   for (const auto& [json, masked] : cases) EXPECT_EQ(Secrets::MaskJson(json), masked);
 }
 
+// A text that carries a message may hold bytes that are no UTF-8, or a NUL, beside it: its secrets are masked all the
+// same, whole or cut short.
+TEST(SecretsTest, AMessageCarriedInATextWithBytesThatAreNoTextIsMaskedToo) {
+  using namespace std::string_literals;
+  const std::string carried = R"({"payload":"{\"token\":\"abcdef1234\"})";
+  for (const std::string& bad : {"\xff"s, "\0"s, "\xc0\xaf"s, "\xed\xa0\x80"s, "\x01"s}) {
+    SCOPED_TRACE(testing::PrintToString(bad));
+    for (const std::string& json : {carried + bad + R"("})", carried + bad}) {
+      const std::string masked = Secrets::MaskJson(json);
+      EXPECT_THAT(masked, HasSubstr("****1234"));
+      EXPECT_THAT(masked, Not(HasSubstr("abcdef")));
+    }
+  }
+}
+
 // A message cut short inside a text that carries another one, as a remote configuration may be.
 TEST(SecretsTest, AMessageCutInsideALongTextCostsNoMoreThanItsLength) {
   std::string cut;

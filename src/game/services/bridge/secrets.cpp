@@ -178,6 +178,27 @@ std::string Masked(std::string_view value) {
   return "\"" + Mask(value) + "\"";
 }
 
+// A link's query may carry a secret too, as "?access_token=..." or "&api_key=...": each value whose name is secret is
+// masked up to what ends it, within a text of the message or in a line of no JSON.
+std::string WithQueriesMasked(std::string text) {
+  constexpr std::string_view kNameEnd = "=&#?\"' \t\r\n\\";
+  constexpr std::string_view kValueEnd = "&#\"' \t\r\n\\,;)]}>";
+  for (size_t at = text.find_first_of("?&"); at != text.npos; at = text.find_first_of("?&", at + 1)) {
+    const size_t equals = text.find_first_of(kNameEnd, at + 1);
+    if (equals == text.npos || text[equals] != '=' || equals == at + 1) continue;
+    const KeyKind kind = KindOf(std::string_view(text).substr(at + 1, equals - at - 1));
+    if (kind == KeyKind::Clear) continue;
+    const size_t start = equals + 1;
+    const size_t end = std::min(text.find_first_of(kValueEnd, start), text.size());
+    const std::string_view value = std::string_view(text).substr(start, end - start);
+    if (value.empty() || (kind == KeyKind::Count && IsCount(value))) continue;
+    const std::string masked = Mask(value);
+    text.replace(start, end - start, masked);
+    at = start + masked.size() - 1;
+  }
+  return text;
+}
+
 bool IsSecretPlace(std::string_view place) {
   return std::ranges::any_of(Strings::Split(place, '/'), [](std::string_view key) { return IsSecret(key); });
 }
@@ -234,7 +255,7 @@ std::string MaskJson(std::string_view json) {
       at = after - 1;
     }
   }
-  return masked.append(json.substr(copied));
+  return WithQueriesMasked(masked.append(json.substr(copied)));
 }
 
 std::string MaskUnder(std::string_view key, std::string_view value) {

@@ -127,6 +127,11 @@ def})"},
       {R"({"ok":true,"data":{"list":[{"iosReceipt":"abcdef1234"}]}})",
        R"({"ok":true,"data":{"list":[{"iosReceipt":"****1234"}]}})"},
       {R"({"token":"\u00e9t\u00e91234"})", R"({"token":"****1234"})"},
+      // A link's query carries its secrets by name, in a message or in a line of no JSON.
+      {R"({"url":"https://x/?token=abcdef123456&sku=gem_pack","link":"a.b/c?x=1&API-KEY=abcdef123456#top"})",
+       R"({"url":"https://x/?token=****3456&sku=gem_pack","link":"a.b/c?x=1&API-KEY=****3456#top"})"},
+      {"GET https://x/?tokens=3&access_token=abcdef123456 failed: a=b&c",
+       "GET https://x/?tokens=3&access_token=****3456 failed: a=b&c"},
       // A message may carry another one as a text.
       {R"({"payload":"{\"token\":\"abcdef1234\"}","title":"a \"quoted\" word"})",
        R"({"payload":"{\"token\":\"****1234\"}","title":"a \"quoted\" word"})"},

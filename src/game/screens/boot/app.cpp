@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/platform/device.h"
+#include "engine/platform/file_keeping.h"
 #include "engine/platform/files.h"
 #include "engine/platform/settings.h"
 #include "game/data/app_events.h"
@@ -62,17 +63,33 @@ bool IsDayNumber(int day) { return day > 0 && DateTime::IsValid(day / 10000, day
 // then only this knows the day, though the clock may have been set back.
 std::string DayFile() { return Files::DataFolder() + "/CountedDay"; }
 
-// 0 for none, or for what names no date.
-int FiledDay() {
-  const Files::Contents file = Files::Read(DayFile());
+// The date that the file's bytes name, or 0 for what names no date: a file damaged, torn or filled with zeros.
+int DayOf(const ByteArray& bytes) {
   constexpr size_t kDigits = 8;
-  if (!file || file.bytes.empty() || file.bytes.size() > kDigits) return 0;
+  if (bytes.empty() || bytes.size() > kDigits) return 0;
   int day = 0;
-  for (const uint8_t digit : file.bytes) {
+  for (const uint8_t digit : bytes) {
     if (digit < '0' || digit > '9') return 0;
     day = day * 10 + (digit - '0');
   }
   return IsDayNumber(day) ? day : 0;
+}
+
+// 0 for none, or for what names no date.
+int FiledDay() {
+  const Files::Contents file = Files::Read(DayFile());
+  return file ? DayOf(file.bytes) : 0;
+}
+
+// A file there that names no date is damaged: kept aside before the day is written in its place, as every damaged file
+// of the home is. One that cannot be moved is left as it is.
+bool DayFileMayBeWritten() {
+  const Files::Contents file = Files::Read(DayFile());
+  if (file.status == Files::ReadStatus::Missing) return true;
+  if (!file) return false;
+  if (DayOf(file.bytes) != 0) return true;
+  Log::Warning("The day counted last, in {}, is damaged", DayFile());
+  return FileKeeping::KeepAside(DayFile(), "damaged", LogKind::Warning).has_value();
 }
 
 // 0 when none knows it.
@@ -88,7 +105,7 @@ void RecordCountedDay(int day) {
   if (day == 0 || Profile::LeavesFileAlone()) return;
   if (Settings::GetInt(kCountedDayKey, 0) != day) Settings::SetInt(kCountedDayKey, day);
   // Its write failing costs nothing while the other two hold, so it says nothing.
-  if (FiledDay() != day) Files::WriteInBackground(DayFile(), TextToBytes(std::to_string(day)));
+  if (FiledDay() != day && DayFileMayBeWritten()) Files::WriteInBackground(DayFile(), TextToBytes(std::to_string(day)));
   const std::optional<DateTime> stamped = Timer::StartOf(TimerIds::CountedDay);
   if (stamped && DayNumber(*stamped) == day) return;
   const DateTime midnight(day / 10000, day / 100 % 100, day % 100);

@@ -304,7 +304,8 @@ bool IsRemoteConfigsReady() {
 std::string GetRemoteConfigsValueAsString(std::string_view key, std::string_view defaultValue) {
   if (IsNotInitialized()) return {};
   std::string value = Ask(std::string(defaultValue), "getRemoteConfigsValueAsString", key, defaultValue);
-  Say("GetRemoteConfigsValueAsString:{0} key:{1} defaultValue:{2}", Secrets::MaskJson(value), key, defaultValue);
+  Say("GetRemoteConfigsValueAsString:{0} key:{1} defaultValue:{2}", Secrets::MaskUnder(key, value), key,
+      Secrets::MaskUnder(key, defaultValue));
   return value;
 }
 

@@ -39,8 +39,10 @@ bool IsPathCharacter(char c) {
 // The home's folder names the player, as "/home/NAME/...": the device keeps it to itself. It is hidden where it stands
 // as a path, whole or as the start of one within it, and not where it is a piece of another path or, for a home named
 // relatively ("home"), a word of the line.
-std::string WithoutHome(std::string text, const std::string& home) {
-  if (home.empty()) return text;
+std::string WithoutHome(std::string text, std::string_view home) {
+  // A home named with a slash at its end is the same folder, and the paths made from it may hold that slash or not.
+  while (home.size() > 1 && home.ends_with('/')) home.remove_suffix(1);
+  if (home.empty() || home == "/") return text;
   constexpr std::string_view kHome = "<home>";
   const bool relative = !home.starts_with('/');
   for (size_t at = text.find(home); at != text.npos; at = text.find(home, at + 1)) {

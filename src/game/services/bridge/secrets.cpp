@@ -25,9 +25,13 @@ constexpr std::string_view kSecretWords[] = {
     "sessionkey", "bearer",     "jwt",        "gamekey",   "apikey",        "accesskey",    "privatekey",
     "storekey",   "licensekey", "authkey",    "masterkey", "signingkey",    "encryptionkey"};
 // What may follow the secret word in the key of a count of them, such as the game's own: tokens, tokenCount,
-// receipts_total. Only a whole number under it is a count; anything else stays a secret.
-constexpr std::string_view kCounting[] = {"s",   "count", "counts", "scount", "number",  "snumber",
-                                          "num", "total", "stotal", "amount", "samount", "quantity"};
+// receipts_total. Only a whole number under it is a count; anything else stays a secret. A number after the word names
+// one of them (receiptNumber), and is no count.
+constexpr std::string_view kCounting[] = {"s",     "count",  "counts", "scount",  "snumber",
+                                          "total", "stotal", "amount", "samount", "quantity"};
+// Only things that are held or handed over can be counted so. A secret, a password, a passcode or a key is itself often
+// a number, and a number under its name is that secret (secretNumber, passcodes, pwdCount).
+constexpr std::string_view kCountable[] = {"token", "receipt", "signature"};
 
 enum class KeyKind { Clear, Secret, Count };
 
@@ -38,15 +42,17 @@ KeyKind KindOf(std::string_view key) {
   }
   size_t end = 0;
   bool secret = false;
+  bool countable = true;  // every secret word the key holds
   for (const std::string_view word : kSecretWords) {
     if (const size_t at = letters.rfind(word); at != letters.npos) {
       end = std::max(end, at + word.size());
       secret = true;
+      countable = countable && std::ranges::find(kCountable, word) != std::end(kCountable);
     }
   }
   if (!secret) return KeyKind::Clear;
-  return std::ranges::find(kCounting, std::string_view(letters).substr(end)) != std::end(kCounting) ? KeyKind::Count
-                                                                                                    : KeyKind::Secret;
+  const bool counting = std::ranges::find(kCounting, std::string_view(letters).substr(end)) != std::end(kCounting);
+  return countable && counting ? KeyKind::Count : KeyKind::Secret;
 }
 
 bool IsSecret(std::string_view key) { return KindOf(key) != KeyKind::Clear; }
@@ -56,6 +62,22 @@ bool IsSecret(std::string_view key) { return KindOf(key) != KeyKind::Clear; }
 bool IsCount(std::string_view value) {
   constexpr size_t kLongestCount = 9;
   return !value.empty() && value.size() <= kLongestCount && value.find_first_not_of("0123456789") == value.npos;
+}
+
+// The text with each byte that is no UTF-8, and each control character, which JSON writes only as an escape, as
+// U+FFFD: a text that holds them still reads as what it says otherwise.
+std::string Readable(std::string_view text) {
+  std::u32string characters = Utf8::Decode(text);
+  for (char32_t& c : characters) {
+    if (c < U' ') c = Utf8::kReplacement;
+  }
+  return Utf8::Encode(characters);
+}
+
+// What a text of the message says when it is read as JSON.
+std::optional<std::string> TextOf(const std::string& quoted) {
+  const std::optional<Json> text = Json::TryParse(quoted);
+  return text && text->IsText() ? std::optional(text->AsText()) : std::nullopt;
 }
 
 // A quoted text of the message, from its opening quote; one that was cut short runs to the end.
@@ -70,11 +92,17 @@ struct Quoted {
     raw = json.substr(at, closed ? end + 1 - at : json.npos);
   }
 
-  // What it says, with its escapes read; one that cannot be read, as it stands.
+  // What it says, with its escapes read; none for one that cannot be read.
   std::optional<std::string> Text() const {
     if (!closed) return std::nullopt;
-    const std::optional<Json> text = Json::TryParse(raw);
-    return text && text->IsText() ? std::optional(text->AsText()) : std::nullopt;
+    return TextOf(std::string(raw));
+  }
+
+  // The same, with what is no text in it read as U+FFFD, so that a message it carries is still found.
+  std::optional<std::string> ReadableText() const {
+    if (!closed) return std::nullopt;
+    if (std::optional<std::string> text = Text()) return text;
+    return TextOf(Readable(raw));
   }
 
   std::string_view Inside() const { return raw.substr(1, raw.size() - (closed ? 2 : 1)); }
@@ -83,9 +111,13 @@ struct Quoted {
   std::optional<std::string> TextSoFar() const {
     constexpr size_t kLongestEscape = 6;  // \u and four digits
     const std::string_view inside = Inside();
-    for (size_t cut = 0; cut <= std::min(kLongestEscape, inside.size()); ++cut) {
-      const std::optional<Json> text = Json::TryParse("\"" + std::string(inside.substr(0, inside.size() - cut)) + "\"");
-      if (text && text->IsText()) return text->AsText();
+    // As it stands first, so that a character cut in two at its end is left out, not read as U+FFFD.
+    for (const bool readable : {false, true}) {
+      for (size_t cut = 0; cut <= std::min(kLongestEscape, inside.size()); ++cut) {
+        const std::string_view kept = inside.substr(0, inside.size() - cut);
+        const std::string quoted = "\"" + (readable ? Readable(kept) : std::string(kept)) + "\"";
+        if (std::optional<std::string> text = TextOf(quoted)) return text;
+      }
     }
     return std::nullopt;
   }
@@ -146,6 +178,27 @@ std::string Masked(std::string_view value) {
   return "\"" + Mask(value) + "\"";
 }
 
+// A link's query may carry a secret too, as "?access_token=..." or "&api_key=...": each value whose name is secret is
+// masked up to what ends it, within a text of the message or in a line of no JSON.
+std::string WithQueriesMasked(std::string text) {
+  constexpr std::string_view kNameEnd = "=&#?\"' \t\r\n\\";
+  constexpr std::string_view kValueEnd = "&#\"' \t\r\n\\,;)]}>";
+  for (size_t at = text.find_first_of("?&"); at != text.npos; at = text.find_first_of("?&", at + 1)) {
+    const size_t equals = text.find_first_of(kNameEnd, at + 1);
+    if (equals == text.npos || text[equals] != '=' || equals == at + 1) continue;
+    const KeyKind kind = KindOf(std::string_view(text).substr(at + 1, equals - at - 1));
+    if (kind == KeyKind::Clear) continue;
+    const size_t start = equals + 1;
+    const size_t end = std::min(text.find_first_of(kValueEnd, start), text.size());
+    const std::string_view value = std::string_view(text).substr(start, end - start);
+    if (value.empty() || (kind == KeyKind::Count && IsCount(value))) continue;
+    const std::string masked = Mask(value);
+    text.replace(start, end - start, masked);
+    at = start + masked.size() - 1;
+  }
+  return text;
+}
+
 bool IsSecretPlace(std::string_view place) {
   return std::ranges::any_of(Strings::Split(place, '/'), [](std::string_view key) { return IsSecret(key); });
 }
@@ -177,7 +230,7 @@ std::string MaskJson(std::string_view json) {
       }
       break;
     }
-    const std::optional<std::string> text = quoted.Text();
+    const std::optional<std::string> text = quoted.ReadableText();
     const size_t after = at + quoted.raw.size();
     const size_t colon = NextToken(json, after);
     const bool isKey = quoted.closed && colon != json.npos && json[colon] == ':';
@@ -202,7 +255,13 @@ std::string MaskJson(std::string_view json) {
       at = after - 1;
     }
   }
-  return masked.append(json.substr(copied));
+  return WithQueriesMasked(masked.append(json.substr(copied)));
+}
+
+std::string MaskUnder(std::string_view key, std::string_view value) {
+  const KeyKind kind = KindOf(key);
+  if (kind == KeyKind::Clear || (kind == KeyKind::Count && IsCount(value))) return MaskJson(value);
+  return Mask(value);
 }
 
 std::string MaskError(const JsonError& error) {

@@ -19,6 +19,10 @@ std::string Mask(std::string_view secret);
 // bare value runs to the end of its line, or to the next comma or closing bracket.
 std::string MaskJson(std::string_view json);
 
+// A value that is known by its key, as a remote value is: masked whole under a key that names a secret, as MaskJson
+// masks a member, and as MaskJson would mask it elsewhere.
+std::string MaskUnder(std::string_view key, std::string_view value);
+
 // What a reader's error says, with what it quotes of the JSON masked as MaskJson would mask it there: whole under a
 // secret key, its secret members elsewhere. A piece of a text that is no JSON may be anything, so it is masked whole.
 std::string MaskError(const JsonError& error);

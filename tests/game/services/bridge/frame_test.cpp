@@ -111,6 +111,10 @@ TEST(SecretsTest, OnlySecretValuesAreMasked) {
       // is.
       {R"({"tokens":3,"tokenCount":4,"token_count":5,"reviveTokens":2,"receiptsTotal":1,"tokens":["abcdef1234"]})",
        R"({"tokens":3,"tokenCount":4,"token_count":5,"reviveTokens":2,"receiptsTotal":1,"tokens":"****"})"},
+      // A number under a secret's own words is that secret, not a count of them: a secret number, a passcode, a
+      // receipt's number.
+      {R"({"secretNumber":123456,"pwdNum":4321,"passcodes":246810,"PIN_passcodeCount":1357,"receiptNumber":12345678})",
+       R"({"secretNumber":"****3456","pwdNum":"****","passcodes":"****6810","PIN_passcodeCount":"****","receiptNumber":"****5678"})"},
       {R"({"tokensLeft":"abcdef1234","tokens":"abcdef1234","tokenCount":"abcdef1234","author":"a","passenger":"b"})",
        R"({"tokensLeft":"****1234","tokens":"****1234","tokenCount":"****1234","author":"a","passenger":"b"})"},
       // A bare value that is no JSON is masked as far as its line goes, or to what ends a value.
@@ -123,11 +127,31 @@ def})"},
       {R"({"ok":true,"data":{"list":[{"iosReceipt":"abcdef1234"}]}})",
        R"({"ok":true,"data":{"list":[{"iosReceipt":"****1234"}]}})"},
       {R"({"token":"\u00e9t\u00e91234"})", R"({"token":"****1234"})"},
+      // A link's query carries its secrets by name, in a message or in a line of no JSON.
+      {R"({"url":"https://x/?token=abcdef123456&sku=gem_pack","link":"a.b/c?x=1&API-KEY=abcdef123456#top"})",
+       R"({"url":"https://x/?token=****3456&sku=gem_pack","link":"a.b/c?x=1&API-KEY=****3456#top"})"},
+      {"GET https://x/?tokens=3&access_token=abcdef123456 failed: a=b&c",
+       "GET https://x/?tokens=3&access_token=****3456 failed: a=b&c"},
       // A message may carry another one as a text.
       {R"({"payload":"{\"token\":\"abcdef1234\"}","title":"a \"quoted\" word"})",
        R"({"payload":"{\"token\":\"****1234\"}","title":"a \"quoted\" word"})"},
   };
   for (const auto& [json, masked] : cases) EXPECT_EQ(Secrets::MaskJson(json), masked);
+}
+
+// A text that carries a message may hold bytes that are no UTF-8, or a NUL, beside it: its secrets are masked all the
+// same, whole or cut short.
+TEST(SecretsTest, AMessageCarriedInATextWithBytesThatAreNoTextIsMaskedToo) {
+  using namespace std::string_literals;
+  const std::string carried = R"({"payload":"{\"token\":\"abcdef1234\"})";
+  for (const std::string& bad : {"\xff"s, "\0"s, "\xc0\xaf"s, "\xed\xa0\x80"s, "\x01"s}) {
+    SCOPED_TRACE(testing::PrintToString(bad));
+    for (const std::string& json : {carried + bad + R"("})", carried + bad}) {
+      const std::string masked = Secrets::MaskJson(json);
+      EXPECT_THAT(masked, HasSubstr("****1234"));
+      EXPECT_THAT(masked, Not(HasSubstr("abcdef")));
+    }
+  }
 }
 
 // A message cut short inside a text that carries another one, as a remote configuration may be.

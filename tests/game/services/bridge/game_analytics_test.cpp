@@ -104,6 +104,24 @@ TEST_F(GameAnalyticsTest, AHomeNamedRelativelyIsHiddenWhereItIsAPathAlone) {
   }
 }
 
+// A home named with a slash at its end is the same folder: the paths made from it, with that slash or without, are
+// hidden as well.
+TEST_F(GameAnalyticsTest, AHomeNamedWithASlashAtItsEndIsHiddenInEveryPathWithin) {
+  const std::string home = (Scratch() / "home").string();
+  Platform::OpenHome(home + "/");
+  Start();
+  const std::pair<std::string, std::string> lines[] = {
+      {home + "/plugin/store.json is kept as " + home + "/plugin/store.json.damaged",
+       "<home>/plugin/store.json is kept as <home>/plugin/store.json.damaged"},
+      {"other folders: " + home + "s/data, " + home + "-2/data",
+       "other folders: " + home + "s/data, " + home + "-2/data"},
+  };
+  for (const auto& [line, sent] : lines) {
+    Log::Warning(line);
+    EXPECT_THAT(plugin->TakeCalls(), ElementsAre(ErrorEvent(3, sent + " ")));
+  }
+}
+
 // The impression's data comes from outside, whole, as the ad service reports it: its secrets are masked in the log
 // and in what the service is given, and the game's own counts are not.
 TEST_F(GameAnalyticsTest, AnImpressionsDataIsLoggedAndSentWithItsSecretsMasked) {

@@ -204,6 +204,16 @@ TEST_F(MaskingTest, WhatTheGameSavesOrAsksForIsLoggedMasked) {
   EXPECT_THAT(plugin->TakeCalls(), Contains(HasSubstr("hushhush1234")));  // the save gets it whole
   EXPECT_THAT(lines, Contains(AllOf(HasSubstr("****1234"), HasSubstr("****9876"))).Times(2));
   EXPECT_THAT(lines, Each(AllOf(Not(HasSubstr("hush")), Not(HasSubstr("98765432")))));
+
+  // A value that is no JSON is a secret whole under a key that names one.
+  lines.clear();
+  plugin->results["GameAnalytics.getRemoteConfigsValueAsString"] = "hushhush5678";
+  EXPECT_EQ(GameAnalytics::GetRemoteConfigsValueAsString("ads_api_key", ""), "hushhush5678");
+  plugin->results["GameAnalytics.getRemoteConfigsValueAsString"] = "shop_v2";
+  EXPECT_EQ(GameAnalytics::GetRemoteConfigsValueAsString("shop_layout", ""), "shop_v2");
+  EXPECT_THAT(lines, Contains(AllOf(HasSubstr("****5678"), HasSubstr("ads_api_key"))));
+  EXPECT_THAT(lines, Contains(HasSubstr("shop_v2")));
+  EXPECT_THAT(lines, Each(Not(HasSubstr("hush"))));
 }
 
 struct Owned {

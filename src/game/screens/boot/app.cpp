@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/platform/device.h"
+#include "engine/platform/file_keeping.h"
 #include "engine/platform/files.h"
 #include "engine/platform/settings.h"
 #include "game/data/app_events.h"
@@ -62,17 +63,24 @@ bool IsDayNumber(int day) { return day > 0 && DateTime::IsValid(day / 10000, day
 // then only this knows the day, though the clock may have been set back.
 std::string DayFile() { return Files::DataFolder() + "/CountedDay"; }
 
-// 0 for none, or for what names no date.
+// 0 for none. The game writes the date's eight digits alone: anything else there, a NUL byte, zeros or a stray byte, is
+// damage, kept aside and logged as damage of any file of the home is, before the day is written anew. One that cannot
+// be read, or kept aside, is left as it is for the run.
 int FiledDay() {
-  const Files::Contents file = Files::Read(DayFile());
+  const std::string path = DayFile();
+  const Files::Contents file = FileKeeping::Read(path);
+  if (!file) return 0;
   constexpr size_t kDigits = 8;
-  if (!file || file.bytes.empty() || file.bytes.size() > kDigits) return 0;
   int day = 0;
+  bool digits = file.bytes.size() == kDigits;
   for (const uint8_t digit : file.bytes) {
-    if (digit < '0' || digit > '9') return 0;
-    day = day * 10 + (digit - '0');
+    digits = digits && digit >= '0' && digit <= '9';
+    if (digits) day = day * 10 + (digit - '0');
   }
-  return IsDayNumber(day) ? day : 0;
+  if (digits && IsDayNumber(day)) return day;
+  Log::Warning("The counted day in {} is damaged; the settings and the timers still know it", path);
+  FileKeeping::KeepAside(path, "damaged", LogKind::Warning);
+  return 0;
 }
 
 // 0 when none knows it.
@@ -88,7 +96,9 @@ void RecordCountedDay(int day) {
   if (day == 0 || Profile::LeavesFileAlone()) return;
   if (Settings::GetInt(kCountedDayKey, 0) != day) Settings::SetInt(kCountedDayKey, day);
   // Its write failing costs nothing while the other two hold, so it says nothing.
-  if (FiledDay() != day) Files::WriteInBackground(DayFile(), TextToBytes(std::to_string(day)));
+  if (FiledDay() != day && !FileKeeping::IsLeftAlone(DayFile())) {
+    Files::WriteInBackground(DayFile(), TextToBytes(std::to_string(day)));
+  }
   const std::optional<DateTime> stamped = Timer::StartOf(TimerIds::CountedDay);
   if (stamped && DayNumber(*stamped) == day) return;
   const DateTime midnight(day / 10000, day / 100 % 100, day % 100);

@@ -443,10 +443,11 @@ TEST_F(PurchaseSweep, AKillAtAnyFileOperationOfAGrantGrantsEachPaidOrderOnce) {
 }
 
 // Every product bought with every answer of the store, every answer of what it owns, and for a piggy its offer
-// running out or replaced on the way: each order that the store was paid for is granted once, for its own product, in
-// that run or the next start, and a restore says what it granted. The plain run takes the first product of each kind,
-// every answer with the owned answer at once on an offer on sale, and a seeded third of the rest;
-// VARROW_PURCHASE_SWEEP=all takes every product and every case.
+// running out, replaced, or gone with every piggy on the way: each order that the store was paid for is granted once,
+// for its own product, in that run or the next start, and a restore says what it granted. The plain run takes the
+// first product of each kind, every answer with the owned answer at once on an offer on sale, and a seeded third of
+// the rest; VARROW_PURCHASE_SWEEP=all takes every product and every case. A seeded half settles with a restore that
+// grants.
 TEST_F(PurchaseSweep, EveryAnswerGrantsEachPaidOrderOnce) {
   struct Case {
     const Product* product;

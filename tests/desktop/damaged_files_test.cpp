@@ -1,19 +1,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 
 #include "desktop/home.h"
 #include "desktop/plugin/plugin_files.h"
+#include "engine/core/date_time.h"
 #include "engine/platform/files.h"
 #include "engine/platform/settings.h"
 #include "engine/runtime/application.h"
+#include "game/framework/audio/audio_player.h"
 #include "game/framework/runtime/loader.h"
 #include "game/framework/runtime/timer.h"
 #include "game/framework/storage/core.h"
 #include "game/profile/database.h"
 #include "game/profile/profile.h"
+#include "game/screens/boot/app.h"
 #include "support/game_test.h"
 
 namespace Varrow {
@@ -159,6 +163,8 @@ class DamagedFiles : public GameTest {
       Profile::OnInitialize();
       Quorvel::Loader::Create();
       RunFrames(5);
+      Quorvel::Audio::AudioPlayer::OnInitialize();
+      App::OnLoadCompleted();  // which reads the day counted last
       std::vector<std::optional<Json>> read;
       for (const char* file : kStandInFiles) {
         read.emplace_back();
@@ -188,7 +194,7 @@ class DamagedFiles : public GameTest {
 
   // Every file of the home that the game reads, by its place in it.
   std::vector<std::string> ReadFiles() const {
-    std::vector<std::string> files = {"settings.json", "device_id", "data/Profile.Data"};
+    std::vector<std::string> files = {"settings.json", "device_id", "data/Profile.Data", "data/CountedDay"};
     for (const auto& entry : fs::directory_iterator(Home() / "data")) {
       if (entry.path().extension() == ".quorvel") files.push_back("data/" + entry.path().filename().string());
     }
@@ -200,6 +206,12 @@ class DamagedFiles : public GameTest {
   static bool Sound(const std::string& file, const std::string& bytes) {
     if (bytes.empty()) return true;  // nothing in it to lose
     if (file == "device_id") return false;
+    if (file == "data/CountedDay") {
+      // Another date, in the eight digits that the game writes.
+      const bool digits = bytes.size() == 8 && std::ranges::all_of(bytes, [](char c) { return c >= '0' && c <= '9'; });
+      const int day = digits ? std::stoi(bytes) : 0;
+      return digits && DateTime::IsValid(day / 10000, day / 100 % 100, day % 100);
+    }
     if (file == "data/Profile.Data") {
       // Its own reader is the judge here: it fits what it reads to the tables, and refuses whatever else it does not
       // know, as docs/saving.md lists.
@@ -265,7 +277,7 @@ TEST_F(DamagedFiles, NoDamagedFileIsEverReplacedWithoutACopyKeptAsideAndTold) {
   const fs::path played = Scratch() / "played";
   fs::copy(Home(), played, fs::copy_options::recursive);
   const std::vector<std::string> files = ReadFiles();
-  ASSERT_EQ(files.size(), 7u) << "every file the game reads is there";
+  ASSERT_EQ(files.size(), 8u) << "every file the game reads is there";
 
   const int from = EnvironmentNumber("VARROW_SEQUENCE_FROM", 0);
   const int count = EnvironmentNumber("VARROW_SEQUENCES", 200);

@@ -327,7 +327,7 @@ TEST_F(DamagedHome, EveryFileOfTheHomeWithANulByteOrAZeroTailIsDamaged) {
         {"timers", "enciphered " + damage, Aside, "damaged", "countdowns", true, "is kept as"},
         {"settings.json", damage, Aside, "damaged", "", true, "settings.json are damaged"},
         {"device_id", damage, Aside, "damaged", "", true, "The device id in"},
-        {"data/CountedDay", damage, Aside, "damaged", "", true, "CountedDay is kept as"},
+        {"data/CountedDay", damage, Aside, "damaged", "", true, "The counted day in"},
         // Read at the start and never written: ignored, and left as it is.
         {"plugin/options.json", damage, InPlace, "", "", true, "options.json is ignored"},
     };

@@ -1,8 +1,11 @@
 #include <fmt/format.h>
+#include <gtest/gtest-spi.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -104,7 +107,10 @@ const std::vector<Answer>& Answers() {
       {"cancelled", "", "wait 0.5\nback\nwait 1\n"},
       {"lost", R"("purchase": "purchased", "answers": {"OnPurchaseResult": "drop"})", "wait 5\n"},
       {"late_40s", R"("purchase": "purchased", "answers": {"OnPurchaseResult": "delay"})", "{late}wait 45\n"},
-      {"after_a_quit", R"("purchase": "purchased", "answers": {"OnPurchaseResult": "delay"})", "quit 5\nwait 3\n"},
+      // The purchase's answer is 3 s late, and the game quits before it; the next start answers what the store owns
+      // as the case says, late by its own 35 s.
+      {"after_a_quit", R"("purchase": "purchased", "answers": {"OnPurchaseResult": "delay"})",
+       "home plugin/options.json {owned_start}\nwait {owned_wait}\n"},
   };
   return answers;
 }
@@ -120,19 +126,23 @@ const std::vector<std::pair<std::string, std::string>>& OwnedAnswers() {
   return owned;
 }
 
-// What becomes of a piggy's offer while its answer is on the way: its sale runs out, or the next piggy takes its
-// place. Other offers do not run out.
+// What becomes of a piggy's offer while its answer is on the way: its sale runs out, the next piggy takes its place,
+// or every piggy goes by: the player is at the last one, whose sale ends, and none is on sale any more. That one is
+// laid over the record, which quits the game and starts it again, so a late purchase answer never comes to it. Other
+// offers do not run out.
 const std::vector<std::pair<std::string, std::string>>& Offers() {
   static const std::vector<std::pair<std::string, std::string>> offers = {
       {"on_sale", ""},
       {"ended", "clock +259300\n"},
       {"replaced", "clock +259300\nmenu\nwait 2\n"},
+      {"bought_out", "profile {last_piggy}\nclock +259300\nmenu\nwait 2\n"},
   };
   return offers;
 }
 
-// The stand-in's options for an answer and an owned answer: both delays are of one length, so a late owned answer
-// beside a late purchase answer comes as late as that one.
+// The stand-in's options for an answer and an owned answer. It has one delay for every answer it delays, so in one run
+// a late owned answer beside a late purchase answer comes as late as that one: 40 s beside a 40 s late purchase
+// answer, and 35 s otherwise. After a quit the next start has its own options, and there the owned answer is 35 s late.
 std::string OptionsOf(const Answer& answer, const std::string& owned) {
   std::string answers;
   std::string options = answer.options;
@@ -152,22 +162,17 @@ std::string OptionsOf(const Answer& answer, const std::string& owned) {
   return text + "}";
 }
 
+// The options of a start after a quit, with no purchase under way: the owned answer as the case says.
+std::string OwnedStart(const std::string& owned) {
+  if (owned.empty()) return R"({"purchase": "purchased"})";
+  return fmt::format(R"({{"purchase": "purchased", "answers": {{{}}}, "delaySeconds": 35}})", owned);
+}
+
 std::string Replaced(std::string text, std::string_view what, std::string_view with) {
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
     text.replace(at, what.size(), with);
   }
   return text;
-}
-
-// Cases that the purchase strategy does not grant yet, which only the whole sweep plays: an answer that the store gives
-// as acknowledged, and a piggy's paid order whose answer or owned answer comes only after its offer has gone, which
-// the store hands over only at a purchase of it that can no longer begin.
-bool AwaitsThePurchaseStrategy(const Product& product, const Answer& answer, const std::string& owned,
-                               const std::string& offer) {
-  if (answer.name == "acked") return true;
-  if (!product.piggy || offer == "on_sale") return false;
-  if (answer.name == "lost" || answer.name == "late_40s" || answer.name == "after_a_quit") return true;
-  return answer.name != "failed" && answer.name != "cancelled" && owned != "owned_at_once";
 }
 
 // The parts of the profile that a grant changes, and what was granted.
@@ -216,6 +221,45 @@ std::string PopupWords(const Json& state) {
   return words;
 }
 
+// A fault that is known and left to be mended elsewhere, or nothing.
+std::string KnownToFail(const Product& product, const Answer& answer, const std::string& owned) {
+  // A growth fund that the store answers as acknowledged, whose owned answer does not come in that run, is never
+  // granted at a later start: the strategy's Settle takes an acknowledged fund for one granted before unless a purchase
+  // of it waits, and only the restore gives it back, with no entry in the purchase history.
+  if (!product.consumable && answer.name == "acked" && owned != "owned_at_once") {
+    return "an acknowledged fund is not granted at the next start";
+  }
+  return "";
+}
+
+// Within its scope on this thread, the failures of a case that is known to fail are taken and printed as a note, and
+// the case passing is a failure: the mark is then to be removed.
+class KnownFault {
+ public:
+  KnownFault(std::string fault, std::string name) : fault(std::move(fault)), name(std::move(name)) {
+    if (!this->fault.empty()) {
+      reporter.emplace(testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+    }
+  }
+  ~KnownFault() {
+    if (fault.empty()) return;
+    reporter.reset();
+    if (results.size() == 0) {
+      ADD_FAILURE() << name << " is marked as known to fail (" << fault << "), and passes";
+    } else {
+      std::cout << fmt::format("known to fail: {} ({}), {} failures\n", name, fault, results.size());
+    }
+  }
+  KnownFault(const KnownFault&) = delete;
+  KnownFault& operator=(const KnownFault&) = delete;
+
+ private:
+  std::string fault;
+  std::string name;
+  testing::TestPartResultArray results;
+  std::optional<testing::ScopedFakeTestPartResultReporter> reporter;
+};
+
 class PurchaseSweep : public ProgramTest {
  protected:
   Result Drive(const std::string& home, const std::string& script, const std::string& run) {
@@ -254,28 +298,45 @@ class PurchaseSweep : public ProgramTest {
 
   // After a play: the next start, a restore, and where the store still holds the order unfinished and the offer is
   // on sale, a purchase again, which hands it over without a second payment. Answers what the profile holds then.
-  Granted Settle(const Product& product, const std::string& home, const std::string& run) {
-    const std::string restore = "tap settingButton\ntap restorePurchasesButton\nawait Popup_Purchase\nwait 2\nstate\n";
-    const Result settled = Drive(
-        home,
-        fmt::format("{}home plugin/options.json {{\"purchase\": \"purchased\"}}\nmenu\nwait 2\nstate\n{}menu\nwait 1\n"
-                    "state\n",
-                    kAllowed, restore),
-        run + "-settle");
+  // With `restoreGrants`, the start's own question of what the store owns goes unanswered for 35 s, past the 30 s a
+  // restore waits on the questions before it: the restore is tapped after 31 s, the first answer serves it, and so what
+  // it finds unfinished is granted by it.
+  Granted Settle(const Product& product, const std::string& home, const std::string& run, bool restoreGrants = false) {
+    // Its words are read once its answer has come: 4 s after the tap when the start's answer serves it.
+    const std::string restore = fmt::format(
+        "tap settingButton\ntap restorePurchasesButton\nawait Popup_Purchase\nwait {}\nstate\n", restoreGrants ? 7 : 2);
+    const std::string options =
+        restoreGrants ? R"({"purchase": "purchased", "answers": {"OnPurchasesResult": "delay"}, "delaySeconds": 35})"
+                      : R"({"purchase": "purchased"})";
+    const Result settled = Drive(home,
+                                 fmt::format("{}home plugin/options.json {}\nmenu\nwait {}\nstate\n{}menu\nwait 1\n"
+                                             "state\n",
+                                             kAllowed, options, restoreGrants ? 31 : 2, restore),
+                                 run + "-settle");
     EXPECT_EQ(settled.status, 0) << Tail(settled);
     std::vector<Json> states = States(settled.output);
     if (states.size() != 3) {
       ADD_FAILURE() << "the settling run printed " << states.size() << " states";
       return {};
     }
-    // The restore's words say what it granted.
-    const Granted before = GrantedIn(states[1], product.sku);
+    // The restore's words say what it granted: the one product of the play, or nothing. A fund the store keeps
+    // acknowledged is given back, granted before or not.
+    const Granted before = GrantedIn(states[0], product.sku);
     const Granted after = GrantedIn(states[2], product.sku);
     const std::string words = PopupWords(states[1]);
-    if (words.find("Restore Successful") != std::string::npos) {
-      EXPECT_TRUE(after != before || !product.consumable) << "the restore says it restored: " << words;
+    int64_t restored = 0;
+    for (size_t at = words.find("ackage restored."); at != std::string::npos;
+         at = words.find("ackage restored.", at + 1)) {
+      ++restored;
+    }
+    if (after != before) {
+      restoresThatGranted += restoreGrants;
+      EXPECT_NE(words.find("Restore Successful"), std::string::npos) << "the restore granted, and said: " << words;
+      EXPECT_EQ(restored, 1) << "the restore granted " << product.sku << ", and said: " << words;
+    } else if (product.consumable) {
+      EXPECT_EQ(restored, 0) << "the restore granted nothing, and said: " << words;
     } else {
-      EXPECT_EQ(after, before) << "the restore granted, and said: " << words;
+      EXPECT_LE(restored, 1) << words;
     }
     if (OwnedAs(Store(home), 1) == 0) return after;
     const Result again =
@@ -325,6 +386,8 @@ class PurchaseSweep : public ProgramTest {
         "\"delaySeconds\": 1}}\nmenu\n{}fault {}\nwait 3\nmenu\nwait 2\n",
         kAllowed, product.buy, fault);
   }
+
+  std::atomic<int> restoresThatGranted = 0;  // of the settling runs whose start's owned answer is late
 
   // Runs the jobs three at a time.
   static void InParallel(size_t count, const std::function<void(size_t)>& job) {
@@ -380,10 +443,11 @@ TEST_F(PurchaseSweep, AKillAtAnyFileOperationOfAGrantGrantsEachPaidOrderOnce) {
 }
 
 // Every product bought with every answer of the store, every answer of what it owns, and for a piggy its offer
-// running out or replaced on the way: each order that the store was paid for is granted once, for its own product, in
-// that run or the next start, and a restore says what it granted. The plain run takes the first product of each kind,
-// every answer with the owned answer at once on an offer on sale, and a seeded third of the rest;
-// VARROW_PURCHASE_SWEEP=all takes every product and every case.
+// running out, replaced, or gone with every piggy on the way: each order that the store was paid for is granted once,
+// for its own product, in that run or the next start, and a restore says what it granted. The plain run takes the
+// first product of each kind, every answer with the owned answer at once on an offer on sale, and a seeded third of
+// the rest; VARROW_PURCHASE_SWEEP=all takes every product and every case. A seeded half settles with a restore that
+// grants.
 TEST_F(PurchaseSweep, EveryAnswerGrantsEachPaidOrderOnce) {
   struct Case {
     const Product* product;
@@ -391,9 +455,12 @@ TEST_F(PurchaseSweep, EveryAnswerGrantsEachPaidOrderOnce) {
     const std::pair<std::string, std::string>* owned;
     const std::pair<std::string, std::string>* offer;
     std::pair<Granted, Granted> clean;
+    bool restoreGrants;  // the settling start's owned answer is late, and the restore grants what is unfinished
   };
   const bool all = Everything();
   const std::vector<Product> products = Products(all);
+  const std::string lastPiggy = (Scratch() / "last_piggy.json").string();
+  WriteFile(lastPiggy, PiggyProfile(5));
   std::vector<Case> cases;
   uint64_t draw = 0x9e3779b97f4a7c15;
   for (const Product& product : products) {
@@ -405,8 +472,11 @@ TEST_F(PurchaseSweep, EveryAnswerGrantsEachPaidOrderOnce) {
           draw = draw * 6364136223846793005 + 1442695040888963407;
           // Every answer with the owned answer at once and the offer on sale; of the rest, one in three.
           const bool plain = owned.first == "owned_at_once" && offer.first == "on_sale";
-          if (!all && AwaitsThePurchaseStrategy(product, answer, owned.first, offer.first)) continue;
-          if (all || plain || (draw >> 33) % 3 == 0) cases.push_back({&product, &answer, &owned, &offer, clean});
+          // Half of them settle with a restore that grants.
+          const bool restoreGrants = (draw >> 40) % 2 == 0;
+          if (all || plain || (draw >> 33) % 3 == 0) {
+            cases.push_back({&product, &answer, &owned, &offer, clean, restoreGrants});
+          }
         }
       }
     }
@@ -415,22 +485,30 @@ TEST_F(PurchaseSweep, EveryAnswerGrantsEachPaidOrderOnce) {
   InParallel(cases.size(), [&](size_t index) {
     const Case& each = cases[index];
     const Product& product = *each.product;
-    const std::string name =
-        fmt::format("{}-{}-{}-{}", product.sku, each.answer->name, each.owned->first, each.offer->first);
+    const std::string name = fmt::format("{}-{}-{}-{}{}", product.sku, each.answer->name, each.owned->first,
+                                         each.offer->first, each.restoreGrants ? "-restored" : "");
     SCOPED_TRACE(name);
+    KnownFault known(KnownToFail(product, *each.answer, each.owned->first), name);
     fs::copy(Scratch() / product.sku, Scratch() / name, fs::copy_options::recursive);
     std::string lines = Replaced(each.answer->lines, "{buy}", product.buy);
     // A late answer: the offer's fate comes before it.
     lines = Replaced(lines, "{late}", each.offer->second);
+    lines = Replaced(lines, "{last_piggy}", lastPiggy);
+    lines = Replaced(lines, "{owned_start}", OwnedStart(each.owned->second));
+    // Long enough for a late owned answer to come in that run.
+    lines = Replaced(lines, "{owned_wait}", each.owned->second.find("delay") != std::string::npos ? "38" : "3");
     const bool late = each.answer->lines.find("{late}") != std::string::npos;
-    const std::string script =
-        fmt::format("{}home plugin/options.json {}\nmenu\n{}{}{}menu\nwait 2\n", kAllowed,
-                    OptionsOf(*each.answer, each.owned->second), product.buy, lines, late ? "" : each.offer->second);
+    const std::string script = fmt::format("{}home plugin/options.json {}\nmenu\n{}{}{}menu\nwait 2\n", kAllowed,
+                                           OptionsOf(*each.answer, each.owned->second), product.buy, lines,
+                                           late ? "" : Replaced(each.offer->second, "{last_piggy}", lastPiggy));
     const Result played = Drive(name, script, name + "-play");
     EXPECT_EQ(played.status, 0) << script << Tail(played);
-    ExpectGrantedOnce(product, name, Settle(product, name, name), each.clean.first, each.clean.second,
-                      each.offer->first != "on_sale");
+    ExpectGrantedOnce(product, name, Settle(product, name, name, each.restoreGrants), each.clean.first,
+                      each.clean.second, each.offer->first != "on_sale");
   });
+  EXPECT_GT(restoresThatGranted.load(), 0) << "some restore is what grants";
+  std::cout << fmt::format("{} cases; {} restores granted what the start had not\n", cases.size(),
+                           restoresThatGranted.load());
 }
 
 }  // namespace

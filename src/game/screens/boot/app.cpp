@@ -63,33 +63,24 @@ bool IsDayNumber(int day) { return day > 0 && DateTime::IsValid(day / 10000, day
 // then only this knows the day, though the clock may have been set back.
 std::string DayFile() { return Files::DataFolder() + "/CountedDay"; }
 
-// The date that the file's bytes name, or 0 for what names no date: a file damaged, torn or filled with zeros.
-int DayOf(const ByteArray& bytes) {
-  constexpr size_t kDigits = 8;
-  if (bytes.empty() || bytes.size() > kDigits) return 0;
-  int day = 0;
-  for (const uint8_t digit : bytes) {
-    if (digit < '0' || digit > '9') return 0;
-    day = day * 10 + (digit - '0');
-  }
-  return IsDayNumber(day) ? day : 0;
-}
-
-// 0 for none, or for what names no date.
+// 0 for none. The game writes the date's eight digits alone: anything else there, a NUL byte, zeros or a stray byte, is
+// damage, kept aside and logged as damage of any file of the home is, before the day is written anew. One that cannot
+// be read, or kept aside, is left as it is for the run.
 int FiledDay() {
-  const Files::Contents file = Files::Read(DayFile());
-  return file ? DayOf(file.bytes) : 0;
-}
-
-// A file there that names no date is damaged: kept aside before the day is written in its place, as every damaged file
-// of the home is. One that cannot be moved is left as it is.
-bool DayFileMayBeWritten() {
-  const Files::Contents file = Files::Read(DayFile());
-  if (file.status == Files::ReadStatus::Missing) return true;
-  if (!file) return false;
-  if (DayOf(file.bytes) != 0) return true;
-  Log::Warning("The day counted last, in {}, is damaged", DayFile());
-  return FileKeeping::KeepAside(DayFile(), "damaged", LogKind::Warning).has_value();
+  const std::string path = DayFile();
+  const Files::Contents file = FileKeeping::Read(path);
+  if (!file) return 0;
+  constexpr size_t kDigits = 8;
+  int day = 0;
+  bool digits = file.bytes.size() == kDigits;
+  for (const uint8_t digit : file.bytes) {
+    digits = digits && digit >= '0' && digit <= '9';
+    if (digits) day = day * 10 + (digit - '0');
+  }
+  if (digits && IsDayNumber(day)) return day;
+  Log::Warning("The counted day in {} is damaged; the settings and the timers still know it", path);
+  FileKeeping::KeepAside(path, "damaged", LogKind::Warning);
+  return 0;
 }
 
 // 0 when none knows it.
@@ -105,7 +96,9 @@ void RecordCountedDay(int day) {
   if (day == 0 || Profile::LeavesFileAlone()) return;
   if (Settings::GetInt(kCountedDayKey, 0) != day) Settings::SetInt(kCountedDayKey, day);
   // Its write failing costs nothing while the other two hold, so it says nothing.
-  if (FiledDay() != day && DayFileMayBeWritten()) Files::WriteInBackground(DayFile(), TextToBytes(std::to_string(day)));
+  if (FiledDay() != day && !FileKeeping::IsLeftAlone(DayFile())) {
+    Files::WriteInBackground(DayFile(), TextToBytes(std::to_string(day)));
+  }
   const std::optional<DateTime> stamped = Timer::StartOf(TimerIds::CountedDay);
   if (stamped && DayNumber(*stamped) == day) return;
   const DateTime midnight(day / 10000, day / 100 % 100, day % 100);

@@ -84,14 +84,14 @@ class StoreStrategy : public IBillingStrategy {
     GrantCallback onSuccess;
   };
 
-  // Hears the store's answer of owned purchases, with the tokens of the paid orders that this answer granted.
+  // Hears the store's answer of owned purchases, with the paid orders granted since the restore asked: by this answer,
+  // or by the answers of questions asked before it, which came meanwhile.
   using OwnedCallback = std::function<void(bool success, const std::vector<Nimbra::Billing::History>& owned,
-                                           const std::vector<std::string>& grantedNow)>;
+                                           const std::vector<Nimbra::Billing::History>& granted)>;
 
   struct Owned {
     bool success = false;
     std::vector<Nimbra::Billing::History> owned;
-    std::vector<std::string> grantedNow;
   };
 
   // A purchase answer's token, until an answer of owned purchases that can know of it holds it or not.
@@ -102,8 +102,9 @@ class StoreStrategy : public IBillingStrategy {
 
   void AskOwned();
   void OnOwned(bool success, const std::vector<Nimbra::Billing::History>& owned);
-  // True when it granted the order now.
-  bool Settle(const Nimbra::Billing::History& order);
+  // Whether it granted the order now, and to whom.
+  enum class Settled { not_now, to_purchase, as_order };
+  Settled Settle(const Nimbra::Billing::History& order);
   void Place(bool success, const std::vector<std::string>& paid);
   void OnAnswer(Nimbra::Billing::PurchaseStatus status, const Nimbra::Billing::PurchaseResult& result);
   void OnPurchased(const std::string& token);
@@ -130,6 +131,7 @@ class StoreStrategy : public IBillingStrategy {
   std::set<std::string> finished;   // tokens sent to be consumed or acknowledged, and not refused
   std::shared_ptr<OwnedCallback> restoring;  // the latest restore, until the store has answered or its wait is over
   size_t restoreOwedBefore = 0;              // answers owed when it asked, which are not its own
+  std::vector<Nimbra::Billing::History> restoreGranted;  // paid orders granted since it asked, by any answer
   std::shared_ptr<const bool> alive = std::make_shared<const bool>(true);  // tells a task that the strategy is there
 };
 

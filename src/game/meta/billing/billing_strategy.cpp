@@ -68,11 +68,12 @@ void StoreStrategy::OnOwned(bool success, const std::vector<Billing::History>& o
   std::vector<std::string> paid;
   std::vector<Billing::History> grantedNow;
   std::vector<Billing::History> asOrders;  // granted with no purchase of this run waiting for them
+  const bool restores = restoring && restoreOwedBefore == 0 && restoreByThePlayer;
   for (const Billing::History& order : success ? owned : std::vector<Billing::History>{}) {
     if (!IsPaid(order)) continue;
     paid.push_back(order.token);
     Guarded([&] {
-      const Settled settled = Settle(order);
+      const Settled settled = Settle(order, restores);
       if (settled != Settled::not_now) grantedNow.push_back(order);
       if (settled == Settled::as_order) asOrders.push_back(order);
     });
@@ -93,7 +94,7 @@ void StoreStrategy::OnOwned(bool success, const std::vector<Billing::History>& o
   Guarded([&] { (*restore)(success, owned, granted); });
 }
 
-StoreStrategy::Settled StoreStrategy::Settle(const Billing::History& order) {
+StoreStrategy::Settled StoreStrategy::Settle(const Billing::History& order, bool restores) {
   if (!IsListed(order.sku)) {
     Refuse(order.token, order.sku + " is not sold");
     return Settled::not_now;
@@ -102,8 +103,10 @@ StoreStrategy::Settled StoreStrategy::Settle(const Billing::History& order) {
   const bool wasRecorded = recorded && recorded(order.token);
   const auto asked = std::ranges::find(ungranted, order.sku, &Asked::sku);
   // The game acknowledges a product that stays owned once it is granted and saved: a restore gives it back to a
-  // history that lacks it, and only a purchase of it that waits takes it as its own.
-  if (order.status == PurchaseStatus::Acked && !consumable && (wasRecorded || asked == ungranted.end())) {
+  // history that lacks it, and keeps its token, as the store may have acknowledged it itself; only a purchase of it
+  // that waits takes it as its own.
+  if (order.status == PurchaseStatus::Acked && !consumable &&
+      (wasRecorded || (asked == ungranted.end() && !restores))) {
     return Settled::not_now;
   }
   Granted granted;
@@ -189,7 +192,8 @@ void StoreStrategy::RequestGetDetails(std::function<void(const std::vector<Billi
 }
 
 void StoreStrategy::RestorePurchase(SkuCallback onRestorePack, SkuCallback onPendingPack,
-                                    std::function<void(bool)> onFinished) {
+                                    std::function<void(bool)> onFinished, bool byThePlayer) {
+  restoreByThePlayer = byThePlayer;
   restoring = std::make_shared<OwnedCallback>([=](bool success, const std::vector<Billing::History>& owned,
                                                   const std::vector<Billing::History>& granted) {
     for (const Billing::History& purchase : granted) onRestorePack(purchase.sku);

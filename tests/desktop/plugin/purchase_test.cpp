@@ -530,6 +530,41 @@ TEST_F(Purchases, PaidOrdersOfEveryProductAreGrantedAtTheNextStart) {
   EXPECT_THAT(TakePopups(), Each(HasSubstr("Growth Fund")));  // which stay owned, and are the restore's to give back
 }
 
+// A restore asked while the start's check still waits for the store: the start's answer grants the paid order the
+// earlier run never granted, and the restore's popup says so rather than that there was nothing to restore.
+TEST_F(Purchases, ARestoreWhileTheStartsCheckWaitsSaysWhatThatCheckGranted) {
+  std::ofstream(folder / "store.json") << R"({"orders": 1, "owned": [{"sku": "gem_pack_3", "status": "purchased",
+      "number": 1, "time": "2026-12-28T09:00:00"}]})";
+  Start(R"({"answers": {"OnPurchasesResult": "delay"}, "delaySeconds": 5})");
+  BillingLogic::TryGetPackDetail("gem_pack_3");
+  BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
+  RunSeconds(10);
+  EXPECT_EQ(Profile::PurchasedHistory().packs.size(), 1u);
+  EXPECT_EQ(Calls("consume"), 1);
+  EXPECT_THAT(TakePopups(), ElementsAre("Restore Successful|1200 Gems package restored."));
+}
+
+// A fund that the store acknowledged itself, whose answer of owned purchases never came: the start leaves it to the
+// restore, which gives it back and keeps its token, so that it counts as granted once and is not given again.
+TEST_F(Purchases, AcknowledgedByTheStoreAndNeverPlacedAreRecordedByTheRestore) {
+  std::ofstream(folder / "store.json") << R"({"orders": 1, "owned": [{"sku": "growth_fund_1", "status": "acked",
+      "number": 1, "time": "2026-12-28T09:00:00"}]})";
+  GrowthFundLogic::OnInitialized();
+  Start("{}");
+  EXPECT_THAT(Profile::PurchasedHistory().packs, IsEmpty());
+  BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
+  RunFrames(2);
+  ASSERT_EQ(Profile::PurchasedHistory().packs.size(), 1u);
+  EXPECT_EQ(Profile::PurchasedHistory().packs[0].sku, "growth_fund_1");
+  EXPECT_EQ(Saved().purchasedHistory.packs.size(), 1u);
+  EXPECT_THAT(TakePopups(), ElementsAre(HasSubstr("Restore Successful")));
+
+  BillingLogic::CheckPurchaseRestore(Popup_Purchase::Open("Restore Purchase", "Loading..."), true);
+  RunFrames(2);
+  EXPECT_EQ(Profile::PurchasedHistory().packs.size(), 1u);
+  EXPECT_THAT(TakePopups(), ElementsAre(HasSubstr("Restore Successful")));  // it stays owned
+}
+
 TEST_F(Purchases, AreGrantedOnlyForAnAnswerThatAPurchaseWaitsFor) {
   Start();
   Buy("gem_pack_1");

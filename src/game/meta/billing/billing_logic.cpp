@@ -203,7 +203,8 @@ void CheckPurchaseRestore(Ref<Quorvel::GameState> loadingPopup, bool showResultA
   TheState().loadingPopup = loadingPopup;
   TheState().restoreShowingUi = showResultAsPopup;
   Log::Info("[Nimbra] [Billing]: RestorePurchases");
-  if (TheState().strategic) TheState().strategic->RestorePurchase(ClaimRestored, ReportPending, EndRestore);
+  if (TheState().strategic)
+    TheState().strategic->RestorePurchase(ClaimRestored, ReportPending, EndRestore, showResultAsPopup);
 }
 
 const std::vector<Detail>& PackDetails() { return TheState().packDetails; }

@@ -66,36 +66,52 @@ void StoreStrategy::OnOwned(bool success, const std::vector<Billing::History>& o
   if (!ownedOwed.empty()) ownedOwed.pop_front();
   ++ownedAnswers;
   std::vector<std::string> paid;
-  std::vector<std::string> grantedNow;
+  std::vector<Billing::History> grantedNow;
+  std::vector<Billing::History> asOrders;  // granted with no purchase of this run waiting for them
+  const bool restores = restoring && restoreOwedBefore == 0 && restoreByThePlayer;
   for (const Billing::History& order : success ? owned : std::vector<Billing::History>{}) {
     if (!IsPaid(order)) continue;
     paid.push_back(order.token);
     Guarded([&] {
-      if (Settle(order)) grantedNow.push_back(order.token);
+      const Settled settled = Settle(order, restores);
+      if (settled != Settled::not_now) grantedNow.push_back(order);
+      if (settled == Settled::as_order) asOrders.push_back(order);
     });
   }
   Place(success, paid);
-  latest = {success, owned, grantedNow};
+  latest = {success, owned};
   if (!restoring) return;
-  // An answer to a question asked before the restore is not the restore's.
-  if (restoreOwedBefore > 0) return void(--restoreOwedBefore);
+  // An answer to a question asked before the restore is not the restore's. Yet the paid orders that it grants while
+  // the restore waits, which no purchase waited for, are told by the restore: the player asked for them, and the
+  // restore's own answer no longer holds them.
+  if (restoreOwedBefore > 0) {
+    restoreGranted.insert(restoreGranted.end(), asOrders.begin(), asOrders.end());
+    return void(--restoreOwedBefore);
+  }
+  restoreGranted.insert(restoreGranted.end(), grantedNow.begin(), grantedNow.end());
   const auto restore = std::exchange(restoring, nullptr);
-  Guarded([&] { (*restore)(success, owned, grantedNow); });
+  const std::vector<Billing::History> granted = std::exchange(restoreGranted, {});
+  Guarded([&] { (*restore)(success, owned, granted); });
 }
 
-bool StoreStrategy::Settle(const Billing::History& order) {
+StoreStrategy::Settled StoreStrategy::Settle(const Billing::History& order, bool restores) {
   if (!IsListed(order.sku)) {
     Refuse(order.token, order.sku + " is not sold");
-    return false;
+    return Settled::not_now;
   }
   const bool consumable = IsConsumable(order.sku);
   const bool wasRecorded = recorded && recorded(order.token);
   const auto asked = std::ranges::find(ungranted, order.sku, &Asked::sku);
   // The game acknowledges a product that stays owned once it is granted and saved: a restore gives it back to a
-  // history that lacks it, and only a purchase of it that waits takes it as its own.
-  if (order.status == PurchaseStatus::Acked && !consumable && (wasRecorded || asked == ungranted.end())) return false;
+  // history that lacks it, and keeps its token, as the store may have acknowledged it itself; only a purchase of it
+  // that waits takes it as its own.
+  if (order.status == PurchaseStatus::Acked && !consumable &&
+      (wasRecorded || (asked == ungranted.end() && !restores))) {
+    return Settled::not_now;
+  }
   Granted granted;
-  if (asked != ungranted.end()) {
+  const bool toPurchase = asked != ungranted.end();
+  if (toPurchase) {
     const GrantCallback grant = asked->onSuccess;
     const ptrdiff_t index = asked - ungranted.begin();
     ungranted.erase(asked);
@@ -109,7 +125,8 @@ bool StoreStrategy::Settle(const Billing::History& order) {
   if (granted.saved && (granted.now || wasRecorded)) {
     Finish(order.token, granted.now || !IsListed(granted.sku) ? consumable : IsConsumable(granted.sku));
   }
-  return granted.now;
+  if (!granted.now) return Settled::not_now;
+  return toPurchase ? Settled::to_purchase : Settled::as_order;
 }
 
 void StoreStrategy::OnAnswer(PurchaseStatus status, const Billing::PurchaseResult& result) {
@@ -175,13 +192,15 @@ void StoreStrategy::RequestGetDetails(std::function<void(const std::vector<Billi
 }
 
 void StoreStrategy::RestorePurchase(SkuCallback onRestorePack, SkuCallback onPendingPack,
-                                    std::function<void(bool)> onFinished) {
+                                    std::function<void(bool)> onFinished, bool byThePlayer) {
+  restoreByThePlayer = byThePlayer;
   restoring = std::make_shared<OwnedCallback>([=](bool success, const std::vector<Billing::History>& owned,
-                                                  const std::vector<std::string>& grantedNow) {
+                                                  const std::vector<Billing::History>& granted) {
+    for (const Billing::History& purchase : granted) onRestorePack(purchase.sku);
     if (!success) return Answer(onFinished, false);
     for (const Billing::History& purchase : owned) {
-      if (std::ranges::find(grantedNow, purchase.token) != grantedNow.end()) {
-        onRestorePack(purchase.sku);
+      if (std::ranges::find(granted, purchase.token, &Billing::History::token) != granted.end()) {
+        continue;
       } else if (purchase.status == PurchaseStatus::Pending) {
         onPendingPack(purchase.sku);
       } else if (purchase.status == PurchaseStatus::Acked && IsListed(purchase.sku) && !IsConsumable(purchase.sku)) {
@@ -193,6 +212,7 @@ void StoreStrategy::RestorePurchase(SkuCallback onRestorePack, SkuCallback onPen
   // A restore, which only reads, does not wait for questions asked so long ago that their answers are likely lost.
   restoreOwedBefore = static_cast<size_t>(
       std::ranges::count_if(ownedOwed, [](double asked) { return Time::UnscaledNow() - asked < kRestoreWaitSeconds; }));
+  restoreGranted.clear();
   AskOwned();
   GiveUpRestore(restoring, *this, ownedAnswers);
 }
@@ -205,13 +225,14 @@ Task<> StoreStrategy::GiveUpRestore(std::weak_ptr<OwnedCallback> restore, StoreS
   const std::shared_ptr<OwnedCallback> unanswered = restore.lock();
   if (!unanswered || unanswered != strategy.restoring) co_return;
   strategy.restoring = nullptr;
+  const std::vector<Billing::History> granted = std::exchange(strategy.restoreGranted, {});
   if (strategy.ownedAnswers > answersBefore) {
     const Owned& latest = strategy.latest;
-    (*unanswered)(latest.success, latest.owned, latest.grantedNow);
+    (*unanswered)(latest.success, latest.owned, granted);
     co_return;
   }
   Log::Warning("{0} Billing restore given up: the store did not answer in {1} s", strategy.Name(), kRestoreWaitSeconds);
-  (*unanswered)(false, {}, {});
+  (*unanswered)(false, {}, granted);
 }
 
 Task<> StoreStrategy::AskAgain(std::weak_ptr<const bool> alive, StoreStrategy& strategy, size_t ownedAsked) {

@@ -43,9 +43,10 @@ class IBillingStrategy {
                                  std::function<void()> onResultFailed, const std::vector<std::string>& skus) = 0;
   // Asks the store for its owned purchases. `onRestorePack` hears of each product that the answer granted and of each
   // acknowledged one that stays owned, `onPendingPack` of each payment pending, and `onFinished` whether the store
-  // answered, after them. An unfinished order is granted before it is told.
+  // answered, after them. An unfinished order is granted before it is told. Asked for by the player, the restore also
+  // grants and records each product that stays owned whose token the history lacks.
   virtual void RestorePurchase(SkuCallback onRestorePack, SkuCallback onPendingPack,
-                               std::function<void(bool)> onFinished) = 0;
+                               std::function<void(bool)> onFinished, bool byThePlayer) = 0;
 };
 
 // The way through a purchase that every store shares; the stores differ only in their name.
@@ -78,8 +79,8 @@ class StoreStrategy : public IBillingStrategy {
   void Purchase(const std::string& sku, GrantCallback onSuccess) override;
   void RequestGetDetails(std::function<void(const std::vector<Nimbra::Billing::Detail>&)> onResultReceived,
                          std::function<void()> onResultFailed, const std::vector<std::string>& skus) override;
-  void RestorePurchase(SkuCallback onRestorePack, SkuCallback onPendingPack,
-                       std::function<void(bool)> onFinished) override;
+  void RestorePurchase(SkuCallback onRestorePack, SkuCallback onPendingPack, std::function<void(bool)> onFinished,
+                       bool byThePlayer) override;
 
  private:
   struct Asked {
@@ -87,14 +88,14 @@ class StoreStrategy : public IBillingStrategy {
     GrantCallback onSuccess;
   };
 
-  // Hears the store's answer of owned purchases, with the tokens of the paid orders that this answer granted.
+  // Hears the store's answer of owned purchases, with the paid orders granted since the restore asked: by this answer,
+  // or by the answers of questions asked before it, which came meanwhile.
   using OwnedCallback = std::function<void(bool success, const std::vector<Nimbra::Billing::History>& owned,
-                                           const std::vector<std::string>& grantedNow)>;
+                                           const std::vector<Nimbra::Billing::History>& granted)>;
 
   struct Owned {
     bool success = false;
     std::vector<Nimbra::Billing::History> owned;
-    std::vector<std::string> grantedNow;
   };
 
   // A purchase answer's token, until an answer of owned purchases that can know of it holds it or not.
@@ -105,8 +106,10 @@ class StoreStrategy : public IBillingStrategy {
 
   void AskOwned();
   void OnOwned(bool success, const std::vector<Nimbra::Billing::History>& owned);
-  // True when it granted the order now.
-  bool Settle(const Nimbra::Billing::History& order);
+  // Whether it granted the order now, and to whom.
+  enum class Settled { not_now, to_purchase, as_order };
+  // The player's restore's own answer also grants, and so records, a product that stays owned which the history lacks.
+  Settled Settle(const Nimbra::Billing::History& order, bool restores);
   void Place(bool success, const std::vector<std::string>& paid);
   void OnAnswer(Nimbra::Billing::PurchaseStatus status, const Nimbra::Billing::PurchaseResult& result);
   void OnPurchased(const std::string& token);
@@ -133,6 +136,8 @@ class StoreStrategy : public IBillingStrategy {
   std::set<std::string> finished;   // tokens sent to be consumed or acknowledged, and not refused
   std::shared_ptr<OwnedCallback> restoring;  // the latest restore, until the store has answered or its wait is over
   size_t restoreOwedBefore = 0;              // answers owed when it asked, which are not its own
+  std::vector<Nimbra::Billing::History> restoreGranted;  // paid orders granted since it asked, by any answer
+  bool restoreByThePlayer = false;
   std::shared_ptr<const bool> alive = std::make_shared<const bool>(true);  // tells a task that the strategy is there
 };
 

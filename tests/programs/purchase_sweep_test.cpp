@@ -1,5 +1,4 @@
 #include <fmt/format.h>
-#include <gtest/gtest-spi.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -220,45 +219,6 @@ std::string PopupWords(const Json& state) {
   }
   return words;
 }
-
-// A fault that is known and left to be mended elsewhere, or nothing.
-std::string KnownToFail(const Product& product, const Answer& answer, const std::string& owned) {
-  // A growth fund that the store answers as acknowledged, whose owned answer does not come in that run, is never
-  // granted at a later start: the strategy's Settle takes an acknowledged fund for one granted before unless a purchase
-  // of it waits, and only the restore gives it back, with no entry in the purchase history.
-  if (!product.consumable && answer.name == "acked" && owned != "owned_at_once") {
-    return "an acknowledged fund is not granted at the next start";
-  }
-  return "";
-}
-
-// Within its scope on this thread, the failures of a case that is known to fail are taken and printed as a note, and
-// the case passing is a failure: the mark is then to be removed.
-class KnownFault {
- public:
-  KnownFault(std::string fault, std::string name) : fault(std::move(fault)), name(std::move(name)) {
-    if (!this->fault.empty()) {
-      reporter.emplace(testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
-    }
-  }
-  ~KnownFault() {
-    if (fault.empty()) return;
-    reporter.reset();
-    if (results.size() == 0) {
-      ADD_FAILURE() << name << " is marked as known to fail (" << fault << "), and passes";
-    } else {
-      std::cout << fmt::format("known to fail: {} ({}), {} failures\n", name, fault, results.size());
-    }
-  }
-  KnownFault(const KnownFault&) = delete;
-  KnownFault& operator=(const KnownFault&) = delete;
-
- private:
-  std::string fault;
-  std::string name;
-  testing::TestPartResultArray results;
-  std::optional<testing::ScopedFakeTestPartResultReporter> reporter;
-};
 
 class PurchaseSweep : public ProgramTest {
  protected:
@@ -488,7 +448,6 @@ TEST_F(PurchaseSweep, EveryAnswerGrantsEachPaidOrderOnce) {
     const std::string name = fmt::format("{}-{}-{}-{}{}", product.sku, each.answer->name, each.owned->first,
                                          each.offer->first, each.restoreGrants ? "-restored" : "");
     SCOPED_TRACE(name);
-    KnownFault known(KnownToFail(product, *each.answer, each.owned->first), name);
     fs::copy(Scratch() / product.sku, Scratch() / name, fs::copy_options::recursive);
     std::string lines = Replaced(each.answer->lines, "{buy}", product.buy);
     // A late answer: the offer's fate comes before it.

@@ -65,6 +65,14 @@ class ProfileStorageTest : public GameTest {
     return newer;
   }
 
+  // Saves a countdown in the timers file and answers the file's bytes.
+  static ByteArray SavedCountdowns() {
+    Quorvel::SecurePrefs::SetJson("Quorvel.Timer",
+                                  Json::Parse(R"({"obj": [{"id": 7, "startTime": 1, "duration": 5}]})"));
+    Files::Flush();
+    return Files::Read(Quorvel::Timer::StoredFile()).bytes;
+  }
+
   const std::string file = Files::DataFolder() + "/Profile.Data";
   int firstSessions = 0;
 };
@@ -390,9 +398,7 @@ TEST_F(ProfileStorageTest, OfSeveralSavesFromNewerVersionsTheLastOneComesBack) {
 // The countdowns of a save set aside go with it, as they were, and come back with it once it can be played again.
 TEST_F(ProfileStorageTest, TheCountdownsOfASaveSetAsideStayWithItAndComeBackWithIt) {
   const std::string timers = Quorvel::Timer::StoredFile();
-  Quorvel::SecurePrefs::SetJson("Quorvel.Timer", Json::Parse(R"({"obj": [{"id": 7, "startTime": 1, "duration": 5}]})"));
-  Files::Flush();
-  const ByteArray countdowns = Files::Read(timers).bytes;
+  const ByteArray countdowns = SavedCountdowns();
   ASSERT_TRUE(Files::Write(file, NewerRecordOf(9, 70)));
   ASSERT_TRUE(Profile::Load().Done());
   Files::Flush();
@@ -414,9 +420,7 @@ TEST_F(ProfileStorageTest, TheCountdownsOfASaveSetAsideStayWithItAndComeBackWith
 // write the new player's over them: the two stay as they are for that run, as a record that cannot be moved does.
 TEST_F(ProfileStorageTest, ARecordWhoseCountdownsCannotGoWithItStaysWithThem) {
   const std::string timers = Quorvel::Timer::StoredFile();
-  Quorvel::SecurePrefs::SetJson("Quorvel.Timer", Json::Parse(R"({"obj": [{"id": 7, "startTime": 1, "duration": 5}]})"));
-  Files::Flush();
-  const ByteArray countdowns = Files::Read(timers).bytes;
+  const ByteArray countdowns = SavedCountdowns();
   ASSERT_TRUE(Files::Write(file, TextToBytes("damaged")));
   EXPECT_EXIT(
       {
@@ -448,9 +452,7 @@ TEST_F(ProfileStorageTest, ARecordWhoseCountdownsCannotGoWithItStaysWithThem) {
 // that reads them must not take them for the new player's.
 TEST_F(ProfileStorageTest, CountdownsThatCouldNotBeReadGoWithTheRecordSetAside) {
   const std::string timers = Quorvel::Timer::StoredFile();
-  Quorvel::SecurePrefs::SetJson("Quorvel.Timer", Json::Parse(R"({"obj": [{"id": 7, "startTime": 1, "duration": 5}]})"));
-  Files::Flush();
-  const ByteArray countdowns = Files::Read(timers).bytes;
+  const ByteArray countdowns = SavedCountdowns();
   ASSERT_TRUE(Files::Write(file, TextToBytes("damaged")));
   EXPECT_EXIT(
       {
